@@ -1,0 +1,108 @@
+#include "platform/EventDispatcher.h"
+
+#include <algorithm>
+
+namespace platform {
+
+EventDispatcher::~EventDispatcher()
+{
+    *alive_ = false;
+}
+
+bool EventDispatcher::addEventListener(const QString& type, const QObject* owner, Handler fn, Hold hold,
+                                       const QByteArray& key, bool once)
+{
+    if (!fn)
+        return false;
+    if (hasEventListener(type, owner, key))
+        return false;
+    auto l = std::make_shared<Listener>();
+    l->type = type;
+    l->ownerAddress = owner;
+    l->owner = const_cast<QObject*>(owner);
+    l->key = key;
+    l->fn = std::move(fn);
+    l->hold = hold;
+    l->once = once;
+    listeners_.push_back(std::move(l));
+    return true;
+}
+
+void EventDispatcher::removeEventListener(const QString& type, const QObject* owner, const QByteArray& key)
+{
+    for (auto& l : listeners_)
+        if (!l->removed && l->type == type && l->ownerAddress == owner && l->key == key)
+            l->removed = true;
+    prune();
+}
+
+void EventDispatcher::removeListenersOf(const QObject* owner)
+{
+    for (auto& l : listeners_)
+        if (l->ownerAddress == owner)
+            l->removed = true;
+    prune();
+}
+
+void EventDispatcher::removeAllListeners()
+{
+    for (auto& l : listeners_)
+        l->removed = true;
+    prune();
+}
+
+bool EventDispatcher::hasEventListener(const QString& type) const
+{
+    return listenerCount(type) > 0;
+}
+
+bool EventDispatcher::hasEventListener(const QString& type, const QObject* owner, const QByteArray& key) const
+{
+    return std::any_of(listeners_.begin(), listeners_.end(), [&](const ListenerPtr& l) {
+        return l->alive() && l->type == type && l->ownerAddress == owner && l->key == key;
+    });
+}
+
+int EventDispatcher::listenerCount(const QString& type) const
+{
+    return int(std::count_if(listeners_.begin(), listeners_.end(),
+                             [&](const ListenerPtr& l) { return l->alive() && l->type == type; }));
+}
+
+bool EventDispatcher::dispatchEvent(const Event& event)
+{
+    std::vector<ListenerPtr> snapshot;
+    for (const auto& l : listeners_)
+        if (l->type == event.type && l->alive())
+            snapshot.push_back(l);
+    if (snapshot.empty())
+        return false;
+    bool called = false;
+    const auto alive = alive_; // a listener may destroy this dispatcher
+    ++dispatchDepth_;
+    for (const auto& l : snapshot) {
+        if (!l->alive())
+            continue; // removed by an earlier listener, or its owner is gone
+        if (l->once)
+            l->removed = true;
+        called = true;
+        auto fn = l->fn; // the listener may remove itself, or destroy this dispatcher's owner
+        fn(event);
+        if (!*alive)
+            return true;
+    }
+    --dispatchDepth_;
+    prune();
+    return called;
+}
+
+void EventDispatcher::prune()
+{
+    if (dispatchDepth_ > 0)
+        return;
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
+                                    [](const ListenerPtr& l) { return !l->alive(); }),
+                     listeners_.end());
+}
+
+} // namespace platform

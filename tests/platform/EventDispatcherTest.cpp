@@ -1,0 +1,20 @@
+#include "platform/EventDispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+
+using platform::Event;
+using platform::EventDispatcher;
+
+TEST(EventDispatcher, callsListenersInRegistrationOrderOnce)
+{
+    EventDispatcher d;
+    QObject a, b;
+    QStringList calls;
+    EXPECT_TRUE(d.addEventListener("x", &a, [&](const Event&) { calls << "a"; }));
+    EXPECT_TRUE(d.addEventListener("x", &b, [&](const Event&) { calls << "b"; }));
+    EXPECT_FALSE(d.addEventListener("x", &a, [&](const Event&) { calls << "a2"; }));
+    d.dispatchEvent(Event("x"));
+    EXPECT_EQ(calls, QStringList({"a", "b"}));
+}
