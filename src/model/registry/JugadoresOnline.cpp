@@ -1,0 +1,122 @@
+#include "model/registry/JugadoresOnline.h"
+
+#include "event/JugadorEvent.h"
+#include "model/Jugador.h"
+#include "platform/Log.h"
+
+#include <QMap>
+#include <memory>
+
+namespace {
+struct Estado {
+    QMap<QString, Jugador*> jugadores;
+    QString idUsuario;
+    EmisorEventos emisor{platform::Hold::Weak};
+
+    ~Estado() { qDeleteAll(jugadores); }
+};
+
+Estado& estado()
+{
+    static Estado e;
+    return e;
+}
+} // namespace
+
+Jugador* JugadoresOnline::getById(const QString& id, bool create)
+{
+    if (id.isEmpty()) {
+        qCDebug(lcModel) << "player lookup with an empty id";
+        return nullptr;
+    }
+    auto& mapa = estado().jugadores;
+    if (auto it = mapa.constFind(id); it != mapa.constEnd())
+        return it.value();
+    if (!create)
+        return nullptr;
+    auto* j = new Jugador(id);
+    mapa.insert(id, j);
+    return j;
+}
+
+Jugador* JugadoresOnline::removeJugador(const QString& id)
+{
+    Jugador* j = estado().jugadores.take(id);
+    if (j)
+        j->deleteLater();
+    return j;
+}
+
+bool JugadoresOnline::contains(const QString& id)
+{
+    return estado().jugadores.contains(id);
+}
+
+int JugadoresOnline::count()
+{
+    return int(estado().jugadores.size());
+}
+
+void JugadoresOnline::forEach(const std::function<void(Jugador*)>& f)
+{
+    const QList<QPointer<Jugador>> todos(estado().jugadores.cbegin(), estado().jugadores.cend());
+    for (const auto& j : todos)
+        if (j)
+            f(j);
+}
+
+void JugadoresOnline::clear()
+{
+    const QStringList ids = estado().jugadores.keys();
+    for (const QString& id : ids) {
+        if (id == estado().idUsuario)
+            continue;
+        if (Jugador* j = removeJugador(id))
+            dispatchEvent(JugadorEvent(EVENT_PLAYER_OFFLINE, j));
+    }
+}
+
+void JugadoresOnline::setIdUsuario(const QString& id)
+{
+    estado().idUsuario = id;
+}
+
+QString JugadoresOnline::idUsuario()
+{
+    return estado().idUsuario;
+}
+
+bool JugadoresOnline::addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
+                                       const QByteArray& key)
+{
+    return emisor().addEventListener(type, owner, std::move(fn), key);
+}
+
+void JugadoresOnline::removeEventListener(const QString& type, const QObject* owner, const QByteArray& key)
+{
+    emisor().removeEventListener(type, owner, key);
+}
+
+void JugadoresOnline::removeListenersOf(const QObject* owner)
+{
+    emisor().removeListenersOf(owner);
+}
+
+bool JugadoresOnline::dispatchEvent(const platform::Event& e)
+{
+    return emisor().dispatchEvent(e);
+}
+
+void JugadoresOnline::reiniciar()
+{
+    auto& e = estado();
+    const auto jugadores = std::exchange(e.jugadores, {});
+    qDeleteAll(jugadores);
+    e.idUsuario.clear();
+    e.emisor.removeAllListeners();
+}
+
+EmisorEventos& JugadoresOnline::emisor()
+{
+    return estado().emisor;
+}
