@@ -150,3 +150,16 @@ TEST_F(Registries, removalEventsMayCarryNone)
         JugadorEvent(JugadoresOnline::EVENT_PLAYER_OFFLINE, JugadoresOnline::removeJugador("nadie")));
     EXPECT_TRUE(recibido);
 }
+
+TEST_F(Registries, userPlayerOutlivesARemovalOfHisId)
+{
+    JugadoresOnline::setIdUsuario("me");
+    QPointer<Jugador> yo = JugadoresOnline::getById("me");
+    yo->setNickname("Yo");
+    EXPECT_EQ(JugadoresOnline::removeJugador("me"), yo);
+    EXPECT_FALSE(JugadoresOnline::contains("me"));
+    borrarPendientes();
+    ASSERT_FALSE(yo.isNull());
+    EXPECT_EQ(JugadoresOnline::getById("me"), yo);
+    EXPECT_EQ(yo->nickname(), "Yo");
+}

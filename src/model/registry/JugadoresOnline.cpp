@@ -5,15 +5,22 @@
 #include "platform/Log.h"
 
 #include <QMap>
-#include <memory>
+#include <utility>
 
 namespace {
 struct Estado {
     QMap<QString, Jugador*> jugadores;
     QString idUsuario;
+    // The user's own player lives for the whole run: a removal of his id takes him out of the map
+    // but keeps him here, and the next lookup of the id gives him back.
+    Jugador* usuarioRetirado = nullptr;
     EmisorEventos emisor{platform::Hold::Weak};
 
-    ~Estado() { qDeleteAll(jugadores); }
+    ~Estado()
+    {
+        qDeleteAll(jugadores);
+        delete usuarioRetirado;
+    }
 };
 
 Estado& estado()
@@ -34,6 +41,11 @@ Jugador* JugadoresOnline::getById(const QString& id, bool create)
         return it.value();
     if (!create)
         return nullptr;
+    if (id == estado().idUsuario && estado().usuarioRetirado) {
+        Jugador* yo = std::exchange(estado().usuarioRetirado, nullptr);
+        mapa.insert(id, yo);
+        return yo;
+    }
     auto* j = new Jugador(id);
     mapa.insert(id, j);
     return j;
@@ -42,8 +54,13 @@ Jugador* JugadoresOnline::getById(const QString& id, bool create)
 Jugador* JugadoresOnline::removeJugador(const QString& id)
 {
     Jugador* j = estado().jugadores.take(id);
-    if (j)
-        j->deleteLater();
+    if (!j)
+        return nullptr;
+    if (id == estado().idUsuario) {
+        delete std::exchange(estado().usuarioRetirado, j);
+        return j;
+    }
+    j->deleteLater();
     return j;
 }
 
@@ -78,6 +95,9 @@ void JugadoresOnline::clear()
 
 void JugadoresOnline::setIdUsuario(const QString& id)
 {
+    if (id != estado().idUsuario)
+        if (Jugador* anterior = std::exchange(estado().usuarioRetirado, nullptr))
+            anterior->deleteLater();
     estado().idUsuario = id;
 }
 
@@ -112,6 +132,7 @@ void JugadoresOnline::reiniciar()
     auto& e = estado();
     const auto jugadores = std::exchange(e.jugadores, {});
     qDeleteAll(jugadores);
+    delete std::exchange(e.usuarioRetirado, nullptr);
     e.idUsuario.clear();
     e.emisor.removeAllListeners();
 }

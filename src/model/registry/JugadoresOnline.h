@@ -22,7 +22,8 @@ public:
     // An empty id is no player: the result is none and nothing is created, so a handler skips
     // a group (or a message) whose id is empty.
     static Jugador* getById(const QString& id, bool create = true);
-    // Takes the player out (none when not held). He stays valid until the event loop runs again.
+    // Takes the player out (none when not held). He stays valid until the event loop runs again;
+    // the user's own player stays valid for good, and a later lookup of his id gives him back.
     static Jugador* removeJugador(const QString& id);
     static bool contains(const QString& id);
     static int count();
