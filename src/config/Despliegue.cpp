@@ -1,0 +1,68 @@
+#include "config/Despliegue.h"
+
+#include "config/ParametrosInicio.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+QVariantMap& valores()
+{
+    static QVariantMap v;
+    return v;
+}
+} // namespace
+
+void Despliegue::aplicar(const QVariantMap& nuevos)
+{
+    for (auto it = nuevos.cbegin(); it != nuevos.cend(); ++it) {
+        if (it.value().isNull())
+            valores().remove(it.key());
+        else
+            valores().insert(it.key(), it.value());
+    }
+}
+
+void Despliegue::aplicar(const QJsonObject& nuevos)
+{
+    aplicar(nuevos.toVariantMap());
+}
+
+QString Despliegue::aplicarArchivo(const QString& ruta)
+{
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return QStringLiteral("no se puede abrir %1").arg(ruta);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(archivo.readAll(), &error);
+    if (error.error != QJsonParseError::NoError)
+        return QStringLiteral("%1: JSON no válido en la posición %2 (%3)")
+            .arg(ruta)
+            .arg(error.offset)
+            .arg(error.errorString());
+    if (!doc.isObject())
+        return QStringLiteral("%1: se esperaba un objeto JSON").arg(ruta);
+    aplicar(doc.object());
+    return {};
+}
+
+bool Despliegue::tiene(const QString& nombre)
+{
+    return valores().contains(nombre);
+}
+
+QVariant Despliegue::valor(const QString& nombre)
+{
+    return valores().value(nombre);
+}
+
+QString Despliegue::texto(const QString& nombre)
+{
+    return ParametrosInicio::texto(valor(nombre));
+}
+
+void Despliegue::limpiar()
+{
+    valores().clear();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+// The deployment settings: values the operator supplies beside the client (hosts, web addresses,
+// advert and social ids, the test account, the scrambler key). None of them is built into the
+// client. The executable applies them from a JSON file at start; they serve as the defaults of
+// the start parameters of the same name.
+//
+// Names: the start-parameter name where one exists ("servidorWeb", "xmlIdiomasWeb",
+// "urlAnimaciones", "adList", "rewardVideoURL", "AdMobID", "idJugadorWeb", "nickWeb",
+// "passwordWeb"), the game-data member names for the installed app ("SERVER_URL", "fbAppID"),
+// and "semilla" (scrambler key), "urlWeb" (the operator's web site).
+class Despliegue {
+public:
+    static constexpr auto SEMILLA = "semilla";
+    static constexpr auto URL_WEB = "urlWeb";
+
+    // Merges the values in; a later value replaces an earlier one, a null value removes it.
+    static void aplicar(const QVariantMap& valores);
+    static void aplicar(const QJsonObject& valores);
+    // Reads a JSON object from a file and applies it; "" on success, else the reason (never any
+    // of the file's contents, which may hold secrets).
+    static QString aplicarArchivo(const QString& ruta);
+
+    static bool tiene(const QString& nombre);
+    static QVariant valor(const QString& nombre);
+    static QString texto(const QString& nombre);
+    // Forgets every value (tests, a new deployment).
+    static void limpiar();
+};

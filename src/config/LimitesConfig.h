@@ -1,0 +1,15 @@
+#pragma once
+
+// Limits of the start settings. Start parameters come from the hosting page or from the mobile
+// start-parameter service, so every list they make is bounded here.
+namespace LimitesConfig {
+
+// Most rooms (and so ports) a room list keeps; a longer list is cut with one debug line.
+inline constexpr int MAX_SALAS = 1000;
+// Valid game-server ports.
+inline constexpr int PUERTO_MINIMO = 1;
+inline constexpr int PUERTO_MAXIMO = 65535;
+// The scrambler key shared with the game server: this many lower-case letters.
+inline constexpr int LARGO_SEMILLA = 7;
+
+} // namespace LimitesConfig

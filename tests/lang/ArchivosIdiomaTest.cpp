@@ -1,0 +1,122 @@
+#include "UI/Idioma.h"
+#include "UI/TextosIdioma.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <set>
+
+// The packaged language files against the ids the code looks up. The code names a fixed id as
+// a literal, Idioma::getEtiqueta("id") (or getAccion, getError, getResultado, getPalo), and
+// declares an id it builds or passes on in a comment "// idioma: <section> <id> <id>...".
+
+namespace {
+
+using Seccion = TextosIdioma::Seccion;
+using Pares = std::set<std::pair<Seccion, QString>>;
+
+Pares idsEnTexto(const QString& fuente)
+{
+    static const QHash<QString, Seccion> porFuncion = {
+        {"Etiqueta", Seccion::Etiquetas},   {"Accion", Seccion::Acciones}, {"Error", Seccion::Errores},
+        {"Resultado", Seccion::Resultados}, {"Palo", Seccion::Palos},
+    };
+    static const QRegularExpression llamada(
+        R"re(Idioma::(?:getInstance\(\)\.)?get(Etiqueta|Accion|Error|Resultado|Palo)\(\s*"([^"\\]*)"\s*\))re");
+    static const QRegularExpression declaracion(R"re(//[ \t]*idioma:[ \t]*(\w+)((?:[ \t]+[^\s]+)+))re");
+    Pares pares;
+    for (auto it = llamada.globalMatch(fuente); it.hasNext();) {
+        const auto m = it.next();
+        pares.insert({porFuncion.value(m.captured(1)), m.captured(2)});
+    }
+    for (auto it = declaracion.globalMatch(fuente); it.hasNext();) {
+        const auto m = it.next();
+        const auto seccion = TextosIdioma::seccionDe(m.captured(1));
+        EXPECT_TRUE(seccion.has_value()) << "unknown section in: " << m.captured(0).toStdString();
+        if (!seccion)
+            continue;
+        for (const QString& id : m.captured(2).split(QRegularExpression("[ \t]+"), Qt::SkipEmptyParts))
+            pares.insert({*seccion, id});
+    }
+    return pares;
+}
+
+Pares idsDelCodigo()
+{
+    Pares pares;
+    QDirIterator it(QStringLiteral(CARDCLIENT_SOURCE_DIR "/src"), {"*.h", "*.cpp"}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.open(QIODevice::ReadOnly))
+            pares.merge(idsEnTexto(QString::fromUtf8(f.readAll())));
+    }
+    return pares;
+}
+
+TextosIdioma leerEmpaquetado(const QString& codigo)
+{
+    Idioma::prepararRecursos();
+    QFile f(QStringLiteral(":/lang/idioma-%1.xml").arg(codigo));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << codigo.toStdString();
+    auto textos = TextosIdioma::leer(f.readAll(), codigo);
+    EXPECT_TRUE(textos.has_value()) << codigo.toStdString() << " is not well-formed";
+    return textos.value_or(TextosIdioma{});
+}
+
+const QStringList IDIOMAS = {"es", "en"};
+
+} // namespace
+
+TEST(ArchivosIdioma, theScannerFindsBothLookupForms)
+{
+    const Pares pares = idsEnTexto(R"(
+        campo->setText(Idioma::getEtiqueta("reconectar"));
+        m = Idioma::getInstance().getError( "errorConexion" );
+        x = Idioma::getPalo(letra);           // not a literal: declared below when needed
+        // idioma: etiquetas conectandoServidor  pedidoFallado
+    )");
+    const Pares esperados = {{Seccion::Etiquetas, "reconectar"},
+                             {Seccion::Errores, "errorConexion"},
+                             {Seccion::Etiquetas, "conectandoServidor"},
+                             {Seccion::Etiquetas, "pedidoFallado"}};
+    EXPECT_EQ(pares, esperados);
+}
+
+TEST(ArchivosIdioma, eachFileHoldsItsOwnLanguage)
+{
+    for (const QString& codigo : IDIOMAS) {
+        const TextosIdioma textos = leerEmpaquetado(codigo);
+        EXPECT_TRUE(textos.encontrado()) << codigo.toStdString();
+        EXPECT_FALSE(textos.entradas(Seccion::Etiquetas).isEmpty()) << codigo.toStdString();
+    }
+}
+
+TEST(ArchivosIdioma, spanishAndEnglishHoldTheSameIds)
+{
+    const TextosIdioma es = leerEmpaquetado("es");
+    const TextosIdioma en = leerEmpaquetado("en");
+    for (int s = 0; s < TextosIdioma::CANTIDAD_SECCIONES; ++s) {
+        const auto seccion = Seccion(s);
+        QStringList idsEs = es.entradas(seccion).keys();
+        QStringList idsEn = en.entradas(seccion).keys();
+        idsEs.sort();
+        idsEn.sort();
+        EXPECT_EQ(idsEs, idsEn) << "section " << TextosIdioma::nombre(seccion).toStdString();
+    }
+}
+
+TEST(ArchivosIdioma, everyIdTheCodeLooksUpIsInBothFiles)
+{
+    const Pares pares = idsDelCodigo();
+    EXPECT_FALSE(pares.empty());
+    for (const QString& codigo : IDIOMAS) {
+        const TextosIdioma textos = leerEmpaquetado(codigo);
+        for (const auto& [seccion, id] : pares)
+            EXPECT_TRUE(textos.buscar(seccion, id).has_value())
+                << "idioma-" << codigo.toStdString() << ".xml lacks "
+                << TextosIdioma::nombre(seccion).toStdString() << " " << id.toStdString();
+    }
+}
