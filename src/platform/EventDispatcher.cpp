@@ -77,23 +77,30 @@ bool EventDispatcher::dispatchEvent(const Event& event)
             snapshot.push_back(l);
     if (snapshot.empty())
         return false;
-    bool called = false;
-    const auto alive = alive_; // a listener may destroy this dispatcher
+    // The snapshot keeps every listener (and its function) alive through the loop, even when one
+    // removes itself or destroys this dispatcher. A listener may also throw (an accessor used too
+    // early); the depth is restored on the way out so removed listeners are still pruned later.
+    const auto alive = alive_;
+    struct Depth {
+        EventDispatcher* d;
+        std::shared_ptr<bool> alive;
+        ~Depth()
+        {
+            if (*alive && --d->dispatchDepth_ == 0)
+                d->prune();
+        }
+    } depth{this, alive};
     ++dispatchDepth_;
     for (const auto& l : snapshot) {
         if (!l->alive())
             continue; // removed by an earlier listener, or its owner is gone
         if (l->once)
             l->removed = true;
-        called = true;
-        auto fn = l->fn; // the listener may remove itself, or destroy this dispatcher's owner
-        fn(event);
+        l->fn(event);
         if (!*alive)
-            return true;
+            break;
     }
-    --dispatchDepth_;
-    prune();
-    return called;
+    return true;
 }
 
 void EventDispatcher::prune()

@@ -18,7 +18,9 @@ class DeviceFacts;
 
 // The one registry through which views and services reach the platform. The executable installs
 // the Qt implementations (installDefaults); tests install fakes. Using a facility that was never
-// installed is a programming error and aborts with its name.
+// installed is a programming error: it throws std::logic_error naming it. Facilities that need the
+// scheduler, Http or each other are handed them when made, so replacing one of those means
+// installing its users again.
 class Services {
 public:
     static Scheduler& scheduler();
@@ -45,9 +47,10 @@ public:
     static void setSoftKeyboard(std::unique_ptr<SoftKeyboard> s);
     static void setDevice(std::unique_ptr<DeviceFacts> s);
 
-    // Installs the Qt implementations and the desktop stand-ins of every facility.
+    // Installs the Qt implementations and the desktop stand-ins of every facility, replacing
+    // whatever was installed before.
     static void installDefaults();
-    // Drops every facility (tests, shutdown).
+    // Drops every facility (tests, shutdown), the scheduler last; safe to call again.
     static void reset();
 };
 

@@ -37,6 +37,10 @@ TimerId ManualScheduler::every(int ms, std::function<void()> fn, const QObject* 
 
 TimerId ManualScheduler::onFrame(std::function<void()> fn, const QObject* owner)
 {
+    // While nobody listened, the frame grid may have fallen behind: the first tick is the next
+    // grid point after now, never one in the past.
+    if (nextFrame_ <= now_)
+        nextFrame_ = (now_ / FRAME_MS + 1) * FRAME_MS;
     Entry e;
     e.frame = true;
     e.fn = std::move(fn);
@@ -94,7 +98,8 @@ void ManualScheduler::advance(qint64 ms)
             }
             if (it->due > target)
                 continue;
-            if (!bestEntry || it->due < bestEntry->due || (it->due == bestEntry->due && it->seq < bestEntry->seq)) {
+            if (!bestEntry || it->due < bestEntry->due ||
+                (it->due == bestEntry->due && it->seq < bestEntry->seq)) {
                 best = it.key();
                 bestEntry = &*it;
             }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Ads.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace platform {
+
+class Scheduler;
+
+// Adverts on the desktop: nothing is shown, but the facility behaves like the real one so the
+// client's flow runs. A load completes on the next scheduler tick; a show reports Shown on the
+// next tick and, limits::DESKTOP_AD_SHOW_MS later, Rewarded (videos, with
+// limits::DESKTOP_AD_REWARD) and Closed. The scheduler must outlive this object.
+class DesktopAds final : public QObject, public Ads {
+    Q_OBJECT
+public:
+    explicit DesktopAds(Scheduler& scheduler);
+    ~DesktopAds() override;
+
+    bool init(const QString& publisherId, Listener listener, const QObject* owner = nullptr) override;
+    bool initialized() const override { return initialized_; }
+    void load(Kind kind, const QString& unitId) override;
+    bool ready(Kind kind) const override { return ready_[int(kind)]; }
+    void show(Kind kind) override;
+
+private:
+    void notify(Kind kind, Status status, int amount = 0);
+
+    Scheduler& scheduler_;
+    bool initialized_ = false;
+    bool ready_[2] = {false, false};
+    Listener listener_;
+    const QObject* ownerAddress_ = nullptr;
+    QPointer<const QObject> owner_;
+};
+
+} // namespace platform
