@@ -15,7 +15,7 @@ class ConfigFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto d = std::make_unique<FakeDevice>();
+        auto d = nuevoFakeDevice();
         device = d.get();
         platform::Services::setDevice(std::move(d));
         reiniciarTodo();

@@ -112,8 +112,8 @@ TEST_F(OpcionesTest, storeVersionAndAddressTogetherRunTheCheck)
     EXPECT_EQ(Opciones::version(), "1.9.5");
     EXPECT_TRUE(Opciones::needsUpdate());
     Opciones::Upgrade();
-    ASSERT_EQ(device->abiertas.size(), 1);
-    EXPECT_EQ(device->abiertas[0], QUrl("https://store.example.org/app"));
+    ASSERT_EQ(device->opened.size(), 1);
+    EXPECT_EQ(device->opened[0], QUrl("https://store.example.org/app"));
 
     // A later start with an older store version does not take the notice back.
     iniciarWeb({{"storeURL", "https://store.example.org/app"}, {"version", "1.0.0"}});
@@ -128,7 +128,7 @@ TEST_F(OpcionesTest, upgradeOpensOnlyStoreAddresses)
         iniciarWeb({{"storeURL", direccion}, {"version", "5.0.0"}});
         Opciones::Upgrade();
     }
-    EXPECT_TRUE(device->abiertas.isEmpty());
+    EXPECT_TRUE(device->opened.isEmpty());
 }
 
 TEST_F(OpcionesTest, theAppKeepsItsGameDataLanguagesAndTakesTheAnswersLanguage)
@@ -156,7 +156,7 @@ TEST_F(OpcionesTest, platformFactsFollowTheDeviceMaker)
     EXPECT_FALSE(Opciones::isAndroid());
     Opciones::setIsApp(true);
     EXPECT_TRUE(Opciones::isAndroid());
-    device->fabricante = "Apple iOS";
+    device->maker = "Apple iOS";
     EXPECT_TRUE(Opciones::isIOS());
     EXPECT_FALSE(Opciones::isAndroid());
 }

@@ -17,14 +17,15 @@ public:
         QPointer<const QObject> owner;
     };
 
-    void get(const QUrl& url, Callback cb, const QObject* owner = nullptr) override
+    void get(const QUrl& url, Callback cb, const QObject* owner = nullptr,
+             const platform::HttpLimits& = {}) override
     {
         pedidos.push_back({url, std::move(cb), owner, owner});
     }
-    void post(const QUrl& url, const platform::FormFields&, Callback cb,
-              const QObject* owner = nullptr) override
+    void post(const QUrl& url, const platform::FormFields&, Callback cb, const QObject* owner = nullptr,
+              const platform::HttpLimits& = {}) override
     {
-        get(url, std::move(cb), owner);
+        get(url, std::move(cb), owner, {});
     }
 
     void responder(size_t i, const QByteArray& cuerpo) { entregar(i, {true, 200, cuerpo, {}}); }

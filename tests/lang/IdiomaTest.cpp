@@ -264,7 +264,7 @@ TEST_F(IdiomaTest, aSwitchDuringTheRetryWaitLoadsTheNewLanguage)
 
 TEST_F(IdiomaTest, theAppReadsItsPackagedFiles)
 {
-    platform::Services::setDevice(std::make_unique<FakeDevice>());
+    platform::Services::setDevice(nuevoFakeDevice());
     Opciones::reiniciar();
     Opciones::fromMobileVars(ParametrosInicio::validateMobileVars(QJsonValue()));
     Idioma::getInstance().cambiarIdioma("es");
