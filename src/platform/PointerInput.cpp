@@ -116,8 +116,9 @@ void PointerInput::send(const QString& type, View* target, const QPointF& pos, b
     e.modifiers = mods;
     e.delta = delta;
     if (target) {
+        const bool reachesStage = Stage::ofScene(target->scene()) != nullptr;
         target->dispatchViewEvent(e); // reaches the stage of its scene after the views
-        if (!Stage::ofScene(target->scene()) && stage_ && !e.propagationStopped())
+        if (!reachesStage && stage_ && !e.propagationStopped())
             stage_->dispatchEvent(e);
     } else if (stage_) {
         stage_->dispatchEvent(e);
@@ -178,6 +179,7 @@ void PointerInput::press(const QPointF& pos, bool doubleClick, Qt::KeyboardModif
     updateHover(pos, true, mods);
     View* target = targetAt(pos);
     pressed_ = target;
+    pressedNothing_ = target == nullptr;
     pressWasDouble_ = doubleClick;
     updateFocus(target);
     send(ViewEvents::MOUSE_DOWN, target, pos, true, mods);
@@ -198,10 +200,14 @@ void PointerInput::release(const QPointF& pos, Qt::KeyboardModifiers mods)
     QPointer<View> guard = target;
     send(ViewEvents::MOUSE_UP, target, pos, false, mods);
     const bool same = guard && guard == pressed_;
+    const bool onNothing = !target && pressedNothing_;
     const bool wasDouble = pressWasDouble_;
     pressed_ = nullptr;
+    pressedNothing_ = false;
     pressWasDouble_ = false;
-    if (same) {
+    if (onNothing) {
+        send(ViewEvents::CLICK, nullptr, pos, false, mods); // the stage alone
+    } else if (same) {
         const bool dbl = wasDouble && guard->doubleClickEnabled();
         send(dbl ? ViewEvents::DOUBLE_CLICK : ViewEvents::CLICK, guard, pos, false, mods);
     }

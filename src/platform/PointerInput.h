@@ -53,6 +53,7 @@ private:
     QPointer<View> hovered_;
     QPointer<View> pressed_;
     bool pressWasDouble_ = false;
+    bool pressedNothing_ = false;
 };
 
 } // namespace platform
