@@ -77,6 +77,8 @@ public:
     // Reads the start values (at the start) and sets the value of progress 0..1.
     std::function<void()> begin;
     std::function<void(double)> apply;
+    // Stops moving one property (a newer tween took it over).
+    std::function<void(const QString&)> release;
     Tween::Options options;
 
     bool ownerGone() const { return ownerAddress && owner.isNull(); }
@@ -105,20 +107,26 @@ void drop(TweenId id)
     rs.erase(it); // its scheduled calls die with it (it is their owner)
 }
 
-// A tween that starts on a property replaces the running tweens of that property.
+// A tween that starts on a property takes it over from the running tweens of the same owner; a
+// tween left with no property of its own is dropped.
 void replaceRunning(const Runner& fresh)
 {
-    std::vector<TweenId> victims;
+    std::vector<TweenId> emptied;
     for (auto& [id, r] : reg().runners) {
         if (id == fresh.id || !r->started || r->ownerAddress != fresh.ownerAddress)
             continue;
-        for (const QString& p : r->properties)
-            if (std::find(fresh.properties.begin(), fresh.properties.end(), p) != fresh.properties.end()) {
-                victims.push_back(id);
-                break;
-            }
+        for (const QString& p : fresh.properties) {
+            auto it = std::find(r->properties.begin(), r->properties.end(), p);
+            if (it == r->properties.end())
+                continue;
+            r->properties.erase(it);
+            if (r->release)
+                r->release(p);
+        }
+        if (r->properties.empty() && !fresh.properties.empty())
+            emptied.push_back(id);
     }
-    for (TweenId id : victims)
+    for (TweenId id : emptied)
         drop(id);
 }
 
@@ -247,12 +255,14 @@ TweenId Tween::to(View* view, int durationMs, const ViewTween& target, Options o
         std::function<double(View&)> get;
         std::function<void(View&, double)> set;
         double end;
+        bool active = true;
     };
-    std::vector<Channel> chans;
+    auto chansPtr = std::make_shared<std::vector<Channel>>();
+    std::vector<Channel>& chans = *chansPtr;
     auto add = [&](const std::optional<double>& v, const char* name, std::function<double(View&)> get,
                    std::function<void(View&, double)> set) {
         if (v)
-            chans.push_back({QString::fromLatin1(name), std::move(get), std::move(set), *v});
+            chans.push_back({QString::fromLatin1(name), std::move(get), std::move(set), *v, true});
     };
     add(
         target.x, "x", [](View& v) { return v.x(); }, [](View& v, double d) { v.setX(d); });
@@ -293,14 +303,22 @@ TweenId Tween::to(View* view, int durationMs, const ViewTween& target, Options o
         r->properties.push_back(c.name);
     if (target.tintColor && !target.tintStrength)
         r->properties.push_back(QStringLiteral("tint"));
+    auto tintActive = std::make_shared<bool>(true);
+    r->release = [chansPtr, tintActive](const QString& p) {
+        for (Channel& c : *chansPtr)
+            if (c.name == p)
+                c.active = false;
+        if (p == QLatin1String("tint"))
+            *tintActive = false;
+    };
     auto starts = std::make_shared<std::vector<double>>();
     auto fromColor = std::make_shared<QColor>();
     QPointer<View> pv = view;
-    r->begin = [pv, chans, starts, fromColor] {
+    r->begin = [pv, chansPtr, starts, fromColor] {
         if (!pv)
             return;
         starts->clear();
-        for (const Channel& c : chans)
+        for (const Channel& c : *chansPtr)
             starts->push_back(c.get(*pv));
         *fromColor = pv->tintColor();
         // A tint that starts from none starts from the target colour, so only the strength moves.
@@ -309,14 +327,17 @@ TweenId Tween::to(View* view, int durationMs, const ViewTween& target, Options o
     };
     const std::optional<QColor> toColor = target.tintColor;
     const bool colourOnly = target.tintColor && !target.tintStrength;
-    r->apply = [pv, chans, starts, fromColor, toColor, colourOnly](double k) {
-        if (!pv || starts->size() != chans.size())
+    r->apply = [pv, chansPtr, starts, fromColor, toColor, colourOnly, tintActive](double k) {
+        const std::vector<Channel>& cs = *chansPtr;
+        if (!pv || starts->size() != cs.size())
             return;
-        for (size_t i = 0; i < chans.size(); ++i) {
-            const double a = (*starts)[i], b = chans[i].end;
-            chans[i].set(*pv, k >= 1.0 ? b : a + (b - a) * k);
+        for (size_t i = 0; i < cs.size(); ++i) {
+            if (!cs[i].active)
+                continue;
+            const double a = (*starts)[i], b = cs[i].end;
+            cs[i].set(*pv, k >= 1.0 ? b : a + (b - a) * k);
         }
-        if (toColor) {
+        if (toColor && *tintActive) {
             const QColor from = fromColor->isValid() ? *fromColor : *toColor;
             const double kk = std::min(k, 1.0);
             const QColor c = QColor::fromRgbF(float(from.redF() + (toColor->redF() - from.redF()) * kk),

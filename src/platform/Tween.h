@@ -43,15 +43,15 @@ QEasingCurve easingCurve(Ease e);
 // What a view tween moves; unset fields stay as they are. Start values are read when the tween
 // starts (after its delay).
 struct ViewTween {
-    std::optional<double> x, y;
-    std::optional<double> scaleX, scaleY;
-    std::optional<double> alpha;
-    std::optional<double> rotation;  // degrees, in the plane
-    std::optional<double> rotationY; // degrees, the 3D turn
-    std::optional<double> width, height;
-    std::optional<double> saturation;
-    std::optional<QColor> tintColor;    // the tint moves toward this colour...
-    std::optional<double> tintStrength; // ...and this strength
+    std::optional<double> x{}, y{};
+    std::optional<double> scaleX{}, scaleY{};
+    std::optional<double> alpha{};
+    std::optional<double> rotation{};  // degrees, in the plane
+    std::optional<double> rotationY{}; // degrees, the 3D turn
+    std::optional<double> width{}, height{};
+    std::optional<double> saturation{};
+    std::optional<QColor> tintColor{};    // the tint moves toward this colour...
+    std::optional<double> tintStrength{}; // ...and this strength
     ViewTween& scale(double s)
     {
         scaleX = s;
