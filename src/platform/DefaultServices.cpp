@@ -1,3 +1,4 @@
+#include "platform/QtAssets.h"
 #include "platform/QtScheduler.h"
 #include "platform/Services.h"
 
@@ -6,6 +7,7 @@ namespace platform {
 void Services::installDefaults()
 {
     setScheduler(std::make_unique<QtScheduler>());
+    setAssets(std::make_unique<QtAssets>());
 }
 
 } // namespace platform
