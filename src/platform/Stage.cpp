@@ -5,6 +5,7 @@
 #include "platform/View.h"
 #include "platform/ViewEffect.h"
 
+#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,6 +47,9 @@ Stage::Stage(QWidget* parent) : QGraphicsView(parent), color_(display::stageColo
         layers_[size_t(i)] = l;
     }
     input_ = std::make_unique<PointerInput>(scene_, this);
+    // The stage keeps its focus while its window is not active (and works unshown, offscreen).
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(scene_, &activate);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);

@@ -62,7 +62,7 @@ public:
     double textWidth() const;
     double textHeight() const;
     int numLines() const;
-    int lineLength(int line) const; // characters of a line (0-based), 0 out of range
+    int lineLength(int line) const; // characters of a line (0-based, without its break), 0 out of range
     // Vertical scrolling by lines (1 is the top line), for the chats' text areas.
     int scrollV() const { return scrollV_; }
     void setScrollV(int line);

@@ -193,17 +193,12 @@ void pressEnter(platform::TextField* field)
 void pressKey(View* v, int qtKey, const QString& text)
 {
     QGraphicsScene* s = v->scene();
-    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-    if (s && s->focusItem()) {
-        QCoreApplication::sendEvent(s, &down);
-        QCoreApplication::sendEvent(s, &up);
+    if (!s)
         return;
-    }
-    // No focus in a scene: straight to the view.
-    s = nullptr;
-    QCoreApplication::sendEvent(v, &down);
-    QCoreApplication::sendEvent(v, &up);
+    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(s, &down);
+    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(s, &up);
 }
 
 QImage render(View* v, double scale, qreal dpr)

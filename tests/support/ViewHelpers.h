@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QtPrinters.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QRect>
@@ -42,7 +44,7 @@ QPointF centreOf(const platform::View* v);
 // Keyboard: types text into a text input (through its editor, as key presses) and presses Enter.
 void typeInto(platform::TextField* field, const QString& text);
 void pressEnter(platform::TextField* field);
-// A key press on the view that has the focus in v's scene (or on v).
+// A key press and release in v's scene: the view with the focus gets it (nobody when none has it).
 void pressKey(platform::View* v, int qtKey, const QString& text = {});
 
 // Renders a view alone to an image (see Stage::renderView).
