@@ -6,7 +6,6 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <array>
 #include <cmath>
 
@@ -48,7 +47,7 @@ const std::array<std::vector<Sp>, 11>& pipLayouts()
         a[7] = {{L, 0}, {R, 0}, {C, .25}, {L, .5}, {R, .5}, {L, 1}, {R, 1}};
         a[8] = {{L, 0}, {R, 0}, {C, .25}, {L, .5}, {R, .5}, {C, .75}, {L, 1}, {R, 1}};
         a[9] = {{L, 0}, {R, 0}, {L, 1 / 3.}, {R, 1 / 3.}, {C, .5}, {L, 2 / 3.}, {R, 2 / 3.}, {L, 1}, {R, 1}};
-        a[10] = {{L, 0},     {R, 0},     {C, 1 / 6.}, {L, 1 / 3.}, {R, 1 / 3.},
+        a[10] = {{L, 0},      {R, 0},      {C, 1 / 6.}, {L, 1 / 3.}, {R, 1 / 3.},
                  {L, 2 / 3.}, {R, 2 / 3.}, {C, 5 / 6.}, {L, 1},      {R, 1}};
         return a;
     }();
@@ -74,11 +73,16 @@ QPainterPath frenchPip(const QString& palo, const QRectF& r)
 QString frenchIndex(int v)
 {
     switch (v) {
-    case 1: return QStringLiteral("A");
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
-    default: return QString::number(v);
+    case 1:
+        return QStringLiteral("A");
+    case 11:
+        return QStringLiteral("J");
+    case 12:
+        return QStringLiteral("Q");
+    case 13:
+        return QStringLiteral("K");
+    default:
+        return QString::number(v);
     }
 }
 
@@ -130,7 +134,8 @@ void frenchCorner(QPainter& p, const QRectF& r, const QString& index, const QStr
     const QColor col = frenchColor(palo);
     const double w = r.width(), h = r.height();
     const double textPx = compact ? h * 0.27 : h * 0.165;
-    const QRectF textBox(r.left() + w * 0.03, r.top() + h * 0.025, compact ? w * 0.4 : w * 0.24, textPx * 1.08);
+    const QRectF textBox(r.left() + w * 0.03, r.top() + h * 0.025, compact ? w * 0.4 : w * 0.24,
+                         textPx * 1.08);
     QFont f = indexFont(textPx);
     if (index.size() > 1)
         f.setLetterSpacing(QFont::PercentageSpacing, 88);
@@ -147,8 +152,8 @@ void frenchCorner(QPainter& p, const QRectF& r, const QString& index, const QStr
 void frenchPips(QPainter& p, const QRectF& r, int v, const QString& palo)
 {
     const double w = r.width(), h = r.height();
-    const QRectF area(r.left() + w * 0.30, r.top() + h * 0.15, w * 0.40, h * 0.70);
-    const double pw = w * 0.2, ph = pw * 1.08;
+    const QRectF area(r.left() + w * 0.33, r.top() + h * 0.15, w * 0.34, h * 0.70);
+    const double pw = w * 0.19, ph = pw * 1.08;
     p.setPen(Qt::NoPen);
     p.setBrush(frenchColor(palo));
     if (v == 1) {
@@ -158,8 +163,8 @@ void frenchPips(QPainter& p, const QRectF& r, int v, const QString& palo)
         return;
     }
     for (const Sp& s : pipLayouts()[size_t(v)]) {
-        const QRectF box(area.left() + s.x * area.width() - pw / 2, area.top() + s.y * area.height() - ph / 2, pw,
-                         ph);
+        const QRectF box(area.left() + s.x * area.width() - pw / 2, area.top() + s.y * area.height() - ph / 2,
+                         pw, ph);
         if (s.y > 0.5)
             upsideDown(p, box, [&] { p.drawPath(frenchPip(palo, box)); });
         else
@@ -211,8 +216,8 @@ void frenchFigure(QPainter& p, const QRectF& r, int v, const QString& palo)
         const double pip = frame.width() * 0.3;
         p.setPen(Qt::NoPen);
         p.setBrush(col);
-        p.drawPath(frenchPip(palo, QRectF(frame.left() + frame.width() * 0.08, frame.top() + frame.height() * 0.27,
-                                          pip, pip * 1.05)));
+        p.drawPath(frenchPip(palo, QRectF(frame.left() + frame.width() * 0.08,
+                                          frame.top() + frame.height() * 0.27, pip, pip * 1.05)));
     };
     half();
     upsideDown(p, frame, half);
@@ -376,7 +381,10 @@ void spanishFrame(QPainter& p, const QRectF& r, const QString& palo)
 {
     const double w = r.width(), h = r.height();
     const QRectF f = r.adjusted(w * 0.07, h * 0.05, -w * 0.07, -h * 0.05);
-    const int gaps = palo == QLatin1String("O") ? 0 : palo == QLatin1String("C") ? 1 : palo == QLatin1String("E") ? 2 : 3;
+    const int gaps = palo == QLatin1String("O")   ? 0
+                     : palo == QLatin1String("C") ? 1
+                     : palo == QLatin1String("E") ? 2
+                                                  : 3;
     p.setPen(QPen(spanishColor(palo), std::max(1.0, w * 0.015)));
     p.setBrush(Qt::NoBrush);
     if (gaps == 0) {
@@ -483,8 +491,8 @@ void paintSpanish(QPainter& p, const QRectF& r, int v, const QString& palo)
     const QRectF area(r.left() + w * 0.32, r.top() + h * 0.2, w * 0.36, h * 0.6);
     const double sw = w * 0.2, sh = palo == QLatin1String("O") ? sw : sw * 1.35;
     for (const Sp& s : pipLayouts()[size_t(v)]) {
-        const QRectF box(area.left() + s.x * area.width() - sw / 2, area.top() + s.y * area.height() - sh / 2, sw,
-                         sh);
+        const QRectF box(area.left() + s.x * area.width() - sw / 2, area.top() + s.y * area.height() - sh / 2,
+                         sw, sh);
         spanishSymbol(p, palo, box);
     }
 }
@@ -563,9 +571,15 @@ void CardPainter::paintFace(QPainter& p, const QRectF& r, CardArt::Deck deck, in
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     switch (deck) {
-    case Deck::French: paintFrench(p, r, value, palo); break;
-    case Deck::Spanish: paintSpanish(p, r, value, palo); break;
-    case Deck::Tiles: paintTile(p, r, value, palo); break;
+    case Deck::French:
+        paintFrench(p, r, value, palo);
+        break;
+    case Deck::Spanish:
+        paintSpanish(p, r, value, palo);
+        break;
+    case Deck::Tiles:
+        paintTile(p, r, value, palo);
+        break;
     }
     p.restore();
 }
@@ -595,8 +609,10 @@ void CardPainter::paintBack(QPainter& p, const QRectF& r, CardArt::Deck deck, Ca
     p.setPen(QPen(base.lighter(140), std::max(1.0, w * 0.012)));
     const double step = std::max(3.0, w * 0.11);
     for (double d = -inner.height(); d < inner.width() + inner.height(); d += step) {
-        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d - inner.height(), inner.bottom()));
-        p.drawLine(QPointF(inner.left() + d, inner.top()), QPointF(inner.left() + d + inner.height(), inner.bottom()));
+        p.drawLine(QPointF(inner.left() + d, inner.top()),
+                   QPointF(inner.left() + d - inner.height(), inner.bottom()));
+        p.drawLine(QPointF(inner.left() + d, inner.top()),
+                   QPointF(inner.left() + d + inner.height(), inner.bottom()));
     }
     p.setClipping(false);
     // The emblem: a light oval with a star.

@@ -217,7 +217,14 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
 
 void Stage::fit()
 {
-    fitInView(scene_->sceneRect(), Qt::KeepAspectRatio);
+    // fitInView leaves a margin; the stage fills the window edge to edge on its long side.
+    const QRectF r = scene_->sceneRect();
+    const QSize vp = viewport()->size();
+    const double s = std::min(vp.width() / r.width(), vp.height() / r.height());
+    if (s <= 0)
+        return;
+    setTransform(QTransform::fromScale(s, s));
+    centerOn(r.center());
 }
 
 void Stage::resizeEvent(QResizeEvent* e)

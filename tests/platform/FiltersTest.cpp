@@ -1,13 +1,11 @@
+#include "ServicesFixture.h"
+#include "ViewHelpers.h"
 #include "platform/DisplayConstants.h"
 #include "platform/Stage.h"
 #include "platform/View.h"
 #include "platform/ViewEffect.h"
 
-#include "ServicesFixture.h"
-#include "ViewHelpers.h"
-
 #include <QPainter>
-
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -61,7 +59,7 @@ TEST(Filters, GlowSurroundsAndShadowFallsAwayFromTheLight)
     glow.color = QColor(0, 0, 255);
     glow.blurX = glow.blurY = 8;
     const QImage g = ViewEffect::apply(square(), {}, {glow}, 1.0);
-    EXPECT_GT(g.pixelColor(7, 20).alpha(), 40);  // just outside the left edge
+    EXPECT_GT(g.pixelColor(7, 20).alpha(), 40); // just outside the left edge
     EXPECT_GT(g.pixelColor(7, 20).blue(), 200);
     EXPECT_EQ(g.pixelColor(20, 20), QColor(Qt::white)); // the inside is untouched
 
@@ -78,8 +76,8 @@ TEST(Filters, GlowSurroundsAndShadowFallsAwayFromTheLight)
     GlowFilter inner = glow;
     inner.inner = true;
     const QImage i = ViewEffect::apply(square(), {}, {inner}, 1.0);
-    EXPECT_LT(i.pixelColor(11, 20).red(), 200);  // the edge inside turns blue
-    EXPECT_EQ(i.pixelColor(5, 20).alpha(), 0); // nothing outside
+    EXPECT_LT(i.pixelColor(11, 20).red(), 200); // the edge inside turns blue
+    EXPECT_EQ(i.pixelColor(5, 20).alpha(), 0);  // nothing outside
 }
 
 TEST(Filters, FiltersApplyInOrder)

@@ -1,11 +1,10 @@
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include "ServicesFixture.h"
 #include "ViewHelpers.h"
+#include "platform/Stage.h"
 
 #include <QLineEdit>
-
 #include <gtest/gtest.h>
 
 using platform::TextField;
@@ -110,10 +109,10 @@ TEST(TextFieldRestrict, AllowedCharactersFollowTheRestrictRule)
         bool allowed;
     };
     const Case cases[] = {
-        {"", 'x', true},         {"0-9", '5', true},       {"0-9", 'a', false},   {"A-Za-z ", ' ', true},
-        {"A-Za-z ", '-', false}, {"^<>", '<', false},      {"^<>", 'q', true},    {"a-z^m", 'm', false},
-        {"a-z^m", 'n', true},    {"\\-0-9", '-', true},    {"\\^", '^', true},    {"\\^", 'a', false},
-        {"0-9.", '.', true},     {"^0-9", '7', false},     {"^0-9", 'k', true},
+        {"", 'x', true},         {"0-9", '5', true},    {"0-9", 'a', false}, {"A-Za-z ", ' ', true},
+        {"A-Za-z ", '-', false}, {"^<>", '<', false},   {"^<>", 'q', true},  {"a-z^m", 'm', false},
+        {"a-z^m", 'n', true},    {"\\-0-9", '-', true}, {"\\^", '^', true},  {"\\^", 'a', false},
+        {"0-9.", '.', true},     {"^0-9", '7', false},  {"^0-9", 'k', true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextField::allowedByRestrict(c.spec, c.c), c.allowed) << c.spec << " " << c.c.toLatin1();
@@ -146,7 +145,8 @@ TEST_F(TextFields, LosingTheFocusTellsTheStageTheSoftKeyboardWentAway)
     elsewhere->setPos(400, 400);
     stage().add(elsewhere);
     int deactivated = 0;
-    stage().addEventListener(E::SOFT_KEYBOARD_DEACTIVATE, nullptr, [&](const platform::Event&) { ++deactivated; });
+    stage().addEventListener(E::SOFT_KEYBOARD_DEACTIVATE, nullptr,
+                             [&](const platform::Event&) { ++deactivated; });
 
     testkit::click(f);
     EXPECT_TRUE(f->inputHasFocus());
