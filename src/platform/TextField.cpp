@@ -445,12 +445,8 @@ bool TextField::inputHasFocus() const
 
 void TextField::onEditorKey(QKeyEvent* e, bool down)
 {
-    KeyboardEvent k(down ? ViewEvents::KEY_DOWN : ViewEvents::KEY_UP, this, true);
-    k.keyCode = e->key();
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    k.charCode = enter ? 13 : e->text().isEmpty() ? 0 : int(e->text().at(0).unicode());
-    k.text = e->text();
-    k.modifiers = e->modifiers();
+    const KeyboardEvent k = keyboardEvent(down ? ViewEvents::KEY_DOWN : ViewEvents::KEY_UP, this, e);
+    const bool enter = k.charCode == 13;
     QPointer<TextField> self = this;
     dispatchViewEvent(k);
     if (self && down && enter)

@@ -157,6 +157,14 @@ TEST_F(Screenshot, RenderingOneViewLeavesOutWhatIsAroundIt)
     EXPECT_TRUE(front->isVisible());
     EXPECT_EQ(stage().layer(Layer::Cards)->numChildren(), 2);
 
+    QImage photo(10, 10, QImage::Format_ARGB32);
+    photo.fill(Qt::red);
+    View thumb;
+    thumb.setPicture(photo, QRectF(0, 0, 50, 50));
+    const QImage shown = testkit::render(&thumb);
+    EXPECT_EQ(shown.size(), QSize(50, 50));
+    EXPECT_GT(testkit::fractionOf(shown, red), 0.95);
+
     View lone;
     lone.setArt(CardArt::faceName(CardArt::Deck::Tiles, "5", "C"), QRectF(0, 0, 55, 106));
     EXPECT_EQ(testkit::render(&lone).size(), QSize(55, 106));

@@ -4,6 +4,8 @@
 #include "ViewHelpers.h"
 #include "platform/Stage.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,31 @@ TEST_F(TextFields, PlainTextIsShownAsGivenAndMarkupIsRead)
     EXPECT_EQ(f.htmlText(), "<b>Pepe</b> &amp; co");
     f.appendText("<i>");
     EXPECT_EQ(f.text(), "Pepe & co<i>");
+}
+
+TEST_F(TextFields, ClickingALinkAnnouncesItsAddress)
+{
+    auto* f = new TextField("aviso");
+    f->setHtmlText("<a href=\"event:perfil\">ver perfil</a>");
+    f->setAutoSize(TextField::AutoSize::Left);
+    f->setPos(50, 50);
+    stage().add(f);
+    QString href;
+    stage().addEventListener(E::LINK, nullptr,
+                             [&](const platform::Event& e) { href = e.as<platform::LinkEvent>()->href; });
+    testkit::click(f);
+    EXPECT_EQ(href, "event:perfil");
+}
+
+TEST_F(TextFields, KeysWithoutAFocusedViewReachTheStage)
+{
+    int keys = 0;
+    stage().addEventListener(E::KEY_DOWN, nullptr, [&](const platform::Event& e) {
+        keys += e.as<platform::KeyboardEvent>()->charCode == 27 ? 1 : 0;
+    });
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&stage(), &esc);
+    EXPECT_EQ(keys, 1);
 }
 
 TEST_F(TextFields, AutoSizeFollowsTheTextAndKeepsTheAnchoredEdge)

@@ -170,6 +170,24 @@ TEST_F(Tweens, TintSaturationAndTheFlipAreTweenable)
     EXPECT_EQ(v.rotationY(), 90.0);
 }
 
+TEST_F(Tweens, ASetterMayStopItsOwnTween)
+{
+    int updates = 0;
+    platform::TweenId id = 0;
+    Tween::Options o;
+    o.onUpdate = [&] { ++updates; };
+    id = Tween::run(
+        nullptr, 300, 0, 1,
+        [&](double v) {
+            if (v > 0.5)
+                Tween::cancel(id);
+        },
+        o);
+    advance(1000);
+    EXPECT_FALSE(Tween::isRunning(id));
+    EXPECT_GE(updates, 1);
+}
+
 TEST_F(Tweens, DelayedCallsRunOnTheSameClock)
 {
     int n = 0;
