@@ -29,6 +29,16 @@ class ViewEffect;
 //
 // Ownership: a parent owns its children (deleting a view deletes its subtree). removeFromParent()
 // hands the view back to the caller, which adds it elsewhere or deletes it (deleteLater()).
+//
+// In use:
+//   auto* boton = new View("botonAceptar", ventana);            // a named child
+//   boton->addArtState("normal", "boton/normal");                // frame 1, from our art
+//   boton->addState("pressed", QRectF(0, 0, 80, 24), paintPressed);
+//   boton->setHandCursor(true);
+//   boton->addEventListener(ViewEvents::CLICK, this, [this](const Event& e) { aceptar(); });
+//   ventana->byPath("botonAceptar")->gotoState("pressed");
+// Listeners on an ancestor hear the clicks of everything inside it: read
+// e.as<PointerEvent>()->target.
 class View : public QGraphicsObject, public EventDispatcher {
     Q_OBJECT
 public:

@@ -140,6 +140,19 @@ TEST_F(ViewFilters, TintedAndGlowingViewsRenderSo)
     EXPECT_GT(alone.width(), 40); // the glow's room is part of it
 }
 
+TEST_F(ViewFilters, ATintOnAContainerColoursItsChildren)
+{
+    auto* clock = new View("reloj", stage().layer(Layer::Table));
+    clock->setPos(100, 300);
+    whiteBox(clock, 30, 30);
+    View* second = whiteBox(clock, 30, 30);
+    second->setPos(40, 0);
+    clock->setTint(QColor(0x5E, 0xFD, 0x28), 1.0);
+    const QImage img = stage().renderToImage();
+    EXPECT_EQ(img.pixelColor(115, 315), QColor(0x5E, 0xFD, 0x28));
+    EXPECT_EQ(img.pixelColor(155, 315), QColor(0x5E, 0xFD, 0x28));
+}
+
 TEST_F(ViewFilters, MasksClipDrawingAndPointer)
 {
     View* v = whiteBox(stage().layer(Layer::Table), 100, 100);

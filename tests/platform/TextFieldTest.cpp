@@ -184,6 +184,26 @@ TEST_F(TextFields, LosingTheFocusTellsTheStageTheSoftKeyboardWentAway)
     EXPECT_EQ(deactivated, 1);
 }
 
+TEST_F(TextFields, ClosingAWindowWithAFocusedInputDeactivatesTheKeyboard)
+{
+    auto* window = stage().add(new View("ventana"), platform::Layer::Windows);
+    auto* f = new TextField("nombre", window);
+    f->setInput(true);
+    f->setSize(100, 20);
+    f->focusInput();
+    ASSERT_TRUE(f->inputHasFocus());
+    int deactivated = 0;
+    stage().addEventListener(E::SOFT_KEYBOARD_DEACTIVATE, nullptr,
+                             [&](const platform::Event&) { ++deactivated; });
+    delete window;
+    EXPECT_EQ(deactivated, 1);
+
+    auto* g = input("otro");
+    g->focusInput();
+    delete g->removeFromParent();
+    EXPECT_EQ(deactivated, 2);
+}
+
 TEST_F(TextFields, AMouseDisabledInputCannotBeClickedInto)
 {
     TextField* f = input("buscar");
