@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -217,7 +218,14 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
 
 void Stage::fit()
 {
-    fitInView(scene_->sceneRect(), Qt::KeepAspectRatio);
+    // fitInView leaves a margin; the stage fills the window edge to edge on its long side.
+    const QRectF r = scene_->sceneRect();
+    const QSize vp = viewport()->size();
+    const double s = std::min(vp.width() / r.width(), vp.height() / r.height());
+    if (s <= 0)
+        return;
+    setTransform(QTransform::fromScale(s, s));
+    centerOn(r.center());
 }
 
 void Stage::resizeEvent(QResizeEvent* e)
@@ -282,6 +290,25 @@ void Stage::wheelEvent(QWheelEvent* e)
     const int delta = e->angleDelta().y() / 40;
     input_->wheel(mapToScene(e->position().toPoint()), delta, e->modifiers());
     e->accept();
+}
+
+void Stage::keyPressEvent(QKeyEvent* e)
+{
+    // Keys go to the focused view and bubble up to the stage; with no focus, the stage alone.
+    if (scene_->focusItem()) {
+        QGraphicsView::keyPressEvent(e);
+        return;
+    }
+    dispatchEvent(View::keyboardEvent(ViewEvents::KEY_DOWN, nullptr, e));
+}
+
+void Stage::keyReleaseEvent(QKeyEvent* e)
+{
+    if (scene_->focusItem()) {
+        QGraphicsView::keyReleaseEvent(e);
+        return;
+    }
+    dispatchEvent(View::keyboardEvent(ViewEvents::KEY_UP, nullptr, e));
 }
 
 void Stage::leaveEvent(QEvent* e)

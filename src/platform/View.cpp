@@ -351,6 +351,16 @@ void View::setArt(std::shared_ptr<const Art> art, const QRectF& rect)
     update();
 }
 
+void View::setPicture(const QImage& image, const QRectF& rect)
+{
+    const QRectF r = rect.isEmpty() ? QRectF(QPointF(0, 0), image.size()) : rect;
+    const QPixmap pm = QPixmap::fromImage(image);
+    setPainter(r, [pm, r](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(r, pm, QRectF(pm.rect()));
+    });
+}
+
 void View::clearContent()
 {
     prepareGeometryChange();
@@ -785,14 +795,19 @@ static int charCodeOf(const QKeyEvent* k)
     }
 }
 
-static void sendKey(View* v, const QString& type, QKeyEvent* k)
+KeyboardEvent View::keyboardEvent(const QString& type, View* target, const QKeyEvent* k)
 {
-    KeyboardEvent e(type, v, true);
+    KeyboardEvent e(type, target, true);
     e.keyCode = k->key();
     e.charCode = charCodeOf(k);
     e.text = k->text();
     e.modifiers = k->modifiers();
-    v->dispatchViewEvent(e);
+    return e;
+}
+
+static void sendKey(View* v, const QString& type, QKeyEvent* k)
+{
+    v->dispatchViewEvent(View::keyboardEvent(type, v, k));
 }
 
 void View::keyPressEvent(QKeyEvent* event)
