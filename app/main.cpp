@@ -1,10 +1,43 @@
+// cardclient: the card-game client, started like the web build (or, with --app, like the
+// installed app).
+//
+//   cardclient [--params FILE] [--param name=value ...] [--deployment FILE] [--app]
+//              [--screenshot FILE --after-ms N] [--log FILE]
+//
+// Start parameters by their own names (servidorWeb, puertos, salaActual, idJugadorWeb, nickWeb,
+// modalidadWeb, idiomaWeb, ...) come from the JSON object of --params, then from each --param
+// (which win). The password comes from CARDCLIENT_PASSWORD or the parameters file, never from the
+// command line. Deployment settings (the scrambler key "semilla", web addresses, advert and social
+// ids) come from --deployment or the file named by CARDCLIENT_DEPLOYMENT; nothing of them is
+// built in.
+
+#include "UI/Idioma.h"
+#include "UI/Main.h"
+#include "UI/MainArgumentos.h"
+#include "config/Despliegue.h"
+#include "config/Opciones.h"
+#include "core/Factory.h"
+#include "core/mesa/MesaRules.h"
+#include "core/net/NetDealer.h"
+#include "platform/DesktopHostPage.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTextStream>
 #include <QTimer>
+
+namespace {
+
+int fallar(const QString& mensaje)
+{
+    QTextStream(stderr) << "cardclient: " << mensaje << '\n';
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -12,21 +45,52 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("cardclient");
 
     QCommandLineParser cli;
+    cli.setApplicationDescription("The card-game client.");
     cli.addHelpOption();
+    QCommandLineOption params("params", "Start parameters: a JSON object of names to texts.", "FILE");
+    QCommandLineOption param("param", "One start parameter (repeatable, applied after --params).", "name=value");
+    QCommandLineOption deployment("deployment", "Deployment settings: a JSON object (else $CARDCLIENT_DEPLOYMENT).",
+                                  "FILE");
+    QCommandLineOption appMode("app", "Start like the installed app.");
     QCommandLineOption screenshot("screenshot", "Render the stage to FILE (PNG) and exit.", "FILE");
     QCommandLineOption afterMs("after-ms", "Delay before the screenshot, in milliseconds.", "N", "0");
     QCommandLineOption log("log", "Write the debug output to FILE.", "FILE");
-    cli.addOptions({screenshot, afterMs, log});
+    cli.addOptions({params, param, deployment, appMode, screenshot, afterMs, log});
     cli.process(app);
     if (cli.isSet(log) && !platform::logToFile(cli.value(log)))
         qWarning("cannot open the log file");
 
+    const QString despliegue = cli.isSet(deployment)
+                                   ? cli.value(deployment)
+                                   : qEnvironmentVariable(MainArgumentos::VARIABLE_DESPLIEGUE);
+    if (!despliegue.isEmpty()) {
+        const QString error = Despliegue::aplicarArchivo(despliegue);
+        if (!error.isEmpty())
+            return fallar(error);
+    }
+    QMap<QString, QString> parametros;
+    const QString error = MainArgumentos::leerParametros(cli.value(params), cli.values(param),
+                                                         qEnvironmentVariable(MainArgumentos::VARIABLE_PASSWORD),
+                                                         &parametros);
+    if (!error.isEmpty())
+        return fallar(error);
+
     platform::Services::installDefaults();
+    platform::Services::setHostPage(std::make_unique<platform::DesktopHostPage>(parametros));
+    Opciones::setIsApp(cli.isSet(appMode));
+    Main::registrarVistas(platform::Services::assets());
 
     int rc = 0;
     {
         platform::Stage stage;
         stage.setWindowTitle(QStringLiteral("cardclient"));
+        auto* main = new Main();
+        stage.add(main, platform::Layer::Table);
+        // The desktop is its own launcher: the installed app starts the mobile way.
+        if (cli.isSet(appMode))
+            main->loadMobileGame();
+        else
+            main->alCargarModulo();
         if (cli.isSet(screenshot)) {
             const QString file = cli.value(screenshot);
             bool ok = false;
@@ -37,6 +101,13 @@ int main(int argc, char** argv)
             stage.show();
         }
         rc = app.exec();
+        delete main;
+        // The dealer's link and the language service use the platform: they go before it.
+        NetDealer::reiniciar();
+        Factory::reiniciar();
+        MesaRules::reiniciar();
+        Idioma::reiniciar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     platform::Services::reset();
     return rc;

@@ -1,0 +1,3 @@
+#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
+
+BazaPropiaParticularJuego::BazaPropiaParticularJuego(platform::View* parent) : platform::View(QStringLiteral("bazaPropia"), parent) {}

@@ -1,0 +1,333 @@
+#include "UI/Main.h"
+
+#include "UI/Idioma.h"
+#include "UI/Login.h"
+#include "UI/LoginArte.h"
+#include "UI/Logout.h"
+#include "UI/MainManejadorMovil.h"
+#include "UI/MainModalidades.h"
+#include "UI/lobby/FondoFijo.h"
+#include "config/Despliegue.h"
+#include "config/Opciones.h"
+#include "config/ParametrosInicio.h"
+#include "config/Servidor.h"
+#include "config/Usuario.h"
+#include "core/Factory.h"
+#include "core/Juego.h"
+#include "core/net/NetDealer.h"
+#include "core/scenes/LogoutScene.h"
+#include "model/registry/JugadoresOnline.h"
+#include "model/registry/MesasOnline.h"
+#include "platform/Assets.h"
+#include "platform/DeviceFacts.h"
+#include "platform/HostPage.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QPainter>
+
+using platform::View;
+
+namespace {
+Main* instancia = nullptr;
+Main::CreadorMobileHandler& creadorMobileHandler()
+{
+    static Main::CreadorMobileHandler creador;
+    return creador;
+}
+const QByteArray CLAVE_UI_READY = QByteArrayLiteral("Main.onUIReady");
+constexpr QPointF CENTRO_RELOJ_LOADER(375, 305);
+} // namespace
+
+Main::Main(View* parent) : View(QStringLiteral("main"), parent)
+{
+    instancia = this;
+    // A login answered with a room redirect moves the client to that room. The restart closes the
+    // dealer whose handler is running, so it comes on the next turn of the loop.
+    NetDealer::setIrASala([this](const QString& sala) {
+        platform::Services::scheduler().callLater(0, [this, sala] { gotoSala(sala); }, this);
+    });
+    mostrarLoader();
+}
+
+Main::~Main()
+{
+    NetDealer::setIrASala({});
+    if (juego_) {
+        juego_->dispose();
+        delete juego_;
+    }
+    if (instancia == this)
+        instancia = nullptr;
+}
+
+Main* Main::getInstance()
+{
+    return instancia;
+}
+
+void Main::registrarVistas(platform::Assets& assets)
+{
+    assets.registerView(QLatin1String(LogoutScene::VISTA_DESPEDIDA), [] { return new Logout(); });
+}
+
+void Main::setCreadorMobileHandler(CreadorMobileHandler creador)
+{
+    creadorMobileHandler() = std::move(creador);
+}
+
+void Main::alCargarModulo()
+{
+    if (!Opciones::isApp())
+        startGame(ParametrosInicio::desdeTextos(platform::Services::hostPage().parameters()));
+    else if (Opciones::isIOS())
+        loadMobileGame();
+}
+
+// ---- screens ----
+
+void Main::mostrarLoader()
+{
+    quitarPantallaLogin();
+    pantalla_ = QString::fromLatin1(PANTALLA_LOADER);
+    if (child(QStringLiteral("loader")))
+        return;
+    auto* loader = new View(QStringLiteral("loader"), this);
+    loader->setPainter(LoginArte::escenario(), [](QPainter& p) { LoginArte::dibujarFondo(p, LoginArte::escenario()); });
+    LoginArte::crearReloj(loader, CENTRO_RELOJ_LOADER, QStringLiteral("reloj"));
+    loader->sendToBack();
+}
+
+void Main::quitarPantallaLogin()
+{
+    // A restart may come from a button inside these views: they go on the next turn of the loop.
+    for (const char* nombre : {"login", "lobby"}) {
+        if (View* v = child(QLatin1String(nombre))) {
+            v->removeFromParent();
+            v->deleteLater();
+        }
+    }
+}
+
+void Main::mostrarLogin()
+{
+    if (View* loader = child(QStringLiteral("loader"))) {
+        loader->removeFromParent();
+        loader->deleteLater();
+    }
+    quitarPantallaLogin();
+    pantalla_ = QString::fromLatin1(PANTALLA_LOGIN);
+    // The shell first, under the login view; the login view announces UI_READY once it is added.
+    auto* lobby = new FondoFijo();
+    addChildAt(lobby, 0);
+    auto* vistaLogin = new Login();
+    addChildAt(vistaLogin, 1);
+}
+
+Login* Main::login() const
+{
+    return child<Login>(QStringLiteral("login"));
+}
+
+FondoFijo* Main::lobby() const
+{
+    return child<FondoFijo>(QStringLiteral("lobby"));
+}
+
+// ---- web start ----
+
+QVariantMap& Main::validateStartVars(QVariantMap& vars)
+{
+    return ParametrosInicio::validateStartVars(vars);
+}
+
+QVariantMap Main::validateMobileVars(const QJsonValue& datos)
+{
+    return ParametrosInicio::validateMobileVars(datos);
+}
+
+void Main::startGame(const QVariantMap& parametros)
+{
+    if (started_)
+        return;
+    started_ = true;
+    QVariantMap vars = parametros;
+    validateStartVars(vars);
+    Opciones::fromStartVars(vars);
+    Servidor::fromStartVars(vars);
+    Usuario::fromStartVars(vars);
+    escucharUIReady(false);
+    mostrarLogin();
+    Idioma::getInstance().cambiarIdioma(Opciones::idioma());
+    rescale();
+}
+
+// ---- installed app ----
+
+void Main::loadMobileGame()
+{
+    rescale();
+    QJsonValue contenido;
+    QFile archivo(QString::fromLatin1(ARCHIVO_DATOS_JUEGO));
+    if (archivo.open(QIODevice::ReadOnly)) {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(archivo.readAll(), &error);
+        if (error.error == QJsonParseError::NoError && doc.isObject())
+            contenido = doc.object();
+        else
+            qCWarning(lcStart) << "the packaged game data is not a JSON object; the defaults are used";
+    } else {
+        qCWarning(lcStart) << "no packaged game data; the defaults are used";
+    }
+    mobileStartGame(validateMobileVars(contenido));
+}
+
+void Main::mobileStartGame(const QVariantMap& datosJuego)
+{
+    Opciones::fromMobileVars(datosJuego);
+    Idioma::getInstance().cambiarIdioma(Opciones::idioma());
+    if (creadorMobileHandler())
+        mobileHandler_ = creadorMobileHandler()(*this, datosJuego);
+    escucharUIReady(true);
+    mostrarLogin();
+}
+
+void Main::onMobileUIReady(const platform::Event&)
+{
+    removeEventListener(QString::fromLatin1(UI_READY), this, CLAVE_UI_READY);
+    if (mobileHandler_)
+        mobileHandler_->setup();
+    else
+        qCWarning(lcStart) << "the installed app has no start handler";
+}
+
+// ---- the game ----
+
+void Main::escucharUIReady(bool movil)
+{
+    escuchaMovil_ = movil;
+    // One listener at a time: a second registration under the same key is ignored.
+    addEventListener(QString::fromLatin1(UI_READY), this, [this](const platform::Event& e) { alUIReady(e); },
+                     platform::Hold::Weak, CLAVE_UI_READY);
+}
+
+void Main::alUIReady(const platform::Event& e)
+{
+    if (escuchaMovil_)
+        onMobileUIReady(e);
+    else
+        onUIReady(&e);
+}
+
+void Main::setupFactory()
+{
+    const QString modo = Opciones::modalidad();
+    qCDebug(lcStart) << "game mode" << modo << "plays with" << MainModalidades::nombreFactory(modo);
+    Factory::registerFactory(MainModalidades::crearFactory(modo));
+}
+
+QString Main::errorInicio()
+{
+    QStringList problemas;
+    if (!Usuario::configurado() || Usuario::ID().isEmpty())
+        problemas << QStringLiteral("Falta el usuario (idJugadorWeb).");
+    if (!Usuario::configurado() || Usuario::password().isEmpty())
+        problemas << QStringLiteral("Falta la contraseña (passwordWeb).");
+    const QString servidor = Servidor::configurado() ? Servidor::errorConfiguracion()
+                                                     : QStringLiteral("Faltan los datos del servidor.");
+    if (!servidor.isEmpty())
+        problemas << servidor;
+    return problemas.join(u'\n');
+}
+
+void Main::onUIReady(const platform::Event* e)
+{
+    if (e)
+        removeEventListener(QString::fromLatin1(UI_READY), this, CLAVE_UI_READY);
+    const QString error = errorInicio();
+    if (!error.isEmpty()) {
+        qCWarning(lcStart).noquote() << "cannot start:" << error;
+        if (Login* vista = login())
+            // idioma: etiquetas errorConfiguracion
+            vista->mostrarError(QStringLiteral("errorConfiguracion"), error);
+        return;
+    }
+    setupFactory();
+    juego_ = new Juego(*this);
+}
+
+void Main::reload()
+{
+    reloadImpl(true);
+}
+
+void Main::reloadImpl(bool completo)
+{
+    mostrarLoader();
+    JugadoresOnline::clear();
+    MesasOnline::clear();
+    if (NetDealer::hayInstancia())
+        NetDealer::instance().closeConnection();
+    if (juego_) {
+        juego_->dispose();
+        juego_->deleteLater();
+        juego_ = nullptr;
+    }
+    escucharUIReady(Opciones::isApp() && completo);
+    mostrarLogin();
+}
+
+namespace {
+// The 1-based position of a room id in the room list, 0 when the list does not hold it.
+int posicionSala(const QString& sala)
+{
+    if (sala.isEmpty() || !Servidor::configurado())
+        return 0;
+    const QStringList pares = Servidor::salas();
+    for (qsizetype i = 0; i + 1 < pares.size(); i += 2)
+        if (pares.at(i) == sala)
+            return int(i / 2) + 1;
+    return 0;
+}
+} // namespace
+
+bool Main::salaConocida(const QString& sala)
+{
+    return posicionSala(sala) > 0;
+}
+
+bool Main::gotoSala(const QString& sala)
+{
+    const int posicion = posicionSala(sala);
+    if (posicion == 0) {
+        qCDebug(lcStart) << "room change to a room not in the room list refused";
+        return false;
+    }
+    // The current room is its position, which picks the port (the ids are the positions in the
+    // page's lists; the app's room object has keys of its own).
+    Servidor::setSalaActual(QString::number(posicion));
+    reloadImpl(false);
+    return true;
+}
+
+bool Main::pedirCambioSalaAPagina(const QString& sala)
+{
+    const QString funcion = Despliegue::texto(QLatin1String(FUNCION_CAMBIO_SALA));
+    if (funcion.isEmpty() || !salaConocida(sala)) {
+        qCDebug(lcStart) << "room change through the page refused";
+        return false;
+    }
+    platform::Services::hostPage().call(funcion, {sala});
+    return true;
+}
+
+void Main::rescale()
+{
+    // The stage itself fits the 750 x 610 design to the window, keeping its proportions and
+    // centring it; the main view therefore stays at scale 1 in the design's corner.
+    setScaleXY(1);
+    setPos(0, 0);
+}

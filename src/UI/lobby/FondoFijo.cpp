@@ -1,0 +1,249 @@
+#include "UI/lobby/FondoFijo.h"
+
+#include "UI/Idioma.h"
+#include "UI/LoginArte.h"
+#include "UI/botones/BotonComun.h"
+#include "UI/ventanas/Ventana.h"
+#include "UI/ventanas/VentanaGrande.h"
+#include "config/Servidor.h"
+#include "config/Usuario.h"
+#include "model/Jugador.h"
+#include "model/Mesa.h"
+#include "model/formatAmount.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/TextField.h"
+#include "platform/ViewEvents.h"
+
+#include <QPainter>
+
+using platform::TextField;
+using platform::View;
+
+namespace {
+constexpr QRectF PANEL(165, 165, 420, 250);
+const QColor CREMA(0xF4, 0xEE, 0xDC);
+const QColor ORO(0xE8, 0xC0, 0x5A);
+// The table error balloon shows this long.
+constexpr int MS_ERROR_MESA = 4000;
+
+TextField* texto(View* parent, const QString& nombre, const QRectF& caja, int tamanio, const QColor& color)
+{
+    auto* t = new TextField(nombre, parent);
+    t->setPos(caja.topLeft());
+    t->setSize(caja.width(), caja.height());
+    t->setWordWrap(true);
+    t->setMultiline(true);
+    t->setAlign(Qt::AlignHCenter);
+    t->setFontSize(tamanio);
+    t->setTextColor(color);
+    return t;
+}
+
+// The room's name as the room list holds it, or its id when the list has no name for it.
+QString nombreSala()
+{
+    if (!Servidor::configurado())
+        return {};
+    const QString sala = Servidor::salaActual();
+    const QStringList pares = Servidor::salas();
+    bool ok = false;
+    const int i = sala.toInt(&ok) - 1;
+    if (ok && i >= 0 && 2 * i + 1 < pares.size())
+        return pares.at(2 * i + 1);
+    return sala;
+}
+} // namespace
+
+FondoFijo::FondoFijo(View* parent) : View(QStringLiteral("lobby"), parent)
+{
+    construir();
+    Idioma::registrar(this, &FondoFijo::etiquetar);
+}
+
+FondoFijo::~FondoFijo() = default;
+
+void FondoFijo::construir()
+{
+    auto* fondo = new View(QStringLiteral("fondoLobby"), this);
+    fondo->setPainter(LoginArte::escenario(), [](QPainter& p) {
+        LoginArte::dibujarFondo(p, LoginArte::escenario());
+        LoginArte::dibujarPanel(p, PANEL);
+    });
+    saludo_ = texto(this, QStringLiteral("saludo"), QRectF(PANEL.left() + 20, PANEL.top() + 40, PANEL.width() - 40, 44),
+                    26, ORO);
+    datos_ = texto(this, QStringLiteral("datos"), QRectF(PANEL.left() + 20, PANEL.top() + 105, PANEL.width() - 40, 120),
+                   18, CREMA);
+    aviso_ = texto(this, QStringLiteral("avisoProblemaConexion"), QRectF(523, 32, 210, 46), 13, CREMA);
+    aviso_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
+    aviso_->setVisible(false);
+    mantenimiento_ = texto(this, QStringLiteral("mensajeMantenimiento"), QRectF(175, 120, 400, 30), 15, ORO);
+    mantenimiento_->setVisible(false);
+    errorMesa_ = texto(this, QStringLiteral("globoDialogoError1"), QRectF(175, 440, 400, 46), 15, CREMA);
+    errorMesa_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
+    errorMesa_->setVisible(false);
+}
+
+void FondoFijo::etiquetar()
+{
+    refrescar();
+    if (mantenimiento_->isVisible())
+        mantenimiento_->setText(Idioma::getEtiqueta("aviso"));
+}
+
+void FondoFijo::registerSaldo()
+{
+    if (usuario_)
+        usuario_->removeListenersOf(this);
+    usuario_ = Usuario::configurado() ? Usuario::jugador() : nullptr;
+    if (usuario_)
+        usuario_->addEventListener(QString::fromLatin1(Jugador::EVENT_UPDATED), this,
+                                   [this](const platform::Event&) { refrescar(); });
+    refrescar();
+}
+
+void FondoFijo::refrescar()
+{
+    if (!usuario_) {
+        saludo_->setText({});
+        datos_->setText({});
+        return;
+    }
+    // The nickname is the player's own text: plain, never markup.
+    saludo_->setText(Idioma::reemplazar(Idioma::getEtiqueta("bienvenido"), QStringLiteral("$1"), usuario_->nickname()));
+    QStringList lineas;
+    lineas << Idioma::getEtiqueta("saldo") + QStringLiteral(": ") + formatAmount(usuario_->saldo());
+    lineas << Idioma::getEtiqueta("sala") + QStringLiteral(": ") + nombreSala();
+    if (frame_ == 10 && mesa_)
+        lineas << Idioma::getEtiqueta("enMesa") + QStringLiteral(": ") + mesa_->nombre();
+    datos_->setText(lineas.join(u'\n'));
+}
+
+void FondoFijo::agregarArriba(View* v)
+{
+    addChild(v);
+}
+
+void FondoFijo::informarErrorConectar(std::function<void()> alAceptar)
+{
+    auto* ventana = new Ventana();
+    ventana->setearTipoVentana(Ventana::ERROR_CONECTAR);
+    ventana->botonAceptar()->addEventListener(platform::ViewEvents::CLICK, this,
+                                              [alAceptar](const platform::Event&) {
+                                                  if (alAceptar)
+                                                      alAceptar();
+                                              });
+    agregarArriba(ventana);
+}
+
+void FondoFijo::informarProblemasConexion()
+{
+    platform::Services::scheduler().cancel(ocultarAviso_);
+    aviso_->setText(Idioma::getEtiqueta("teniendoProblemasConexion"));
+    aviso_->setVisible(true);
+    aviso_->bringToFront();
+}
+
+void FondoFijo::informarConexonRestablecida()
+{
+    aviso_->setText(Idioma::getEtiqueta("conexionReestablecida"));
+    aviso_->setVisible(true);
+    aviso_->bringToFront();
+    platform::Services::scheduler().cancel(ocultarAviso_);
+    ocultarAviso_ = platform::Services::scheduler().callLater(
+        MS_AVISO_RESTABLECIDA, [this] { aviso_->setVisible(false); }, this);
+}
+
+void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)
+{
+    if (huboReconexion_)
+        return;
+    huboReconexion_ = true;
+    alReconectar_ = std::move(alReconectar);
+    auto* ventana = new Ventana();
+    ventana->setearTipoVentana(Ventana::RECONEXION_ALTO_NIVEL);
+    ventana->botonGrande()->addEventListener(platform::ViewEvents::MOUSE_DOWN, this, [this](const platform::Event&) {
+        if (cartel_)
+            cartel_->cerrarVentana();
+        cartel_ = nullptr;
+        if (auto fn = std::exchange(alReconectar_, {}))
+            fn();
+    });
+    cartel_ = ventana;
+    segundos_ = SEGUNDOS_RECONEXION;
+    escribirCuenta();
+    agregarArriba(ventana);
+    cuenta_ = platform::Services::scheduler().every(1000, [this] { tickReconexion(); }, this);
+}
+
+void FondoFijo::escribirCuenta()
+{
+    if (cartel_)
+        cartel_->descripcion()->setText(Idioma::getEtiqueta("laConexionTrataraDeReestablecerseEn") +
+                                        QStringLiteral("... ") + QString::number(segundos_));
+}
+
+void FondoFijo::tickReconexion()
+{
+    if (segundos_ > 0) {
+        --segundos_;
+        escribirCuenta();
+        return;
+    }
+    // The count is over: the window, if the user left it up, goes and the client restarts.
+    platform::Services::scheduler().cancel(cuenta_);
+    if (cartel_) {
+        cartel_->cerrarVentana();
+        cartel_ = nullptr;
+        if (auto fn = std::exchange(alReconectar_, {}))
+            fn();
+    }
+}
+
+void FondoFijo::avisoChatSuspendido(int dias)
+{
+    auto* notice = new VentanaGrande();
+    notice->setearTipoVentana(VentanaGrande::AVISO_CHAT_SUSPENDIDO, {}, dias);
+    ventanaGrande_ = notice;
+    agregarArriba(notice);
+}
+
+void FondoFijo::setCartelMantenimiento(bool visible)
+{
+    mantenimiento_->setText(Idioma::getEtiqueta("aviso"));
+    mantenimiento_->setVisible(visible);
+}
+
+bool FondoFijo::cartelMantenimiento() const
+{
+    return mantenimiento_->isVisible();
+}
+
+void FondoFijo::mensajeErrorMesa(const QString& textoError)
+{
+    errorMesa_->setText(textoError);
+    errorMesa_->setVisible(true);
+    platform::Scheduler& reloj = platform::Services::scheduler();
+    reloj.cancel(ocultarError_);
+    ocultarError_ = reloj.callLater(MS_ERROR_MESA, [this] { errorMesa_->setVisible(false); }, this);
+}
+
+void FondoFijo::irAVistaMesa()
+{
+    frame_ = 10;
+    refrescar();
+}
+
+void FondoFijo::jugar(Mesa* mesa)
+{
+    mesa_ = mesa;
+    frame_ = 10;
+    refrescar();
+}
+
+void FondoFijo::dejoDeJugar()
+{
+    mesa_ = nullptr;
+    frame_ = 1;
+    refrescar();
+}

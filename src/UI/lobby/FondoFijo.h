@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/lobby/VistaLobby.h"
+#include "platform/Scheduler.h"
+#include "platform/View.h"
+
+#include <QPointer>
+
+class Jugador;
+class Ventana;
+namespace platform {
+class TextField;
+}
+
+// The lobby shell: the main view's child named "lobby", built anew at every entry into the login
+// screen. It opens the lobby-level windows and notices for the running game and the scenes (the
+// cannot-connect window, the reconnection countdown, the chat suspension, the connection and
+// maintenance notices). Until the lobby page and the table frame come, its lobby view is a plain
+// welcome panel with the user's nickname, balance and room, and the table view names the table.
+class FondoFijo : public platform::View, public VistaLobby {
+    Q_OBJECT
+public:
+    // Seconds the reconnection window counts down from.
+    static constexpr int SEGUNDOS_RECONEXION = 5;
+    // How long the restored-connection notice stays, in milliseconds.
+    static constexpr int MS_AVISO_RESTABLECIDA = 4000;
+
+    explicit FondoFijo(platform::View* parent = nullptr);
+    ~FondoFijo() override;
+
+    void informarErrorConectar(std::function<void()> alAceptar) override;
+    void informarProblemasConexion() override;
+    void informarConexonRestablecida() override;
+    void informarReconexionAltoNivel(std::function<void()> alReconectar) override;
+    void avisoChatSuspendido(int dias) override;
+    void setCartelMantenimiento(bool visible) override;
+    void mensajeErrorMesa(const QString& texto) override;
+    void irAVistaMesa() override;
+    void registerSaldo() override;
+    void jugar(Mesa* mesa) override;
+    void dejoDeJugar() override;
+
+    // 1 the lobby view, 10 the table view.
+    int frame() const { return frame_; }
+    bool cartelMantenimiento() const;
+    // The open reconnection window, while it is up.
+    Ventana* cartel() const { return cartel_; }
+    platform::View* ventanaGrande() const { return ventanaGrande_; }
+    platform::TextField* aviso() const { return aviso_; }
+
+    void etiquetar();
+
+private:
+    void construir();
+    void refrescar();
+    void escribirCuenta();
+    void tickReconexion();
+    void agregarArriba(platform::View* v);
+
+    platform::TextField* saludo_ = nullptr;
+    platform::TextField* datos_ = nullptr;
+    platform::TextField* aviso_ = nullptr;
+    platform::TextField* mantenimiento_ = nullptr;
+    platform::TextField* errorMesa_ = nullptr;
+    QPointer<Jugador> usuario_;
+    QPointer<Mesa> mesa_;
+    QPointer<Ventana> cartel_;
+    QPointer<platform::View> ventanaGrande_;
+    std::function<void()> alReconectar_;
+    bool huboReconexion_ = false;
+    int segundos_ = 0;
+    int frame_ = 1;
+    platform::TimerId ocultarAviso_ = 0;
+    platform::TimerId ocultarError_ = 0;
+    platform::TimerId cuenta_ = 0;
+};

@@ -1,0 +1,3 @@
+#include "UI/lobby/clipMesa.h"
+
+clipMesa::clipMesa(platform::View* parent) : platform::View(QStringLiteral("clipMesa"), parent) {}

@@ -1,0 +1,3 @@
+#include "UI/mesa/PanelGanadorAbandono.h"
+
+PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent) : platform::View(QStringLiteral("panelGanadorAbandono"), parent) {}

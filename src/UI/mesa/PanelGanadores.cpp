@@ -1,0 +1,3 @@
+#include "UI/mesa/PanelGanadores.h"
+
+PanelGanadores::PanelGanadores(platform::View* parent) : platform::View(QStringLiteral("panelGanadores"), parent) {}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Mesa;
+
+// The lobby shell as the running game and the scenes reach it: the root view's child named
+// "lobby" implements this. Every window or notice it opens is its own top-most child.
+class VistaLobby {
+public:
+    virtual ~VistaLobby() = default;
+
+    // Window type ERROR_CONECTAR; its Accept calls alAceptar (the window stays: what follows is
+    // the caller's).
+    virtual void informarErrorConectar(std::function<void()> alAceptar) = 0;
+    // The connection notice: trouble, then restored.
+    virtual void informarProblemasConexion() = 0;
+    virtual void informarConexonRestablecida() = 0;
+    // Window type RECONEXION_ALTO_NIVEL with a countdown from 5; alReconectar runs when the count
+    // is over or at once from the window's button, once. A second call while the shell has shown
+    // one does nothing.
+    virtual void informarReconexionAltoNivel(std::function<void()> alReconectar) = 0;
+    // The large notice of a chat suspension with the days it still lasts.
+    virtual void avisoChatSuspendido(int dias) = 0;
+    // The lobby chat's maintenance notice.
+    virtual void setCartelMantenimiento(bool visible) = 0;
+    // A text in the table frame's error balloon.
+    virtual void mensajeErrorMesa(const QString& texto) = 0;
+    // Straight to the table view (frame 10), as a login into a running match does.
+    virtual void irAVistaMesa() = 0;
+    // The balance display follows the user's balance from now on (the lobby scene's set-up).
+    virtual void registerSaldo() = 0;
+    // The table view to the front for the user's table, and back to the lobby view.
+    virtual void jugar(Mesa* mesa) = 0;
+    virtual void dejoDeJugar() = 0;
+};

@@ -1,0 +1,52 @@
+#include "core/scenes/MesaScene.h"
+
+#include "config/Usuario.h"
+#include "core/Juego.h"
+#include "core/lobby/VistaLobby.h"
+#include "core/net/NetDealer.h"
+#include "model/Mesa.h"
+#include "platform/Log.h"
+
+MesaScene::MesaScene(Mesa* mesa) : baseScene(QString::fromLatin1(TYPE)), mesa_(mesa) {}
+
+void MesaScene::setUp(Juego* owner)
+{
+    baseScene::setUp(owner);
+    if (VistaLobby* lobby = owner->lobbyUI())
+        lobby->jugar(mesa_);
+    Usuario::addEventListener(QString::fromLatin1(Usuario::EVENT_LEFT_MESA), this,
+                              [this](const platform::Event& e) { alDejarMesa(e); });
+    NetDealer& dealer = NetDealer::instance();
+    dealer.setMesaDelegate(this);
+    dealer.setupManejoTimers();
+}
+
+void MesaScene::tearDown()
+{
+    if (NetDealer::hayInstancia()) {
+        NetDealer& dealer = NetDealer::instance();
+        if (dealer.mesaDelegate() == this)
+            dealer.setMesaDelegate(nullptr);
+        dealer.teardownManejoTimers();
+    }
+    if (owner())
+        if (VistaLobby* lobby = owner()->lobbyUI())
+            lobby->dejoDeJugar();
+    Usuario::removeListenersOf(this);
+    baseScene::tearDown();
+}
+
+void MesaScene::alDejarMesa(const platform::Event&)
+{
+    Juego* juego = owner();
+    if (juego && juego->scene() == this)
+        juego->popScene();
+}
+
+void MesaScene::timerDelegate_showTurno(Jugador*, int, int) {}
+void MesaScene::timerDelegate_showDesconexion(Jugador*, int) {}
+void MesaScene::timerDelegate_showReconexion(Jugador*, int) {}
+void MesaScene::mesa_confirmarPartido(const QStringList&) {}
+void MesaScene::mesa_respuestaConfirmacionPartido(const QStringList&) {}
+void MesaScene::mesa_mostrarAnimacion(const QString&, Jugador*, Jugador*) {}
+void MesaScene::actualizarCliente() {}

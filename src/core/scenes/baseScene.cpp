@@ -1,0 +1,19 @@
+#include "core/scenes/baseScene.h"
+
+#include "core/Juego.h"
+#include "platform/Log.h"
+
+baseScene::baseScene(QString type) : type_(std::move(type)) {}
+
+baseScene::~baseScene() = default;
+
+void baseScene::setUp(Juego* owner)
+{
+    owner_ = owner;
+    qCDebug(lcStart) << "SETTING UP" << type_;
+}
+
+void baseScene::tearDown()
+{
+    owner_ = nullptr;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "trickgame/pocha/PochaFactory.h"
+
+// The factory of Podrida.
+class PodridaFactory : public PochaFactory {};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "trickgame/TrickGameFactory.h"
+
+// The factory of Tarneeb, and the base of its Syrian, Egyptian and 400 forms.
+class TarneebFactory : public TrickGameFactory {
+protected:
+    std::unique_ptr<MesaRules> nuevoMesaComponent() override;
+};

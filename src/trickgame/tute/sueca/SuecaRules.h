@@ -1,0 +1,12 @@
+#pragma once
+
+#include "trickgame/tute/TuteGameRules.h"
+
+// The table rules of Sueca: no incognito tables.
+class SuecaRules : public TuteGameRules {
+public:
+    bool permitirMesasIncognito() const override { return false; }
+
+protected:
+    void populateTipoMesa() override;
+};

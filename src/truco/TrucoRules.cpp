@@ -1,0 +1,6 @@
+#include "truco/TrucoRules.h"
+
+void TrucoRules::populateTipoMesa()
+{
+    agregarTiposMesa({10, 20, 30, 40});
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "truco/TrucoFactory.h"
+
+// The factory of Uruguayan Truco ("truco_uy" and "truco_uy2").
+class TrucoUYFactory : public TrucoFactory {
+protected:
+    std::unique_ptr<MesaRules> nuevoMesaComponent() override;
+};
