@@ -105,27 +105,6 @@ std::optional<QJsonArray> Ranking::getRankingGlobal()
     return estado().global;
 }
 
-bool Ranking::addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
-                               const QByteArray& key)
-{
-    return emisor().addEventListener(type, owner, std::move(fn), key);
-}
-
-void Ranking::removeEventListener(const QString& type, const QObject* owner, const QByteArray& key)
-{
-    emisor().removeEventListener(type, owner, key);
-}
-
-void Ranking::removeListenersOf(const QObject* owner)
-{
-    emisor().removeListenersOf(owner);
-}
-
-bool Ranking::dispatchEvent(const platform::Event& e)
-{
-    return emisor().dispatchEvent(e);
-}
-
 void Ranking::reiniciar()
 {
     auto& e = estado();

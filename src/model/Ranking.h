@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/EmisorEventos.h"
+#include "event/EmisorEstatico.h"
 #include "model/RankingItem.h"
 
 #include <QJsonArray>
@@ -10,7 +10,7 @@
 // The weekly ranking the server pushes (this week's and last week's lists, the seconds to the
 // weekly close, the user's points) and the friends' and global rankings of the mobile start-up.
 // Class operations over the one store; listeners are held weakly.
-class Ranking {
+class Ranking : public EmisorEstatico<Ranking> {
 public:
     static constexpr const char* EVENT_UPDATED = "Ranking.EVENT_UPDATED";
     static constexpr const char* EVENT_SHOW = "Ranking.EVENT_SHOW";
@@ -36,25 +36,10 @@ public:
     static std::optional<QJsonArray> getRankingAmigos();
     static std::optional<QJsonArray> getRankingGlobal();
 
-    static bool addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
-                                 const QByteArray& key = {});
-    template <class T, class E>
-    static bool addEventListener(const QString& type, T* obj, void (T::*method)(const E&))
-    {
-        return emisor().addEventListener(type, obj, method);
-    }
-    static void removeEventListener(const QString& type, const QObject* owner, const QByteArray& key = {});
-    template <class T, class E>
-    static void removeEventListener(const QString& type, T* obj, void (T::*method)(const E&))
-    {
-        emisor().removeEventListener(type, obj, method);
-    }
-    static void removeListenersOf(const QObject* owner);
-    static bool dispatchEvent(const platform::Event& e);
-
     // Back to a fresh start (tests): empty lists, zero figures, no rankings, no listeners.
     static void reiniciar();
 
 private:
+    friend class EmisorEstatico<Ranking>;
     static EmisorEventos& emisor();
 };

@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include "platform/DisplayConstants.h"
+#include "platform/RenderIsolation.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
 #include "platform/ViewEffect.h"
@@ -14,9 +15,6 @@
 #include <cmath>
 
 namespace platform {
-
-extern View* g_renderOnly;
-extern bool g_quietSceneChange;
 
 namespace {
 // The scene of a stage knows its stage, so views find it from their scene.
@@ -173,9 +171,9 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
     QGraphicsScene* scene = v->scene();
     if (!scene) {
         temp = std::make_unique<QGraphicsScene>();
-        g_quietSceneChange = true;
+        RenderIsolation::quietSceneChange = true;
         temp->addItem(root);
-        g_quietSceneChange = false;
+        RenderIsolation::quietSceneChange = false;
         scene = temp.get();
     }
     // Hide everything beside the chain from the view up to its root, and keep the ancestors from
@@ -202,16 +200,16 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
         QPainter p(&img);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
-        g_renderOnly = v;
+        RenderIsolation::only = v;
         scene->render(&p, QRectF(QPointF(0, 0), logical), src);
-        g_renderOnly = nullptr;
+        RenderIsolation::only = nullptr;
     }
     for (QGraphicsItem* s : hidden)
         s->setVisible(true);
     if (temp) {
-        g_quietSceneChange = true;
+        RenderIsolation::quietSceneChange = true;
         temp->removeItem(root);
-        g_quietSceneChange = false;
+        RenderIsolation::quietSceneChange = false;
     }
     return img;
 }

@@ -4,6 +4,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PointerInput.h"
+#include "platform/RenderIsolation.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/ViewEffect.h"
@@ -34,10 +35,8 @@ std::shared_ptr<const Art> artByName(const QString& name)
 }
 } // namespace
 
-// Set while Stage::renderView draws one view alone: ancestors skip their own painting.
-View* g_renderOnly = nullptr;
-// Set while a view is put into a scene only to be rendered: no stage events then.
-bool g_quietSceneChange = false;
+View* RenderIsolation::only = nullptr;
+bool RenderIsolation::quietSceneChange = false;
 
 View::View(const QString& name, View* parent)
 {
@@ -768,7 +767,7 @@ void View::dispatchViewEvent(const ViewEvent& e)
 
 QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSceneHasChanged && !g_quietSceneChange) {
+    if (change == ItemSceneHasChanged && !RenderIsolation::quietSceneChange) {
         const bool on = value.value<QGraphicsScene*>() != nullptr;
         if (!on && drag().view == this)
             drag().view = nullptr;
@@ -859,7 +858,7 @@ void View::paintOwn(QPainter& painter)
 
 void View::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (g_renderOnly && !g_renderOnly->containsView(this))
+    if (RenderIsolation::only && !RenderIsolation::only->containsView(this))
         return;
     paintOwn(*painter);
 }

@@ -197,6 +197,13 @@ TEST_F(Screenshot, TheAssetLibraryHoldsTheArtAndUnknownNamesGiveNothing)
     EXPECT_TRUE(assets().hasArt("card/spanish/11E"));
     EXPECT_TRUE(assets().hasArt("card/back/blue"));
     EXPECT_EQ(assets().art("card/french/99Z"), nullptr);
+    for (const char* colour : {"verde", "azul", "rojo", "gris", "beige"})
+        EXPECT_TRUE(assets().hasArt(QStringLiteral("mesa/") + colour)) << colour;
+    ASSERT_NE(assets().art("mesa/azul"), nullptr);
+    const QImage felt = assets().art("mesa/azul")->pixmap({300, 180}).toImage();
+    EXPECT_GT(testkit::fractionOf(
+                  felt, [](QRgb c) { return qBlue(c) > qRed(c) + 60; }, QRect(100, 60, 100, 60)),
+              0.9);
     EXPECT_EQ(assets().create("NoSuchView"), nullptr);
     assets().registerView("Marco", [] { return new View("marco"); });
     std::unique_ptr<View> v(assets().create("Marco"));

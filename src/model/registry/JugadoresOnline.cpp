@@ -106,27 +106,6 @@ QString JugadoresOnline::idUsuario()
     return estado().idUsuario;
 }
 
-bool JugadoresOnline::addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
-                                       const QByteArray& key)
-{
-    return emisor().addEventListener(type, owner, std::move(fn), key);
-}
-
-void JugadoresOnline::removeEventListener(const QString& type, const QObject* owner, const QByteArray& key)
-{
-    emisor().removeEventListener(type, owner, key);
-}
-
-void JugadoresOnline::removeListenersOf(const QObject* owner)
-{
-    emisor().removeListenersOf(owner);
-}
-
-bool JugadoresOnline::dispatchEvent(const platform::Event& e)
-{
-    return emisor().dispatchEvent(e);
-}
-
 void JugadoresOnline::reiniciar()
 {
     auto& e = estado();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/EmisorEventos.h"
+#include "event/EmisorEstatico.h"
 
 #include <QString>
 #include <functional>
@@ -11,7 +11,7 @@ class Jugador;
 // held creates the player, so a message may name a player before any list has introduced him.
 // The registry owns its players; a removed player is deleted on the next turn of the event loop,
 // so the removal event can still carry him. Listeners are held weakly.
-class JugadoresOnline {
+class JugadoresOnline : public EmisorEstatico<JugadoresOnline> {
 public:
     static constexpr const char* EVENT_READY = "JugadoresOnline.EVENT_READY";
     static constexpr const char* EVENT_PLAYER_ONLINE = "JugadoresOnline.EVENT_PLAYER_ONLINE";
@@ -37,26 +37,11 @@ public:
     static void setIdUsuario(const QString& id);
     static QString idUsuario();
 
-    static bool addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
-                                 const QByteArray& key = {});
-    template <class T, class E>
-    static bool addEventListener(const QString& type, T* obj, void (T::*method)(const E&))
-    {
-        return emisor().addEventListener(type, obj, method);
-    }
-    static void removeEventListener(const QString& type, const QObject* owner, const QByteArray& key = {});
-    template <class T, class E>
-    static void removeEventListener(const QString& type, T* obj, void (T::*method)(const E&))
-    {
-        emisor().removeEventListener(type, obj, method);
-    }
-    static void removeListenersOf(const QObject* owner);
-    static bool dispatchEvent(const platform::Event& e);
-
     // Back to the state of a fresh start (tests): every player deleted at once, no events, no
     // listeners, no user id.
     static void reiniciar();
 
 private:
+    friend class EmisorEstatico<JugadoresOnline>;
     static EmisorEventos& emisor();
 };

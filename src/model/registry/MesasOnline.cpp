@@ -77,27 +77,6 @@ void MesasOnline::setAlLimpiar(std::function<void()> fn)
     estado().alLimpiar = std::move(fn);
 }
 
-bool MesasOnline::addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
-                                   const QByteArray& key)
-{
-    return emisor().addEventListener(type, owner, std::move(fn), key);
-}
-
-void MesasOnline::removeEventListener(const QString& type, const QObject* owner, const QByteArray& key)
-{
-    emisor().removeEventListener(type, owner, key);
-}
-
-void MesasOnline::removeListenersOf(const QObject* owner)
-{
-    emisor().removeListenersOf(owner);
-}
-
-bool MesasOnline::dispatchEvent(const platform::Event& e)
-{
-    return emisor().dispatchEvent(e);
-}
-
 void MesasOnline::reiniciar()
 {
     auto& e = estado();

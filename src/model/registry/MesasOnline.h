@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event/EmisorEventos.h"
+#include "event/EmisorEstatico.h"
 
 #include <QString>
 #include <functional>
@@ -10,7 +10,7 @@ class Mesa;
 // The one Mesa per table name that every part of the client shares; a lookup of a name not yet
 // held creates the table. The registry owns its tables; a removed table is deleted on the next
 // turn of the event loop, so the removal event can still carry it. Listeners are held weakly.
-class MesasOnline {
+class MesasOnline : public EmisorEstatico<MesasOnline> {
 public:
     static constexpr const char* EVENT_READY = "MesasOnline.EVENT_READY";
     static constexpr const char* EVENT_MESA_CREATED = "MesasOnline.EVENT_MESA_CREATED";
@@ -33,25 +33,10 @@ public:
     // one, and then clears it.
     static void setAlLimpiar(std::function<void()> fn);
 
-    static bool addEventListener(const QString& type, const QObject* owner, EmisorEventos::Handler fn,
-                                 const QByteArray& key = {});
-    template <class T, class E>
-    static bool addEventListener(const QString& type, T* obj, void (T::*method)(const E&))
-    {
-        return emisor().addEventListener(type, obj, method);
-    }
-    static void removeEventListener(const QString& type, const QObject* owner, const QByteArray& key = {});
-    template <class T, class E>
-    static void removeEventListener(const QString& type, T* obj, void (T::*method)(const E&))
-    {
-        emisor().removeEventListener(type, obj, method);
-    }
-    static void removeListenersOf(const QObject* owner);
-    static bool dispatchEvent(const platform::Event& e);
-
     // Back to a fresh start (tests): every table deleted at once, no events, listeners or hook.
     static void reiniciar();
 
 private:
+    friend class EmisorEstatico<MesasOnline>;
     static EmisorEventos& emisor();
 };
