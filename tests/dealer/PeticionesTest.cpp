@@ -1,6 +1,6 @@
 #include "DealerFixture.h"
+#include "DebugCapture.h"
 
-#include <QLoggingCategory>
 #include <functional>
 
 namespace {
@@ -24,36 +24,6 @@ std::unique_ptr<Mesa> mesaDelFormulario(bool privada)
     m->setParams({"0", "500", "1"});
     return m;
 }
-
-// Every message line written to the debug output while it lives, every category enabled.
-class CapturaDiagnostico {
-public:
-    CapturaDiagnostico()
-    {
-        lineas().clear();
-        // A filter of our own, so that no logging rule of the environment turns a category off.
-        filtroAnterior_ = QLoggingCategory::installFilter([](QLoggingCategory* c) {
-            for (QtMsgType t : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
-                c->setEnabled(t, true);
-        });
-        anterior_ = qInstallMessageHandler(
-            [](QtMsgType, const QMessageLogContext&, const QString& m) { lineas() << m; });
-    }
-    ~CapturaDiagnostico()
-    {
-        qInstallMessageHandler(anterior_);
-        QLoggingCategory::installFilter(filtroAnterior_);
-    }
-    static QStringList& lineas()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    QtMessageHandler anterior_;
-    QLoggingCategory::CategoryFilter filtroAnterior_;
-};
 
 } // namespace
 
@@ -168,7 +138,7 @@ TEST_F(DealerTest, confirmingAMatchClearsTheUsersDifferencesFirst)
 
 TEST_F(DealerTest, noPasswordReachesTheDebugOutput)
 {
-    CapturaDiagnostico captura;
+    testkit::DebugCapture captura;
     dealer->joinMesa(mesa("m1"), QString("clave-de-mesa"), 1);
     dealer->watchMesa(mesa("m1"), QString("clave-de-mesa"));
     auto m = mesaDelFormulario(true);
@@ -178,7 +148,7 @@ TEST_F(DealerTest, noPasswordReachesTheDebugOutput)
     llega("666", {"0E888", "clave-de-mesa"});
     dealer->closeConnection();
     dealer->joinMesa(mesa("m1"), QString("clave-de-mesa"), 1); // no link: skipped with a line
-    const QString todo = CapturaDiagnostico::lineas().join('\n');
+    const QString todo = testkit::DebugCapture::all();
     EXPECT_FALSE(todo.isEmpty());
     EXPECT_FALSE(todo.contains("clave-de-mesa")) << todo.toStdString();
     EXPECT_FALSE(todo.contains(PASSWORD_USUARIO)) << todo.toStdString();
