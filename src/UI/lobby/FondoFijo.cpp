@@ -63,6 +63,11 @@ FondoFijo::FondoFijo(View* parent) : View(QStringLiteral("lobby"), parent)
 
 FondoFijo::~FondoFijo() = default;
 
+Ventana* FondoFijo::cartel() const
+{
+    return cartel_;
+}
+
 void FondoFijo::construir()
 {
     auto* fondo = new View(QStringLiteral("fondoLobby"), this);

@@ -44,7 +44,7 @@ public:
     int frame() const { return frame_; }
     bool cartelMantenimiento() const;
     // The open reconnection window, while it is up.
-    Ventana* cartel() const { return cartel_; }
+    Ventana* cartel() const;
     platform::View* ventanaGrande() const { return ventanaGrande_; }
     platform::TextField* aviso() const { return aviso_; }
 

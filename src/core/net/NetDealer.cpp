@@ -5,6 +5,7 @@
 #include "JuegoParticular/UI/Configuracion.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
+#include "core/Factory.h"
 #include "core/net/ArgumentosMensaje.h"
 #include "model/Jugador.h"
 #include "platform/Log.h"
@@ -93,6 +94,11 @@ NetDealer& NetDealer::instance()
     if (!registrado())
         throw std::logic_error(NO_REGISTRADO);
     return *registrado();
+}
+
+void NetDealer::registerDefault()
+{
+    registerNetDealer(Factory::crearNetDealer());
 }
 
 bool NetDealer::hayInstancia()

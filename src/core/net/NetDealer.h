@@ -41,6 +41,8 @@ public:
     // Makes the dealer the instance. An earlier one stops listening at once and is deleted on
     // the next turn of the event loop (it may be the one whose handler is running).
     static void registerNetDealer(std::unique_ptr<NetDealer> dealer);
+    // Registers a new dealer made by the registered factory (Factory::crearNetDealer).
+    static void registerDefault();
     // The registered dealer; throws std::logic_error(NO_REGISTRADO) when there is none.
     static NetDealer& instance();
     static bool hayInstancia();

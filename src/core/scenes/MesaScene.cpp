@@ -9,6 +9,11 @@
 
 MesaScene::MesaScene(Mesa* mesa) : baseScene(QString::fromLatin1(TYPE)), mesa_(mesa) {}
 
+Mesa* MesaScene::mesa() const
+{
+    return mesa_;
+}
+
 void MesaScene::setUp(Juego* owner)
 {
     baseScene::setUp(owner);

@@ -24,7 +24,7 @@ public:
     void setUp(Juego* owner) override;
     void tearDown() override;
 
-    Mesa* mesa() const override { return mesa_; }
+    Mesa* mesa() const override;
 
     void timerDelegate_showTurno(Jugador* jugador, int flag, int segundos) override;
     void timerDelegate_showDesconexion(Jugador* jugador, int segundos) override;

@@ -7,6 +7,11 @@ baseScene::baseScene(QString type) : type_(std::move(type)) {}
 
 baseScene::~baseScene() = default;
 
+Juego* baseScene::owner() const
+{
+    return owner_;
+}
+
 void baseScene::setUp(Juego* owner)
 {
     owner_ = owner;
@@ -15,5 +20,6 @@ void baseScene::setUp(Juego* owner)
 
 void baseScene::tearDown()
 {
+    qCDebug(lcStart) << "TEARING DOWN" << type_;
     owner_ = nullptr;
 }

@@ -16,7 +16,7 @@ public:
 
     const QString& type() const { return type_; }
     // The running game while the scene is set up, null otherwise.
-    Juego* owner() const { return owner_; }
+    Juego* owner() const;
 
     virtual void setUp(Juego* owner);
     virtual void tearDown();

@@ -1,0 +1,327 @@
+// The whole client against the scripted server over loopback: the main view started from the
+// page's parameters, the real socket transport, dealer, scenes, login view and lobby shell.
+#include "DebugCapture.h"
+#include "FakeServices.h"
+#include "QtPrinters.h"
+#include "ScriptedPeer.h"
+#include "SpinUntil.h"
+#include "UI/Idioma.h"
+#include "UI/Login.h"
+#include "UI/Logout.h"
+#include "UI/Main.h"
+#include "UI/botones/BotonComun.h"
+#include "UI/lobby/FondoFijo.h"
+#include "UI/ventanas/Ventana.h"
+#include "ViewHelpers.h"
+#include "conga/CongaRules.h"
+#include "config/DatosInicio.h"
+#include "config/Despliegue.h"
+#include "config/Opciones.h"
+#include "config/Servidor.h"
+#include "config/Usuario.h"
+#include "core/ChatManager.h"
+#include "core/Factory.h"
+#include "core/Juego.h"
+#include "core/mesa/MesaRules.h"
+#include "core/net/NetDealer.h"
+#include "model/Ranking.h"
+#include "model/registry/JugadoresOnline.h"
+#include "model/registry/MesasOnline.h"
+#include "platform/QtAssets.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString KEY = QStringLiteral("qwertyu");
+const QString YO = QStringLiteral("100");
+const QString PASSWORD = QStringLiteral("pw-de-ana");
+
+QStringList perfil(const QString& id, const QString& saldo)
+{
+    return {id, "-", "Perez", "1990-01-01", "F", saldo, "10", "5", "1", "", "", "2", "1500", "30", "4", "1", "1"};
+}
+
+class Cliente : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reiniciarTodo();
+        peer = std::make_unique<testkit::ScriptedPeer>(KEY);
+        ASSERT_TRUE(peer->listen());
+        Despliegue::aplicar(QVariantMap{{"servidorWeb", "127.0.0.1"}, {"semilla", KEY}});
+        Main::registrarVistas(*fx.assets);
+        stage = std::make_unique<platform::Stage>();
+        main = new Main();
+        stage->add(main);
+        main->addEventListener(QString::fromLatin1(Main::UI_READY), &owner,
+                               [this](const platform::Event&) { ++anuncios; });
+    }
+
+    void TearDown() override
+    {
+        delete main;
+        stage.reset();
+        reiniciarTodo();
+        peer.reset();
+        peer2.reset();
+        testkit::spinPending();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void reiniciarTodo()
+    {
+        NetDealer::reiniciar();
+        Factory::reiniciar();
+        MesaRules::reiniciar();
+        Idioma::reiniciar();
+        ChatManager::reiniciar();
+        MesasOnline::reiniciar();
+        JugadoresOnline::reiniciar();
+        Ranking::reiniciar();
+        Usuario::reiniciar();
+        Opciones::reiniciar();
+        Servidor::reiniciar();
+        DatosInicio::reiniciar();
+        Despliegue::limpiar();
+    }
+
+    QVariantMap parametros() const
+    {
+        return {{"idJugadorWeb", YO},         {"nickWeb", "Ana Maria"},
+                {"passwordWeb", PASSWORD},    {"modalidadWeb", "conga"},
+                {"idiomaWeb", "es"},          {"salas", "1|Sala Norte"},
+                {"puertos", QString::number(peer->port())}};
+    }
+    void iniciar(const QVariantMap& p)
+    {
+        main->startGame(p);
+        fx.scheduler.advance(0); // the packaged language file
+    }
+
+    static bool spin(const std::function<bool()>& cond) { return testkit::spinUntil(cond, 15000); }
+    bool llegaron(testkit::ScriptedPeer& p, int n)
+    {
+        return spin([&] { return p.messages().size() >= n; });
+    }
+    QStringList textos(testkit::ScriptedPeer& p, int desde) const
+    {
+        QStringList r;
+        const auto m = p.messages();
+        for (int i = desde; i < m.size(); ++i)
+            r << m[i].text;
+        return r;
+    }
+    QStringList escenas() const { return main->juego() ? main->juego()->tiposEscenas() : QStringList{}; }
+
+    // Connected, logged in with the answer, the own profile answered.
+    void entrar(testkit::ScriptedPeer& p, const QString& respuesta, int desde = 0)
+    {
+        ASSERT_TRUE(llegaron(p, desde + 1));
+        const auto record = p.messages().at(desde);
+        ASSERT_EQ(record.code, "0");
+        EXPECT_EQ(record.args.mid(1, 2), QStringList({YO, PASSWORD}));
+        p.sendText("0|" + respuesta);
+        ASSERT_TRUE(llegaron(p, desde + 6));
+        EXPECT_EQ(textos(p, desde + 1), QStringList({"37|100", "499|", "496|", "498|", "401|"}));
+        p.send("37", perfil(YO, "1250000"));
+        ASSERT_TRUE(spin([&] { return escenas().size() >= 2; }));
+    }
+    void sentadoEnLaMesa()
+    {
+        entrar(*peer, "RECONEXION");
+        peer->send("15", {"m7", "-", "-", "-", "300", "3", "-", "pub", "con", "1", "0;x"});
+        peer->send("19", {"7", "Beto", "0", "", YO, "Ana Maria", "1", "", "8", "Caro", "2", ""});
+        ASSERT_TRUE(spin([&] { return escenas().size() == 3; }));
+    }
+    Ventana* ventanaDelShell(int tipo) const
+    {
+        FondoFijo* shell = main->lobby();
+        if (!shell)
+            return nullptr;
+        for (platform::View* v : shell->childViews())
+            if (auto* w = dynamic_cast<Ventana*>(v); w && w->tipoVentana() == tipo)
+                return w;
+        return nullptr;
+    }
+
+    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
+    std::unique_ptr<testkit::ScriptedPeer> peer;
+    std::unique_ptr<testkit::ScriptedPeer> peer2;
+    std::unique_ptr<platform::Stage> stage;
+    Main* main = nullptr;
+    QObject owner;
+    int anuncios = 0;
+};
+
+} // namespace
+
+TEST_F(Cliente, startsFromTheParametersLogsInAndShowsTheLobbyWithTheUsersData)
+{
+    EXPECT_EQ(main->pantalla(), "Loader");
+    iniciar(parametros());
+    EXPECT_EQ(main->pantalla(), "Login");
+    EXPECT_EQ(anuncios, 1);
+    ASSERT_NE(main->login(), nullptr);
+    EXPECT_TRUE(main->login()->isVisible());
+    EXPECT_TRUE(Factory::registrada());
+    EXPECT_NE(dynamic_cast<CongaRules*>(&MesaRules::instance()), nullptr);
+    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
+
+    entrar(*peer, "OK");
+    EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene"}));
+    EXPECT_FALSE(main->login()->isVisible());
+    ASSERT_TRUE(llegaron(*peer, 9));
+    EXPECT_EQ(textos(*peer, 6), QStringList({"4|", "9|", "12|"}));
+    EXPECT_EQ(testkit::textOf(main->lobby(), "saludo"), "¡Hola, Ana Maria!");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "datos"), "Saldo: 1.25M\nSala: Sala Norte");
+
+    // The page's module finishing to load again changes nothing.
+    main->startGame(parametros());
+    EXPECT_EQ(anuncios, 1);
+    EXPECT_EQ(peer->connections(), 1);
+}
+
+TEST_F(Cliente, aReconnectionLoginLandsAtTheTable)
+{
+    iniciar(parametros());
+    sentadoEnLaMesa();
+    EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
+    EXPECT_EQ(textos(*peer, 6).first(), "47|");
+    EXPECT_EQ(main->lobby()->frame(), 10);
+    EXPECT_TRUE(testkit::textOf(main->lobby(), "datos").endsWith("En la mesa: m7"));
+}
+
+TEST_F(Cliente, aRestartInPlaceClearsTheRegistriesClosesTearsDownTopFirstAndConnectsAgain)
+{
+    iniciar(parametros());
+    sentadoEnLaMesa();
+    QPointer<Juego> viejo = main->juego();
+    QPointer<Login> vistaVieja = main->login();
+    EXPECT_GE(JugadoresOnline::count(), 3);
+    testkit::DebugCapture captura;
+    main->reloadImpl(false);
+
+    EXPECT_EQ(MesasOnline::count(), 0);
+    EXPECT_EQ(JugadoresOnline::count(), 1); // the user's own player stays
+    QStringList bajas;
+    for (const QString& l : testkit::DebugCapture::lines())
+        if (l.contains("TEARING DOWN"))
+            bajas << l.section('"', 1, 1);
+    EXPECT_EQ(bajas, QStringList({"MesaScene", "LobbyScene", "LoginScene"}));
+    ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
+    EXPECT_EQ(peer->messages().last().text, "3|fin");
+
+    // A fresh start: new views, a new running game with the same settings, a new connection.
+    EXPECT_EQ(main->pantalla(), "Login");
+    EXPECT_EQ(anuncios, 2);
+    EXPECT_NE(main->login(), vistaVieja.data());
+    EXPECT_NE(main->juego(), viejo.data());
+    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
+    const int antes = int(peer->messages().size());
+    ASSERT_TRUE(spin([&] { return peer->connections() == 2; }));
+    entrar(*peer, "OK", antes);
+    EXPECT_EQ(Usuario::nickname(), "Ana Maria");
+}
+
+TEST_F(Cliente, aRoomChangeRestartsOnTheSecondRoomsPort)
+{
+    peer2 = std::make_unique<testkit::ScriptedPeer>(KEY);
+    ASSERT_TRUE(peer2->listen());
+    QVariantMap p = parametros();
+    p["salas"] = "1|Norte|2|Sur";
+    p["puertos"] = QString::number(peer->port()) + "|" + QString::number(peer2->port());
+    iniciar(p);
+    entrar(*peer, "OK");
+
+    EXPECT_FALSE(main->gotoSala("3"));
+    EXPECT_FALSE(main->gotoSala("Sur"));
+    EXPECT_TRUE(main->gotoSala("2"));
+    EXPECT_EQ(Servidor::salaActual(), "2");
+    EXPECT_EQ(Servidor::puerto(), peer2->port());
+    ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
+    entrar(*peer2, "OK");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "datos"), "Saldo: 1.25M\nSala: Sur");
+    EXPECT_EQ(peer->connections(), 1);
+}
+
+TEST_F(Cliente, aRoomRedirectOnLoginMovesToThatRoom)
+{
+    peer2 = std::make_unique<testkit::ScriptedPeer>(KEY);
+    ASSERT_TRUE(peer2->listen());
+    QVariantMap p = parametros();
+    p["salas"] = "1|Norte|2|Sur";
+    p["puertos"] = QString::number(peer->port()) + "|" + QString::number(peer2->port());
+    iniciar(p);
+    ASSERT_TRUE(llegaron(*peer, 1));
+    peer->send("666", {"0E888", "2"});
+    // The move comes on the turn after the dealer's handler.
+    ASSERT_TRUE(spin([&] {
+        fx.scheduler.advance(0);
+        return Servidor::salaActual() == "2";
+    }));
+    entrar(*peer2, "OK");
+}
+
+TEST_F(Cliente, aGiveUpAtATableCountsDownFromFiveAndRestarts)
+{
+    iniciar(parametros());
+    sentadoEnLaMesa();
+    QPointer<Juego> viejo = main->juego();
+    peer->closeFrame();
+    ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::RECONEXION_ALTO_NIVEL) != nullptr; }));
+    Ventana* cartel = ventanaDelShell(Ventana::RECONEXION_ALTO_NIVEL);
+    EXPECT_TRUE(cartel->descripcion()->text().endsWith("... 5"));
+    for (int s = 4; s >= 0; --s) {
+        fx.scheduler.advance(1000);
+        EXPECT_TRUE(cartel->descripcion()->text().endsWith(QStringLiteral("... %1").arg(s)));
+    }
+    EXPECT_EQ(main->juego(), viejo.data());
+    fx.scheduler.advance(1000);
+    EXPECT_NE(main->juego(), viejo.data());
+    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
+    ASSERT_TRUE(spin([&] { return peer->connections() == 2; }));
+}
+
+TEST_F(Cliente, aGiveUpInTheLobbyLeadsThroughTheCannotConnectWindowToTheGoodbyeView)
+{
+    iniciar(parametros());
+    entrar(*peer, "OK");
+    peer->closeFrame();
+    ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::ERROR_CONECTAR) != nullptr; }));
+    EXPECT_EQ(ventanaDelShell(Ventana::RECONEXION_ALTO_NIVEL), nullptr);
+    ASSERT_TRUE(testkit::click(ventanaDelShell(Ventana::ERROR_CONECTAR)->botonAceptar()));
+    EXPECT_EQ(escenas(), QStringList{"LogoutScene"});
+    auto* adios = main->child<Logout>("logout");
+    ASSERT_NE(adios, nullptr);
+    EXPECT_EQ(adios->etiquetaLogout()->text(), "¡Gracias por jugar! Te esperamos pronto.");
+    EXPECT_EQ(main->childIndex(adios), main->numChildren() - 1);
+
+    // The reconnect button restarts the client into a new login.
+    ASSERT_TRUE(testkit::click(adios->botonReconectar()));
+    EXPECT_EQ(main->pantalla(), "Login");
+    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
+    ASSERT_TRUE(spin([&] { return peer->connections() == 2; }));
+}
+
+TEST_F(Cliente, aStartWithoutPasswordOrWithTooFewPortsShowsWhyAndConnectsNowhere)
+{
+    QVariantMap sinClave = parametros();
+    sinClave.remove("passwordWeb");
+    iniciar(sinClave);
+    EXPECT_EQ(main->juego(), nullptr);
+    EXPECT_FALSE(main->login()->reloj()->isVisible());
+    EXPECT_TRUE(main->login()->campoMensaje()->isVisible());
+    EXPECT_TRUE(main->login()->campoMensaje()->text().contains("passwordWeb"));
+
+    Servidor::setSalaActual("3"); // one port only
+    Usuario::jugador()->setPassword(PASSWORD);
+    main->reloadImpl(false);
+    EXPECT_EQ(main->juego(), nullptr);
+    EXPECT_TRUE(main->login()->campoMensaje()->text().contains("La sala 3 no tiene puerto"));
+    testkit::spinPending();
+    EXPECT_EQ(peer->connections(), 0);
+}

@@ -1,0 +1,167 @@
+// The running game and its scene stack against a fake link: the login flows, the stack
+// operations and the running game's reactions to the dealer's connection notices.
+#include "JuegoFixture.h"
+#include "core/scenes/LoginScene.h"
+#include "core/scenes/LogoutScene.h"
+#include "model/Jugador.h"
+
+using CE = ComunicacionEvent;
+
+TEST_F(JuegoTest, creationRegistersRulesAndDealerAndWaitsInTheLoginScene)
+{
+    EXPECT_TRUE(MesaRules::registradas());
+    ASSERT_TRUE(NetDealer::hayInstancia());
+    EXPECT_EQ(NetDealer::instance().juegoDelegate(), juego.get());
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LoginScene"});
+    EXPECT_EQ(NetDealer::instance().loginDelegate(), dynamic_cast<LoginNetDelegate*>(juego->scene()));
+    EXPECT_TRUE(raiz.login->isVisible());
+    EXPECT_EQ(juego->lobbyUI(), raiz.shell);
+    EXPECT_TRUE(link->sent().isEmpty()); // the transport logs in by itself
+}
+
+TEST_F(JuegoTest, anOkLoginAsksForTheUsersDataAndPushesTheLobbyOnHisFirstUpdate)
+{
+    llega("0", {"OK"});
+    EXPECT_EQ(link->sent(), QStringList({"37|100", "499|", "496|", "498|", "401|"}));
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LoginScene"});
+    // Any update of the own player completes the login, the profile or not.
+    llega("25", {YO, "900"});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
+    EXPECT_FALSE(raiz.login->isVisible());
+    EXPECT_EQ(raiz.shell->llamadas, QStringList{"registerSaldo"});
+    EXPECT_EQ(link->sent().mid(5), QStringList({"4|", "9|", "12|"}));
+    // The login scene stays set up below, still the login delegate; a second update adds nothing.
+    llega("37", perfil(YO));
+    EXPECT_EQ(juego->numScenes(), 2);
+    EXPECT_EQ(NetDealer::instance().loginDelegate(), dynamic_cast<LoginNetDelegate*>(juego->sceneAt(0)));
+}
+
+TEST_F(JuegoTest, aReconnectionLoginGoesToTheTableViewAndThenToTheTableScene)
+{
+    llega("0", {"RECONEXION"});
+    EXPECT_EQ(raiz.shell->llamadas, QStringList{"irAVistaMesa"});
+    llega("37", perfil(YO));
+    EXPECT_EQ(link->sent().mid(5), QStringList({"47|", "4|", "9|", "12|"}));
+    llega("15", {"m7", "-", "-", "-", "300", "3", "-", "pub", "con", "1", "0;x"});
+    llega("19", {"7", "Beto", "0", "", YO, "Ana Maria", "1", "", "8", "Caro", "2", ""});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
+    EXPECT_EQ(raiz.shell->llamadas.last(), "jugar:m7");
+    EXPECT_EQ(NetDealer::instance().mesaDelegate(), dynamic_cast<MesaNetDelegate*>(juego->scene()));
+    // Leaving the table pops the table scene and brings the lobby view back.
+    llega("24", {"m7", YO});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
+    EXPECT_EQ(raiz.shell->llamadas.last(), "dejoDeJugar");
+    EXPECT_EQ(NetDealer::instance().mesaDelegate(), nullptr);
+}
+
+TEST_F(JuegoTest, otherLoginAnswersLeaveTheLoginSceneWaiting)
+{
+    llega("0", {"QUIZAS"});
+    EXPECT_TRUE(link->sent().isEmpty());
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LoginScene"});
+}
+
+TEST_F(JuegoTest, theStackIgnoresNullScenesAndTearsDownTopFirst)
+{
+    QStringList log;
+    juego->pushScene(nullptr);
+    juego->swapScene(nullptr);
+    EXPECT_EQ(juego->numScenes(), 1);
+    juego->pushScene(std::make_unique<EscenaGrabadora>("A", &log));
+    juego->pushScene(std::make_unique<EscenaGrabadora>("B", &log));
+    EXPECT_EQ(juego->scene()->owner(), juego.get());
+    EXPECT_EQ(juego->sceneAt(1)->owner(), juego.get()); // lower scenes stay set up
+    juego->swapScene(std::make_unique<EscenaGrabadora>("C", &log));
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "A", "C"}));
+    juego->gotoLogout();
+    EXPECT_EQ(log, QStringList({"setUp:A", "setUp:B", "tearDown:B", "setUp:C", "tearDown:C", "tearDown:A"}));
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LogoutScene"});
+    EXPECT_EQ(NetDealer::instance().loginDelegate(), nullptr);
+    juego->popScene();
+    juego->popScene();
+    EXPECT_EQ(juego->scene(), nullptr);
+}
+
+TEST_F(JuegoTest, serverLogoutClosesTheLinkAndShowsTheGoodbyeViewAboveTheCannotConnectWindow)
+{
+    enLaMesa();
+    llega("3");
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LogoutScene"});
+    EXPECT_EQ(link->voluntaryCloses(), 1);
+    EXPECT_EQ(fx.social.logouts, 1);
+    // The voluntary close's notice came inside the set-up: the window first, the view above it.
+    EXPECT_EQ(raiz.shell->llamadas.mid(raiz.shell->llamadas.size() - 2),
+              QStringList({"dejoDeJugar", "informarErrorConectar"}));
+    platform::View* adios = raiz.root.child("logout");
+    ASSERT_NE(adios, nullptr);
+    EXPECT_EQ(adios->pos(), QPointF(375, 275));
+    EXPECT_GT(raiz.root.childIndex(adios), raiz.root.childIndex(raiz.shell));
+    // The window's OK goes to the goodbye view again, a single one.
+    raiz.shell->alAceptar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LogoutScene"});
+    int vistas = 0;
+    for (platform::View* v : raiz.root.childViews())
+        vistas += v->name() == "logout";
+    EXPECT_EQ(vistas, 1);
+}
+
+TEST_F(JuegoTest, aGiveUpAtATableCountsDownToARestartInPlace)
+{
+    enLaMesa();
+    link->notify(CE::EVENT_RECONEXION_ALTO_NIVEL);
+    EXPECT_EQ(raiz.shell->llamadas.last(), "informarReconexionAltoNivel");
+    EXPECT_EQ(link->voluntaryCloses(), 0);
+    raiz.shell->alReconectar();
+    EXPECT_EQ(raiz.reinicios, QList<bool>{false});
+}
+
+TEST_F(JuegoTest, aGiveUpInTheLobbyClosesAndOffersTheWayOut)
+{
+    enElLobby();
+    link->notify(CE::EVENT_RECONEXION_ALTO_NIVEL);
+    EXPECT_EQ(link->voluntaryCloses(), 1);
+    EXPECT_EQ(raiz.shell->llamadas.last(), "informarErrorConectar");
+    raiz.shell->alAceptar();
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LogoutScene"});
+    EXPECT_NE(raiz.root.child("logout"), nullptr);
+}
+
+TEST_F(JuegoTest, aRefusedLoginOpensTheCannotConnectWindow)
+{
+    llega("666", {"0E123", ""});
+    EXPECT_EQ(raiz.shell->llamadas, QStringList{"informarErrorConectar"});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LoginScene"});
+}
+
+TEST_F(JuegoTest, connectionWideNoticesReachTheLobbyShell)
+{
+    enElLobby();
+    raiz.shell->llamadas.clear();
+    llega("514");
+    llega("515");
+    llega("80", {"3"});
+    link->notify(CE::EVENT_PROBLEMAS_CONEXION);
+    link->notify(CE::EVENT_CONEXION_REESTABLECIDA);
+    llega("666", {"17E000", ""});
+    EXPECT_EQ(raiz.shell->llamadas,
+              QStringList({"cartelMantenimiento:1", "cartelMantenimiento:0", "avisoChatSuspendido:3",
+                           "informarProblemasConexion", "informarConexonRestablecida", "mensajeErrorMesa:"}));
+}
+
+TEST_F(JuegoTest, withoutALobbyShellTheNoticesDoNothing)
+{
+    raiz.shell->removeFromParent();
+    delete raiz.shell;
+    EXPECT_EQ(juego->lobbyUI(), nullptr);
+    link->notify(CE::EVENT_TAPA_FINAL);
+    link->notify(CE::EVENT_PROBLEMAS_CONEXION);
+    llega("514");
+    EXPECT_EQ(juego->tiposEscenas(), QStringList{"LoginScene"});
+}
+
+TEST_F(JuegoTest, reloadAsksTheMainViewForARestartThatIsNotFull)
+{
+    juego->reload();
+    EXPECT_EQ(raiz.reinicios, QList<bool>{false});
+}
