@@ -112,10 +112,10 @@ TEST_F(Controles, theSeparatorJoinsEveryKindOfRestriction)
         {"", "^|"},         {"0-9", "0-9^|"},     {"^<>", "^<>|"}, {"a-z^x^y", "a-z^x^y^|"},
         {"\\^a", "\\^a^|"}, {"ab\\", "ab\\\\^|"},
     };
-    for (const auto& [spec, esperado] : casos) {
-        const QString r = OurTextInput::sinSeparador(spec);
-        EXPECT_EQ(r, esperado) << spec.toStdString();
-        EXPECT_FALSE(platform::TextField::allowedByRestrict(r, '|')) << spec.toStdString();
+    for (const auto& [permitidos, esperado] : casos) {
+        const QString r = OurTextInput::sinSeparador(permitidos);
+        EXPECT_EQ(r, esperado) << permitidos.toStdString();
+        EXPECT_FALSE(platform::TextField::allowedByRestrict(r, '|')) << permitidos.toStdString();
     }
     EXPECT_TRUE(platform::TextField::allowedByRestrict(OurTextInput::sinSeparador("0-9"), '7'));
     EXPECT_TRUE(platform::TextField::allowedByRestrict(OurTextInput::sinSeparador("^<>"), 'a'));

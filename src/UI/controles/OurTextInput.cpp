@@ -33,17 +33,17 @@ OurTextInput::OurTextInput(const QString& name, platform::View* parent) : platfo
     setEnabled(true);
 }
 
-QString OurTextInput::sinSeparador(const QString& spec)
+QString OurTextInput::sinSeparador(const QString& permitidos)
 {
-    // After an odd number of unescaped "^" the spec is excluding, so "|" joins that list.
+    // After an odd number of unescaped "^" the list is excluding, so "|" joins that list.
     bool excluyendo = false;
-    QString base = spec;
-    for (qsizetype i = 0; i < spec.size(); ++i) {
-        if (spec[i] == QLatin1Char('\\')) {
-            if (i + 1 == spec.size())
+    QString base = permitidos;
+    for (qsizetype i = 0; i < permitidos.size(); ++i) {
+        if (permitidos[i] == QLatin1Char('\\')) {
+            if (i + 1 == permitidos.size())
                 base += QLatin1Char('\\'); // a lone last backslash is literal; keep it so
             ++i;
-        } else if (spec[i] == QLatin1Char('^')) {
+        } else if (permitidos[i] == QLatin1Char('^')) {
             excluyendo = !excluyendo;
         }
     }
@@ -83,9 +83,9 @@ void OurTextInput::setDisplayAsPassword(bool on)
     campo_->setDisplayAsPassword(on);
 }
 
-void OurTextInput::setRestrict(const QString& spec)
+void OurTextInput::setRestrict(const QString& permitidos)
 {
-    campo_->setRestrict(sinSeparador(spec));
+    campo_->setRestrict(sinSeparador(permitidos));
 }
 
 void OurTextInput::setMaxChars(int n)

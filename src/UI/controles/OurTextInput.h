@@ -25,8 +25,8 @@ public:
     bool enabled() const;
     void setEnabled(bool on);
     void setDisplayAsPassword(bool on);
-    // Allowed characters ("0-9", "^<>", see TextField); "|" stays refused whatever the spec.
-    void setRestrict(const QString& spec);
+    // Allowed characters ("0-9", "^<>", see TextField); "|" stays refused whatever the list.
+    void setRestrict(const QString& permitidos);
     void setMaxChars(int n);
     void focus();
 
@@ -37,8 +37,8 @@ public:
     platform::TextField* etiqueta() const { return campo_; }
     platform::View* fondo() const { return fondo_; }
 
-    // The spec with "|" excluded as well.
-    static QString sinSeparador(const QString& spec);
+    // The list with "|" excluded as well.
+    static QString sinSeparador(const QString& permitidos);
 
 private:
     void dibujarFondo();

@@ -15,9 +15,8 @@ TarjetaPerfilProvisional::TarjetaPerfilProvisional(platform::View* parent)
     : platform::View(QString::fromLatin1(NOMBRE_ASSET), parent)
 {
     auto* backdrop = new platform::View(QStringLiteral("backdrop"), this);
-    backdrop->setPainter(QRectF(-2000, -2000, 4000, 4000), [](QPainter& p) {
-        p.fillRect(QRectF(-2000, -2000, 4000, 4000), PaletaUI::fondoNegro());
-    });
+    const QRectF velo(-1000, -1000, 2000, 2000);
+    backdrop->setPainter(velo, [velo](QPainter& p) { p.fillRect(velo, PaletaUI::fondoNegro()); });
     auto* fondo = new platform::View(QStringLiteral("fondo"), this);
     const QRectF caja(0, 0, ANCHO, ALTO);
     ArteUI::pintar(fondo, caja, QStringLiteral("tarjeta/fondo"),

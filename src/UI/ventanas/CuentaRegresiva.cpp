@@ -19,7 +19,7 @@ CuentaRegresiva::CuentaRegresiva(const QString& name, platform::View* parent) : 
     });
     timer_ = new RelojCuentaRegresiva(QStringLiteral("timer"), this);
     TextoUI::Formato f;
-    f.tamanio = 20;
+    f.tamanio = 22;
     f.negrita = true;
     f.alineacion = Qt::AlignHCenter;
     etiqueta2_ = TextoUI::crear(QStringLiteral("contadorEtiqueta2"), this, caja.translated(0, 18), f);

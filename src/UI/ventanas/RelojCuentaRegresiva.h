@@ -16,7 +16,7 @@ class SoundChannel;
 class RelojCuentaRegresiva : public platform::View {
 public:
     static constexpr auto SONIDO_TIC = "reloj";
-    static constexpr double LADO = 54;
+    static constexpr double LADO = 64;
 
     explicit RelojCuentaRegresiva(const QString& name = QStringLiteral("timer"),
                                   platform::View* parent = nullptr);

@@ -132,6 +132,7 @@ void emblema(QPainter& p, const QPointF& centro)
 constexpr auto CLAVE_CERRAR = "cerrarVentana";
 constexpr auto CLAVE_UPGRADE = "upgrade";
 constexpr double SEPARACION_BOTONES = 20;
+constexpr double ALCANCE_VELO = 1000;
 
 } // namespace
 
@@ -144,8 +145,10 @@ Ventana::Ventana(const QString& name, platform::View* parent) : platform::View(n
 {
     const QRectF p = panel();
     fondoNegro_ = new platform::View(QStringLiteral("fondoNegro"), this);
-    // Far larger than the stage, so it dims everything also while the window grows.
-    const QRectF velo(p.center().x() - 2000, p.center().y() - 2000, 4000, 4000);
+    // Twice the stage's size around the panel, so it dims everything also while the window grows
+    // from half size.
+    const QRectF velo(p.center().x() - ALCANCE_VELO, p.center().y() - ALCANCE_VELO, 2 * ALCANCE_VELO,
+                      2 * ALCANCE_VELO);
     fondoNegro_->setPainter(velo,
                             [velo](QPainter& pintor) { pintor.fillRect(velo, PaletaUI::fondoNegro()); });
     construirFondo();

@@ -65,7 +65,7 @@ VentanaGrande::VentanaGrande(const QString& name, platform::View* parent) : plat
                           QRectF(p.left() + 40, p.bottom() - 70, p.width() - 80, 48), f);
 
     countdown_ = new CuentaRegresiva(QStringLiteral("countdown"), this);
-    countdown_->setPos(p.center().x() - RelojCuentaRegresiva::LADO / 2, p.top() + 146);
+    countdown_->setPos(p.center().x() - RelojCuentaRegresiva::LADO / 2, p.top() + 138);
     countdown_->contadorEtiqueta2()->setVisible(false);
     countdown_->setVisible(false);
     icono_ = new platform::View(QStringLiteral("iconoChatSuspendido"), this);
