@@ -2,7 +2,7 @@
 // installed app).
 //
 //   cardclient [--params FILE] [--param name=value ...] [--deployment FILE] [--app]
-//              [--screenshot FILE --after-ms N] [--log FILE]
+//              [--screenshot FILE --after-ms N] [--log FILE] [--gallery FILE]
 //
 // Start parameters by their own names (servidorWeb, puertos, salaActual, idJugadorWeb, nickWeb,
 // modalidadWeb, idiomaWeb, ...) come from the JSON object of --params, then from each --param
@@ -11,6 +11,7 @@
 // ids) come from --deployment or the file named by CARDCLIENT_DEPLOYMENT; nothing of them is
 // built in.
 
+#include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/Main.h"
 #include "UI/MainArgumentos.h"
@@ -55,10 +56,18 @@ int main(int argc, char** argv)
     QCommandLineOption screenshot("screenshot", "Render the stage to FILE (PNG) and exit.", "FILE");
     QCommandLineOption afterMs("after-ms", "Delay before the screenshot, in milliseconds.", "N", "0");
     QCommandLineOption log("log", "Write the debug output to FILE.", "FILE");
-    cli.addOptions({params, param, deployment, appMode, screenshot, afterMs, log});
+    QCommandLineOption gallery("gallery", "Render every control and window to FILE (PNG) and exit.", "FILE");
+    cli.addOptions({params, param, deployment, appMode, screenshot, afterMs, log, gallery});
     cli.process(app);
     if (cli.isSet(log) && !platform::logToFile(cli.value(log)))
         qWarning("cannot open the log file");
+
+    if (cli.isSet(gallery)) {
+        platform::Services::installDefaults();
+        const int rc = Galeria::ejecutar(cli.value(gallery));
+        platform::Services::reset();
+        return rc;
+    }
 
     const QString despliegue = cli.isSet(deployment)
                                    ? cli.value(deployment)
