@@ -11,9 +11,10 @@
 // ids) come from --deployment or the file named by CARDCLIENT_DEPLOYMENT; nothing of them is
 // built in.
 
+#include "UI/Main.h"
+
 #include "UI/Galeria.h"
 #include "UI/Idioma.h"
-#include "UI/Main.h"
 #include "UI/MainArgumentos.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
@@ -49,9 +50,10 @@ int main(int argc, char** argv)
     cli.setApplicationDescription("The card-game client.");
     cli.addHelpOption();
     QCommandLineOption params("params", "Start parameters: a JSON object of names to texts.", "FILE");
-    QCommandLineOption param("param", "One start parameter (repeatable, applied after --params).", "name=value");
-    QCommandLineOption deployment("deployment", "Deployment settings: a JSON object (else $CARDCLIENT_DEPLOYMENT).",
-                                  "FILE");
+    QCommandLineOption param("param", "One start parameter (repeatable, applied after --params).",
+                             "name=value");
+    QCommandLineOption deployment(
+        "deployment", "Deployment settings: a JSON object (else $CARDCLIENT_DEPLOYMENT).", "FILE");
     QCommandLineOption appMode("app", "Start like the installed app.");
     QCommandLineOption screenshot("screenshot", "Render the stage to FILE (PNG) and exit.", "FILE");
     QCommandLineOption afterMs("after-ms", "Delay before the screenshot, in milliseconds.", "N", "0");
@@ -78,9 +80,9 @@ int main(int argc, char** argv)
             return fallar(error);
     }
     QMap<QString, QString> parametros;
-    const QString error = MainArgumentos::leerParametros(cli.value(params), cli.values(param),
-                                                         qEnvironmentVariable(MainArgumentos::VARIABLE_PASSWORD),
-                                                         &parametros);
+    const QString error =
+        MainArgumentos::leerParametros(cli.value(params), cli.values(param),
+                                       qEnvironmentVariable(MainArgumentos::VARIABLE_PASSWORD), &parametros);
     if (!error.isEmpty())
         return fallar(error);
 

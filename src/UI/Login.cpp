@@ -45,7 +45,8 @@ Login::~Login() = default;
 void Login::construir()
 {
     auto* fondo = new View(QStringLiteral("fondo"), this);
-    fondo->setPainter(LoginArte::escenario(), [](QPainter& p) { LoginArte::dibujarFondo(p, LoginArte::escenario()); });
+    fondo->setPainter(LoginArte::escenario(),
+                      [](QPainter& p) { LoginArte::dibujarFondo(p, LoginArte::escenario()); });
     LoginArte::crearAbanico(this, CENTRO_MEDALLON);
     LoginArte::crearMarcoMedallon(this, CENTRO_MEDALLON);
     medallon_ = add(new Medallon());
@@ -78,8 +79,12 @@ void Login::anunciar()
     if (anunciado_)
         return;
     anunciado_ = true;
-    if (View* main = parentView())
-        main->dispatchEvent(platform::Event(QString::fromLatin1(Main::UI_READY)));
+    View* padre = parentView();
+    if (!padre)
+        return;
+    if (auto* main = dynamic_cast<Main*>(padre))
+        main->setLogin(this);
+    padre->dispatchEvent(platform::Event(QString::fromLatin1(Main::UI_READY)));
 }
 
 void Login::setStatus(const QString& clave)

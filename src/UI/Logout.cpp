@@ -15,10 +15,10 @@ using platform::View;
 namespace {
 // Places relative to the view's origin, the stage point (375, 275).
 constexpr QPointF ORIGEN(375, 275);
-constexpr QRectF PANEL(-230, -175, 460, 350);
+constexpr QRectF PANEL(-230, -175, 460, 320);
 constexpr QPointF CENTRO_MEDALLON(0, -85);
 constexpr QRectF CAJA_TEXTO(-200, 5, 400, 64);
-constexpr double Y_BOTON = 90;
+constexpr double Y_BOTON = 75;
 } // namespace
 
 Logout::Logout(View* parent) : View(QStringLiteral("logout"), parent)

@@ -48,7 +48,8 @@ Main::Main(View* parent) : View(QStringLiteral("main"), parent)
     // A login answered with a room redirect moves the client to that room. The restart closes the
     // dealer whose handler is running, so it comes on the next turn of the loop.
     NetDealer::setIrASala([this](const QString& sala) {
-        platform::Services::scheduler().callLater(0, [this, sala] { gotoSala(sala); }, this);
+        platform::Services::scheduler().callLater(
+            0, [this, sala] { gotoSala(sala); }, this);
     });
     mostrarLoader();
 }
@@ -96,7 +97,8 @@ void Main::mostrarLoader()
     if (child(QStringLiteral("loader")))
         return;
     auto* loader = new View(QStringLiteral("loader"), this);
-    loader->setPainter(LoginArte::escenario(), [](QPainter& p) { LoginArte::dibujarFondo(p, LoginArte::escenario()); });
+    loader->setPainter(LoginArte::escenario(),
+                       [](QPainter& p) { LoginArte::dibujarFondo(p, LoginArte::escenario()); });
     LoginArte::crearReloj(loader, CENTRO_RELOJ_LOADER, QStringLiteral("reloj"));
     loader->sendToBack();
 }
@@ -127,9 +129,19 @@ void Main::mostrarLogin()
     addChildAt(vistaLogin, 1);
 }
 
+Juego* Main::juego() const
+{
+    return juego_;
+}
+
 Login* Main::login() const
 {
-    return child<Login>(QStringLiteral("login"));
+    return login_;
+}
+
+void Main::setLogin(Login* vista)
+{
+    login_ = vista;
 }
 
 FondoFijo* Main::lobby() const
@@ -210,8 +222,9 @@ void Main::escucharUIReady(bool movil)
 {
     escuchaMovil_ = movil;
     // One listener at a time: a second registration under the same key is ignored.
-    addEventListener(QString::fromLatin1(UI_READY), this, [this](const platform::Event& e) { alUIReady(e); },
-                     platform::Hold::Weak, CLAVE_UI_READY);
+    addEventListener(
+        QString::fromLatin1(UI_READY), this, [this](const platform::Event& e) { alUIReady(e); },
+        platform::Hold::Weak, CLAVE_UI_READY);
 }
 
 void Main::alUIReady(const platform::Event& e)

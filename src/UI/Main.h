@@ -93,9 +93,11 @@ public:
 
     platform::View* vistaRaiz() override { return this; }
     QString pantalla() const { return pantalla_; }
+    // The login view, which stores itself here just before it announces UI_READY.
     Login* login() const;
+    void setLogin(Login* vista);
     FondoFijo* lobby() const;
-    Juego* juego() const { return juego_; }
+    Juego* juego() const;
     bool started() const { return started_; }
 
 private:
@@ -107,6 +109,7 @@ private:
 
     QString pantalla_;
     QPointer<Juego> juego_;
+    QPointer<Login> login_;
     std::unique_ptr<MainManejadorMovil> mobileHandler_;
     bool started_ = false;
     bool escuchaMovil_ = false;

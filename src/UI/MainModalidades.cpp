@@ -44,8 +44,8 @@ template <class F> std::unique_ptr<Factory> nueva()
     return std::make_unique<F>();
 }
 
-#define FILA(modo, F) Fila{modo, #F, &nueva<F>}
 // clang-format off
+#define FILA(modo, F) Fila{modo, #F, &nueva<F>}
 const std::array TABLA = {
     FILA("acedouce", AceDouceFactory),
     FILA("podrida", PodridaFactory),

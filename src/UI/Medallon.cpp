@@ -32,7 +32,8 @@ void Medallon::load()
         qCDebug(lcUi) << "no medal address";
         return;
     }
-    platform::Services::images().load(url, [this](const QImage& imagen) { alCargar(imagen); }, this);
+    platform::Services::images().load(
+        url, [this](const QImage& imagen) { alCargar(imagen); }, this);
 }
 
 void Medallon::alCargar(const QImage& imagen)

@@ -49,8 +49,8 @@ void Juego::popScene()
     baseScene* arriba = escenas_.back().get();
     arriba->tearDown();
     // Take off the scene that was torn down, wherever its tear-down left it.
-    const auto it = std::find_if(escenas_.begin(), escenas_.end(),
-                                 [arriba](const auto& s) { return s.get() == arriba; });
+    const auto it =
+        std::find_if(escenas_.begin(), escenas_.end(), [arriba](const auto& s) { return s.get() == arriba; });
     if (it == escenas_.end())
         return;
     it->release()->deleteLater();

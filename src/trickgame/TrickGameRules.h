@@ -3,5 +3,4 @@
 #include "core/mesa/MesaRules.h"
 
 // The rules base of the trick-taking games; each game's rules set what differs.
-class TrickGameRules : public MesaRules {
-};
+class TrickGameRules : public MesaRules {};

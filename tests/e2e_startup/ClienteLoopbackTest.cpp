@@ -13,17 +13,18 @@
 #include "UI/lobby/FondoFijo.h"
 #include "UI/ventanas/Ventana.h"
 #include "ViewHelpers.h"
-#include "conga/CongaRules.h"
 #include "config/DatosInicio.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
+#include "conga/CongaRules.h"
 #include "core/ChatManager.h"
 #include "core/Factory.h"
 #include "core/Juego.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
+#include "model/Jugador.h"
 #include "model/Ranking.h"
 #include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
@@ -42,7 +43,8 @@ const QString PASSWORD = QStringLiteral("pw-de-ana");
 
 QStringList perfil(const QString& id, const QString& saldo)
 {
-    return {id, "-", "Perez", "1990-01-01", "F", saldo, "10", "5", "1", "", "", "2", "1500", "30", "4", "1", "1"};
+    return {id, "-", "Perez", "1990-01-01", "F",  saldo, "10", "5", "1",
+            "", "",  "2",     "1500",       "30", "4",   "1",  "1"};
 }
 
 class Cliente : public ::testing::Test {
@@ -91,9 +93,12 @@ protected:
 
     QVariantMap parametros() const
     {
-        return {{"idJugadorWeb", YO},         {"nickWeb", "Ana Maria"},
-                {"passwordWeb", PASSWORD},    {"modalidadWeb", "conga"},
-                {"idiomaWeb", "es"},          {"salas", "1|Sala Norte"},
+        return {{"idJugadorWeb", YO},
+                {"nickWeb", "Ana Maria"},
+                {"passwordWeb", PASSWORD},
+                {"modalidadWeb", "conga"},
+                {"idiomaWeb", "es"},
+                {"salas", "1|Sala Norte"},
                 {"puertos", QString::number(peer->port())}};
     }
     void iniciar(const QVariantMap& p)

@@ -1,8 +1,8 @@
 // The executable's start parameters: file, pairs and the password from the environment only.
 #include "UI/MainArgumentos.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,7 +21,8 @@ QString archivo(const QTemporaryDir& dir, const QByteArray& contenido)
 TEST(Argumentos, pairsWinOverTheFileAndTheEnvironmentPasswordOverBoth)
 {
     QTemporaryDir dir;
-    const QString ruta = archivo(dir, R"({"servidorWeb":"a.example.org","puertos":8185,"passwordWeb":"delArchivo",
+    const QString ruta =
+        archivo(dir, R"({"servidorWeb":"a.example.org","puertos":8185,"passwordWeb":"delArchivo",
                                           "salaActual":"1"})");
     QMap<QString, QString> p;
     EXPECT_EQ(MainArgumentos::leerParametros(ruta, {"salaActual=2", "nickWeb=Ana = B"}, {}, &p), "");

@@ -1,5 +1,7 @@
 // The abstract factory: the fixed failure message, the common products, and a family hook
 // replacing one product only.
+#include "core/Factory.h"
+
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "ServicesFixture.h"
@@ -8,7 +10,6 @@
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
-#include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
 #include "core/scenes/LobbyScene.h"
@@ -17,8 +18,8 @@
 #include "core/scenes/MesaScene.h"
 #include "model/Mesa.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 namespace {

@@ -35,7 +35,8 @@ inline const QString YO = QStringLiteral("100");
 // The profile answer (message 37) of a player.
 inline QStringList perfil(const QString& id, const QString& saldo = QStringLiteral("2500"))
 {
-    return {id, "-", "Perez", "1990-01-01", "F", saldo, "10", "5", "1", "", "", "2", "1500", "30", "4", "1", "1"};
+    return {id, "-", "Perez", "1990-01-01", "F",  saldo, "10", "5", "1",
+            "", "",  "2",     "1500",       "30", "4",   "1",  "1"};
 }
 
 // A lobby shell that writes every call into `llamadas` and keeps the callbacks it was given.
@@ -59,8 +60,14 @@ public:
         llamadas << "informarReconexionAltoNivel";
         alReconectar = std::move(fn);
     }
-    void avisoChatSuspendido(int dias) override { llamadas << QStringLiteral("avisoChatSuspendido:%1").arg(dias); }
-    void setCartelMantenimiento(bool v) override { llamadas << QStringLiteral("cartelMantenimiento:%1").arg(v); }
+    void avisoChatSuspendido(int dias) override
+    {
+        llamadas << QStringLiteral("avisoChatSuspendido:%1").arg(dias);
+    }
+    void setCartelMantenimiento(bool v) override
+    {
+        llamadas << QStringLiteral("cartelMantenimiento:%1").arg(v);
+    }
     void mensajeErrorMesa(const QString& t) override { llamadas << "mensajeErrorMesa:" + t; }
     void irAVistaMesa() override { llamadas << "irAVistaMesa"; }
     void registerSaldo() override { llamadas << "registerSaldo"; }
@@ -127,8 +134,11 @@ protected:
         reiniciarTodo();
         fx.assets->registerView("Logout", [] { return new platform::View(QStringLiteral("logout")); });
         Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", YO},       {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
-                         {"salas", "1|Norte|2|Sur"}, {"puertos", "8185|8186"}};
+        QVariantMap vars{{"idJugadorWeb", YO},
+                         {"nickWeb", "Ana Maria"},
+                         {"passwordWeb", "pw"},
+                         {"salas", "1|Norte|2|Sur"},
+                         {"puertos", "8185|8186"}};
         ParametrosInicio::validateStartVars(vars);
         Opciones::fromStartVars(vars);
         Servidor::fromStartVars(vars);

@@ -1,11 +1,12 @@
 // The common table rules: defaults, seat orders, the fixed failure message, and a few family rules
 // whose values the lobby reads.
+#include "core/mesa/MesaRules.h"
+
 #include "FakeServices.h"
-#include "conga/CongaRules.h"
-#include "conga/indianrummy/IndianRummyRules.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
-#include "core/mesa/MesaRules.h"
+#include "conga/CongaRules.h"
+#include "conga/indianrummy/IndianRummyRules.h"
 #include "model/Mesa.h"
 #include "rumy/handandfoot/HandAndFootRules.h"
 #include "trickgame/king/KingRules.h"
@@ -56,10 +57,10 @@ TEST(MesaRules, theCommonDefaults)
     EXPECT_TRUE(r.terminarTodosLosTurnos());
     EXPECT_TRUE(r.permitirMesasIncognito());
     EXPECT_TRUE(r.mostrarGlobosChat());
-    for (bool b : {r.hayParamsParticularesRummy(), r.hayParamsParticularesConga(), r.permiteParametro2Cartas(),
-                   r.permiteElegirFlor(), r.permiteElegirReenganches(), r.permiteElegirComodines(), r.only2Mode(),
-                   r.only4Mode(), r.has2Mode(), r.has3Mode(), r.has5Mode(), r.has6Mode(),
-                   r.permitirChatEquiposMesa()})
+    for (bool b :
+         {r.hayParamsParticularesRummy(), r.hayParamsParticularesConga(), r.permiteParametro2Cartas(),
+          r.permiteElegirFlor(), r.permiteElegirReenganches(), r.permiteElegirComodines(), r.only2Mode(),
+          r.only4Mode(), r.has2Mode(), r.has3Mode(), r.has5Mode(), r.has6Mode(), r.permitirChatEquiposMesa()})
         EXPECT_FALSE(b);
     EXPECT_EQ(r.etiquetaPuntos(), "puntos");
     EXPECT_TRUE(r.tipoMesa().isEmpty());

@@ -1,10 +1,10 @@
 // The start-up's game-mode table: which family factory, and so which rules, each mode registers.
+#include "FakeServices.h"
 #include "UI/MainModalidades.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
-#include "FakeServices.h"
 #include "rumy/RumyFactory.h"
 #include "rumy/RumyMesaRules.h"
 #include "trickgame/TrickGameFactory.h"
@@ -21,23 +21,40 @@ struct Caso {
 
 // Every text the table lists, with its class.
 const Caso LISTADOS[] = {
-    {"acedouce", "AceDouceFactory"},     {"podrida", "PodridaFactory"},
-    {"pocha", "PochaFactory"},           {"cabrero", "CabreroFactory"},
-    {"tute", "TuteFactory"},             {"king", "KingFactory"},
-    {"truco_ar2", "TrucoFactory"},       {"truco_ar", "TrucoFactory"},
-    {"truco_bo", "TrucoFactory"},        {"truco_py", "TrucoFactory"},
-    {"truco_cl", "TrucoFactory"},        {"truco_pa", "TrucoPAFactory"},
-    {"truco_ve", "TrucoVEFactory"},      {"truco_uy", "TrucoUYFactory"},
-    {"truco_uy2", "TrucoUYFactory"},     {"tarneebegyptian", "EgyptFactory"},
-    {"tarneebsyrian", "SyrianFactory"},  {"400", "Factory400"},
-    {"tarneeb", "TarneebFactory"},       {"burako", "BurakoFactory"},
-    {"hokm", "HokmFactory"},             {"spades", "SpadesFactory"},
-    {"sueca", "SuecaFactory"},           {"sueca2", "SuecaFactory"},
-    {"hearts", "CopasFactory"},          {"copas", "CopasFactory"},
-    {"congavintage", "CongaVintageFactory"}, {"chinchonvintage", "CongaVintageFactory"},
-    {"conga", "CongaFactory"},           {"chinchon", "ChinchonFactory"},
-    {"chinchon_es", "ChinchonFactory"},  {"chinchon_ar", "ChinchonARFactory"},
-    {"indianrummy", "IndianRummyFactory"}, {"ginrummy", "GinRummyFactory"},
+    {"acedouce", "AceDouceFactory"},
+    {"podrida", "PodridaFactory"},
+    {"pocha", "PochaFactory"},
+    {"cabrero", "CabreroFactory"},
+    {"tute", "TuteFactory"},
+    {"king", "KingFactory"},
+    {"truco_ar2", "TrucoFactory"},
+    {"truco_ar", "TrucoFactory"},
+    {"truco_bo", "TrucoFactory"},
+    {"truco_py", "TrucoFactory"},
+    {"truco_cl", "TrucoFactory"},
+    {"truco_pa", "TrucoPAFactory"},
+    {"truco_ve", "TrucoVEFactory"},
+    {"truco_uy", "TrucoUYFactory"},
+    {"truco_uy2", "TrucoUYFactory"},
+    {"tarneebegyptian", "EgyptFactory"},
+    {"tarneebsyrian", "SyrianFactory"},
+    {"400", "Factory400"},
+    {"tarneeb", "TarneebFactory"},
+    {"burako", "BurakoFactory"},
+    {"hokm", "HokmFactory"},
+    {"spades", "SpadesFactory"},
+    {"sueca", "SuecaFactory"},
+    {"sueca2", "SuecaFactory"},
+    {"hearts", "CopasFactory"},
+    {"copas", "CopasFactory"},
+    {"congavintage", "CongaVintageFactory"},
+    {"chinchonvintage", "CongaVintageFactory"},
+    {"conga", "CongaFactory"},
+    {"chinchon", "ChinchonFactory"},
+    {"chinchon_es", "ChinchonFactory"},
+    {"chinchon_ar", "ChinchonARFactory"},
+    {"indianrummy", "IndianRummyFactory"},
+    {"ginrummy", "GinRummyFactory"},
     {"handandfoot", "HandAndFootFactory"},
 };
 
@@ -80,7 +97,8 @@ TEST_F(Modalidades, everyListedModeMakesItsOwnFactoryClass)
         const auto f = MainModalidades::crearFactory(QString::fromLatin1(c.modo));
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(claseDe(*f), QString::fromLatin1(c.factory));
-        EXPECT_EQ(MainModalidades::nombreFactory(QString::fromLatin1(c.modo)), QString::fromLatin1(c.factory));
+        EXPECT_EQ(MainModalidades::nombreFactory(QString::fromLatin1(c.modo)),
+                  QString::fromLatin1(c.factory));
         modos << QString::fromLatin1(c.modo);
         clases << QString::fromLatin1(c.factory);
     }
@@ -91,7 +109,8 @@ TEST_F(Modalidades, everyListedModeMakesItsOwnFactoryClass)
 
 TEST_F(Modalidades, anyOtherTextPlaysAsRummyComparedExactlyAndCaseSensitively)
 {
-    for (const char* modo : {"canasta", "buraco", "rummy", "", "Truco_uy", "CONGA", " conga", "hearts ", "tranca"}) {
+    for (const char* modo :
+         {"canasta", "buraco", "rummy", "", "Truco_uy", "CONGA", " conga", "hearts ", "tranca"}) {
         SCOPED_TRACE(modo);
         const auto f = MainModalidades::crearFactory(QString::fromLatin1(modo));
         EXPECT_EQ(claseDe(*f), "RumyFactory");
@@ -104,7 +123,8 @@ TEST_F(Modalidades, theFamilyBasesAreWhereThePartsPutThem)
     EXPECT_NE(dynamic_cast<RumyFactory*>(MainModalidades::crearFactory("handandfoot").get()), nullptr);
     for (const char* modo : {"podrida", "pocha", "cabrero", "tute", "king", "sueca", "400", "tarneebegyptian",
                              "hokm", "spades", "copas"})
-        EXPECT_NE(dynamic_cast<TrickGameFactory*>(MainModalidades::crearFactory(modo).get()), nullptr) << modo;
+        EXPECT_NE(dynamic_cast<TrickGameFactory*>(MainModalidades::crearFactory(modo).get()), nullptr)
+            << modo;
 }
 
 TEST_F(Modalidades, eachModeRegistersItsFamilysRules)
@@ -116,13 +136,16 @@ TEST_F(Modalidades, eachModeRegistersItsFamilysRules)
         bool only4;
         int tipos;
     } casos[] = {
-        {"buraco", true, false, false, 7},    {"canasta", false, false, false, 7}, {"tranca", true, false, false, 7},
-        {"vorn", false, false, false, 7},     {"burako", true, false, false, 7},   {"handandfoot", false, false, false, 4},
-        {"conga", false, false, false, 4},    {"ginrummy", false, false, false, 4}, {"indianrummy", false, false, false, 0},
-        {"truco_ar", false, true, false, 4},  {"truco_uy", false, false, false, 4}, {"truco_ve", false, false, false, 3},
-        {"truco_pa", false, false, false, 1}, {"king", false, false, true, 3},     {"tarneeb", false, false, true, 3},
-        {"400", false, false, true, 4},       {"tarneebegyptian", false, false, true, 4},
-        {"acedouce", false, false, true, 0},  {"hokm", false, false, false, 4},    {"pocha", false, false, true, 2},
+        {"buraco", true, false, false, 7},          {"canasta", false, false, false, 7},
+        {"tranca", true, false, false, 7},          {"vorn", false, false, false, 7},
+        {"burako", true, false, false, 7},          {"handandfoot", false, false, false, 4},
+        {"conga", false, false, false, 4},          {"ginrummy", false, false, false, 4},
+        {"indianrummy", false, false, false, 0},    {"truco_ar", false, true, false, 4},
+        {"truco_uy", false, false, false, 4},       {"truco_ve", false, false, false, 3},
+        {"truco_pa", false, false, false, 1},       {"king", false, false, true, 3},
+        {"tarneeb", false, false, true, 3},         {"400", false, false, true, 4},
+        {"tarneebegyptian", false, false, true, 4}, {"acedouce", false, false, true, 0},
+        {"hokm", false, false, false, 4},           {"pocha", false, false, true, 2},
         {"podrida", false, false, true, 2},
     };
     for (const auto& c : casos) {

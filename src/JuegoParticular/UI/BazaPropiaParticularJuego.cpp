@@ -1,3 +1,6 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 
-BazaPropiaParticularJuego::BazaPropiaParticularJuego(platform::View* parent) : platform::View(QStringLiteral("bazaPropia"), parent) {}
+BazaPropiaParticularJuego::BazaPropiaParticularJuego(platform::View* parent)
+    : platform::View(QStringLiteral("bazaPropia"), parent)
+{
+}

@@ -1,3 +1,6 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 
-LayoutParticularJuego::LayoutParticularJuego(platform::View* parent) : platform::View(QStringLiteral("juegoParticular"), parent) {}
+LayoutParticularJuego::LayoutParticularJuego(platform::View* parent)
+    : platform::View(QStringLiteral("juegoParticular"), parent)
+{
+}

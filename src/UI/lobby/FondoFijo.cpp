@@ -2,6 +2,7 @@
 
 #include "UI/Idioma.h"
 #include "UI/LoginArte.h"
+#include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
@@ -21,7 +22,8 @@ using platform::TextField;
 using platform::View;
 
 namespace {
-constexpr QRectF PANEL(165, 165, 420, 250);
+constexpr QRectF PANEL(165, 175, 420, 225);
+constexpr QPointF CENTRO_MEDALLON(375, 175);
 const QColor CREMA(0xF4, 0xEE, 0xDC);
 const QColor ORO(0xE8, 0xC0, 0x5A);
 // The table error balloon shows this long.
@@ -75,10 +77,16 @@ void FondoFijo::construir()
         LoginArte::dibujarFondo(p, LoginArte::escenario());
         LoginArte::dibujarPanel(p, PANEL);
     });
-    saludo_ = texto(this, QStringLiteral("saludo"), QRectF(PANEL.left() + 20, PANEL.top() + 40, PANEL.width() - 40, 44),
-                    26, ORO);
-    datos_ = texto(this, QStringLiteral("datos"), QRectF(PANEL.left() + 20, PANEL.top() + 105, PANEL.width() - 40, 120),
-                   18, CREMA);
+    LoginArte::crearMarcoMedallon(this, CENTRO_MEDALLON);
+    auto* medallon = add(new Medallon());
+    medallon->setPos(CENTRO_MEDALLON - QPointF(Medallon::LADO / 2, Medallon::LADO / 2));
+    saludo_ = texto(this, QStringLiteral("saludo"),
+                    QRectF(PANEL.left() + 20, PANEL.top() + 82, PANEL.width() - 40, 44), 28, ORO);
+    datos_ = texto(this, QStringLiteral("datos"),
+                   QRectF(PANEL.left() + 20, PANEL.top() + 145, PANEL.width() - 40, 110), 19, CREMA);
+    platform::TextFormat formato = datos_->defaultFormat();
+    formato.leading = 10;
+    datos_->setDefaultFormat(formato);
     aviso_ = texto(this, QStringLiteral("avisoProblemaConexion"), QRectF(523, 32, 210, 46), 13, CREMA);
     aviso_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
     aviso_->setVisible(false);
@@ -115,7 +123,8 @@ void FondoFijo::refrescar()
         return;
     }
     // The nickname is the player's own text: plain, never markup.
-    saludo_->setText(Idioma::reemplazar(Idioma::getEtiqueta("bienvenido"), QStringLiteral("$1"), usuario_->nickname()));
+    saludo_->setText(
+        Idioma::reemplazar(Idioma::getEtiqueta("bienvenido"), QStringLiteral("$1"), usuario_->nickname()));
     QStringList lineas;
     lineas << Idioma::getEtiqueta("saldo") + QStringLiteral(": ") + formatAmount(usuario_->saldo());
     lineas << Idioma::getEtiqueta("sala") + QStringLiteral(": ") + nombreSala();
@@ -167,18 +176,20 @@ void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)
     alReconectar_ = std::move(alReconectar);
     auto* ventana = new Ventana();
     ventana->setearTipoVentana(Ventana::RECONEXION_ALTO_NIVEL);
-    ventana->botonGrande()->addEventListener(platform::ViewEvents::MOUSE_DOWN, this, [this](const platform::Event&) {
-        if (cartel_)
-            cartel_->cerrarVentana();
-        cartel_ = nullptr;
-        if (auto fn = std::exchange(alReconectar_, {}))
-            fn();
-    });
+    ventana->botonGrande()->addEventListener(platform::ViewEvents::MOUSE_DOWN, this,
+                                             [this](const platform::Event&) {
+                                                 if (cartel_)
+                                                     cartel_->cerrarVentana();
+                                                 cartel_ = nullptr;
+                                                 if (auto fn = std::exchange(alReconectar_, {}))
+                                                     fn();
+                                             });
     cartel_ = ventana;
     segundos_ = SEGUNDOS_RECONEXION;
     escribirCuenta();
     agregarArriba(ventana);
-    cuenta_ = platform::Services::scheduler().every(1000, [this] { tickReconexion(); }, this);
+    cuenta_ = platform::Services::scheduler().every(
+        1000, [this] { tickReconexion(); }, this);
 }
 
 void FondoFijo::escribirCuenta()
@@ -230,7 +241,8 @@ void FondoFijo::mensajeErrorMesa(const QString& textoError)
     errorMesa_->setVisible(true);
     platform::Scheduler& reloj = platform::Services::scheduler();
     reloj.cancel(ocultarError_);
-    ocultarError_ = reloj.callLater(MS_ERROR_MESA, [this] { errorMesa_->setVisible(false); }, this);
+    ocultarError_ = reloj.callLater(
+        MS_ERROR_MESA, [this] { errorMesa_->setVisible(false); }, this);
 }
 
 void FondoFijo::irAVistaMesa()

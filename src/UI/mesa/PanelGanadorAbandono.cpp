@@ -1,3 +1,6 @@
 #include "UI/mesa/PanelGanadorAbandono.h"
 
-PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent) : platform::View(QStringLiteral("panelGanadorAbandono"), parent) {}
+PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent)
+    : platform::View(QStringLiteral("panelGanadorAbandono"), parent)
+{
+}

@@ -1,3 +1,6 @@
 #include "UI/mesa/PanelGanadores.h"
 
-PanelGanadores::PanelGanadores(platform::View* parent) : platform::View(QStringLiteral("panelGanadores"), parent) {}
+PanelGanadores::PanelGanadores(platform::View* parent)
+    : platform::View(QStringLiteral("panelGanadores"), parent)
+{
+}

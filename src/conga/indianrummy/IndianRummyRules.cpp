@@ -1,6 +1,7 @@
 #include "conga/indianrummy/IndianRummyRules.h"
 
 #include "model/Mesa.h"
+
 #include <cmath>
 
 void IndianRummyRules::populateTipoMesa() {}

@@ -3,5 +3,4 @@
 #include "rumy/RumyMesaRules.h"
 
 // The table rules of Burako, played with tiles: the rummy options of the rummy rules.
-class BurakoMesaRules : public RumyMesaRules {
-};
+class BurakoMesaRules : public RumyMesaRules {};
