@@ -46,12 +46,16 @@ BajoNivel::BajoNivel(const DatosEnlace& datos, QObject* parent)
     reLogin();
 }
 
+// A listener may destroy the link from inside one of the socket's own signals, so the socket is
+// never deleted on the spot.
 BajoNivel::~BajoNivel()
 {
-    if (socket_) {
-        socket_->disconnect(this);
-        socket_->abort();
-    }
+    if (!socket_)
+        return;
+    socket_->disconnect(this);
+    socket_->setParent(nullptr);
+    socket_->abort();
+    socket_->deleteLater();
 }
 
 // ---- sending ----

@@ -1,5 +1,7 @@
 #include "ComunicacionLogicaServidor/Cifrador.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char16_t MAX_UNIDAD = 0xFFFF;
@@ -96,8 +98,8 @@ std::optional<QString> Cifrador::desencriptar(QStringView cifrado, QStringView s
     Clave clave(semilla);
     const char16_t* p = cifrado.utf16();
     const char16_t* const fin = p + cifrado.size();
-    // Every unit comes from a piece of at least one character and its comma.
-    QString salida(cifrado.size() / 2 + 1, Qt::Uninitialized);
+    // One unit per comma at most: an empty piece still gives a unit.
+    QString salida(std::count(p, fin, u','), Qt::Uninitialized);
     char16_t* o = reinterpret_cast<char16_t*>(salida.data());
     char16_t* const inicio = o;
     bool altaPendiente = false;

@@ -331,10 +331,26 @@ TEST_F(LinkTest, aLinkThatGaveUpStillClosesVoluntarily)
     EXPECT_EQ(notices, QStringList({CE::EVENT_RECONEXION_ALTO_NIVEL, CE::EVENT_TAPA_FINAL}));
 }
 
+TEST_F(LinkTest, aListenerMayDestroyTheLinkWhenItHearsOfTrouble)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    open(port); // the socket's error notice reaches the listener
+    QObject destroyer;
+    link->addEventListener(CE::EVENT_PROBLEMAS_CONEXION, &destroyer,
+                           [this](const ComunicacionEvent&) { link.reset(); });
+    ASSERT_TRUE(spin([&] { return !link; }));
+    testkit::spinPending();
+    sched->advance(60000);
+}
+
 TEST_F(LinkTest, aListenerMayDestroyTheLinkWhileItIsDelivering)
 {
     loggedIn();
-    link->addEventListener("2", &owner, [this](const ComunicacionEvent&) { link.reset(); });
+    QObject destroyer;
+    link->addEventListener("2", &destroyer, [this](const ComunicacionEvent&) { link.reset(); });
     peer->send("2", {"adios"}).send("2", {"nunca"}).closeFrame();
     ASSERT_TRUE(spin([&] { return !link; }));
     testkit::spinPending();

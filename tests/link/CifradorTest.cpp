@@ -73,7 +73,8 @@ TEST(Cifrador, repairsWhatTheServerStreamHasAlwaysCarried)
     EXPECT_EQ(des("-x5,"), unit(0));            // a sign without digits is no number either
     EXPECT_EQ(des("ab,"), unit(0));             // two characters are never repaired: 0
     EXPECT_EQ(des(",,"), unit(0) + unit(0, 1)); // empty pieces count as 0 and move the key on
-    EXPECT_EQ(des("87abc,"), unit(87));         // only the leading digits count
+    EXPECT_EQ(des(QString(1000, QLatin1Char(','))).value_or("").size(), 1000); // a unit per comma
+    EXPECT_EQ(des("87abc,"), unit(87)); // only the leading digits count
     EXPECT_EQ(des("0000087,"), unit(87));
 }
 

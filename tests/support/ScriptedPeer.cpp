@@ -56,6 +56,12 @@ bool ScriptedPeer::isConnected() const
     return current_ && current_->state() == QAbstractSocket::ConnectedState;
 }
 
+void ScriptedPeer::flush()
+{
+    if (current_)
+        current_->flush();
+}
+
 QString ScriptedPeer::currentStep() const
 {
     return steps_.empty() ? QString() : steps_.front().what;

@@ -84,6 +84,9 @@ public:
     // Appends the steps of a script in the tools/peer format; false (and the line) on an error.
     bool loadScript(const QString& script, QString* error = nullptr);
 
+    // Hands what was written to the current connection over to the system at once.
+    void flush();
+
     bool done() const { return steps_.empty(); }
     int stepsLeft() const { return int(steps_.size()); }
     QString currentStep() const;
