@@ -86,11 +86,14 @@ void Art::draw(QPainter& p, const QRectF& target) const
         return;
     // Render for the device pixels the target covers, so that scaled and high-density views stay
     // sharp; the scale is folded into the pixmap's device pixel ratio.
-    const qreal scale = deviceScale(p);
-    if (scale <= 0 || scale > 16) {
+    const qreal exact = deviceScale(p);
+    if (exact <= 0 || exact > 16) {
         paint(p, target);
         return;
     }
+    // Quarter steps: a view that is being scaled by a tween reuses a few renderings instead of
+    // rasterising anew on every frame; the pixmap is never coarser than the screen.
+    const qreal scale = std::ceil(exact * 4 - 1e-6) / 4;
     const QPixmap pm = pixmap(target.size().toSize().expandedTo(QSize(1, 1)), scale);
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform);

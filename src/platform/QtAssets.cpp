@@ -8,10 +8,17 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+// The art resources live in the static library: they are registered by hand.
+static void initArtResources()
+{
+    Q_INIT_RESOURCE(art);
+}
+
 namespace platform {
 
 QtAssets::QtAssets()
 {
+    initArtResources();
     for (auto& a : CardArt::all())
         registerArt(a);
     // Our SVG art: ":/art/<name>.svg" is the art "<name>".

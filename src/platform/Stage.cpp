@@ -1,21 +1,20 @@
 #include "platform/Stage.h"
 
 #include "platform/DisplayConstants.h"
+#include "platform/RenderIsolation.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
 #include "platform/ViewEffect.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
 
 namespace platform {
-
-extern View* g_renderOnly;
-extern bool g_quietSceneChange;
 
 namespace {
 // The scene of a stage knows its stage, so views find it from their scene.
@@ -172,9 +171,9 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
     QGraphicsScene* scene = v->scene();
     if (!scene) {
         temp = std::make_unique<QGraphicsScene>();
-        g_quietSceneChange = true;
+        RenderIsolation::quietSceneChange = true;
         temp->addItem(root);
-        g_quietSceneChange = false;
+        RenderIsolation::quietSceneChange = false;
         scene = temp.get();
     }
     // Hide everything beside the chain from the view up to its root, and keep the ancestors from
@@ -201,23 +200,30 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
         QPainter p(&img);
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
                          QPainter::TextAntialiasing);
-        g_renderOnly = v;
+        RenderIsolation::only = v;
         scene->render(&p, QRectF(QPointF(0, 0), logical), src);
-        g_renderOnly = nullptr;
+        RenderIsolation::only = nullptr;
     }
     for (QGraphicsItem* s : hidden)
         s->setVisible(true);
     if (temp) {
-        g_quietSceneChange = true;
+        RenderIsolation::quietSceneChange = true;
         temp->removeItem(root);
-        g_quietSceneChange = false;
+        RenderIsolation::quietSceneChange = false;
     }
     return img;
 }
 
 void Stage::fit()
 {
-    fitInView(scene_->sceneRect(), Qt::KeepAspectRatio);
+    // fitInView leaves a margin; the stage fills the window edge to edge on its long side.
+    const QRectF r = scene_->sceneRect();
+    const QSize vp = viewport()->size();
+    const double s = std::min(vp.width() / r.width(), vp.height() / r.height());
+    if (s <= 0)
+        return;
+    setTransform(QTransform::fromScale(s, s));
+    centerOn(r.center());
 }
 
 void Stage::resizeEvent(QResizeEvent* e)
@@ -282,6 +288,25 @@ void Stage::wheelEvent(QWheelEvent* e)
     const int delta = e->angleDelta().y() / 40;
     input_->wheel(mapToScene(e->position().toPoint()), delta, e->modifiers());
     e->accept();
+}
+
+void Stage::keyPressEvent(QKeyEvent* e)
+{
+    // Keys go to the focused view and bubble up to the stage; with no focus, the stage alone.
+    if (scene_->focusItem()) {
+        QGraphicsView::keyPressEvent(e);
+        return;
+    }
+    dispatchEvent(View::keyboardEvent(ViewEvents::KEY_DOWN, nullptr, e));
+}
+
+void Stage::keyReleaseEvent(QKeyEvent* e)
+{
+    if (scene_->focusItem()) {
+        QGraphicsView::keyReleaseEvent(e);
+        return;
+    }
+    dispatchEvent(View::keyboardEvent(ViewEvents::KEY_UP, nullptr, e));
 }
 
 void Stage::leaveEvent(QEvent* e)

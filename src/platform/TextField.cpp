@@ -34,7 +34,19 @@ TextField::TextField(const QString& name, View* parent) : View(name, parent)
     relayout();
 }
 
-TextField::~TextField() = default;
+TextField::~TextField()
+{
+    // A focused input that goes away takes the soft keyboard with it.
+    if (focusStage_ && inputHasFocus())
+        focusStage_->dispatchEvent(ViewEvent(ViewEvents::SOFT_KEYBOARD_DEACTIVATE, this, false));
+    // The editor may report a focus loss while it goes; this field is no longer there to hear it.
+    if (lineEdit_) {
+        lineEdit_->onKey = nullptr;
+        lineEdit_->onFocus = nullptr;
+        lineEdit_->onUserEdit = nullptr;
+    }
+    delete proxy_;
+}
 
 QFont TextField::font() const
 {
@@ -445,12 +457,8 @@ bool TextField::inputHasFocus() const
 
 void TextField::onEditorKey(QKeyEvent* e, bool down)
 {
-    KeyboardEvent k(down ? ViewEvents::KEY_DOWN : ViewEvents::KEY_UP, this, true);
-    k.keyCode = e->key();
-    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-    k.charCode = enter ? 13 : e->text().isEmpty() ? 0 : int(e->text().at(0).unicode());
-    k.text = e->text();
-    k.modifiers = e->modifiers();
+    const KeyboardEvent k = keyboardEvent(down ? ViewEvents::KEY_DOWN : ViewEvents::KEY_UP, this, e);
+    const bool enter = k.charCode == 13;
     QPointer<TextField> self = this;
     dispatchViewEvent(k);
     if (self && down && enter)
@@ -463,10 +471,15 @@ void TextField::onEditorFocus(bool in, Qt::FocusReason reason)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
     QPointer<TextField> self = this;
+    if (in)
+        focusStage_ = Stage::of(this);
     dispatchViewEvent(ViewEvent(in ? ViewEvents::FOCUS_IN : ViewEvents::FOCUS_OUT, this, false));
-    if (!in && self)
-        if (Stage* s = Stage::of(this))
-            s->dispatchEvent(ViewEvent(ViewEvents::SOFT_KEYBOARD_DEACTIVATE, this, false));
+    // Also when the field left the stage with the focus (its window closed).
+    if (!in && self && focusStage_) {
+        QPointer<Stage> stage = focusStage_;
+        focusStage_ = nullptr;
+        stage->dispatchEvent(ViewEvent(ViewEvents::SOFT_KEYBOARD_DEACTIVATE, this, false));
+    }
 }
 
 void TextField::onClick(const Event& e)

@@ -9,6 +9,7 @@ class QLineEdit;
 
 namespace platform {
 
+class Stage;
 class TextInputWidget;
 
 // A text on screen, or an input. Text goes in as plain text (setText: shown exactly as given,
@@ -107,6 +108,7 @@ private:
     QGraphicsTextItem* textItem_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
     TextInputWidget* lineEdit_ = nullptr;
+    QPointer<Stage> focusStage_; // the stage the input had the focus on
 
     QString markup_;
     QString plain_;

@@ -149,8 +149,12 @@ void step(TweenId id)
     }
     const double t = double(now - r->startAt) / r->duration;
     r->apply(r->curve.valueForProgress(t));
-    if (r->options.onUpdate)
-        r->options.onUpdate();
+    // The setter may have stopped this very tween.
+    it = reg().runners.find(id);
+    if (it != reg().runners.end() && it->second->options.onUpdate) {
+        auto onUpdate = it->second->options.onUpdate;
+        onUpdate();
+    }
 }
 
 void start(TweenId id)

@@ -4,6 +4,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/PointerInput.h"
+#include "platform/RenderIsolation.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/ViewEffect.h"
@@ -34,10 +35,8 @@ std::shared_ptr<const Art> artByName(const QString& name)
 }
 } // namespace
 
-// Set while Stage::renderView draws one view alone: ancestors skip their own painting.
-View* g_renderOnly = nullptr;
-// Set while a view is put into a scene only to be rendered: no stage events then.
-bool g_quietSceneChange = false;
+View* RenderIsolation::only = nullptr;
+bool RenderIsolation::quietSceneChange = false;
 
 View::View(const QString& name, View* parent)
 {
@@ -349,6 +348,16 @@ void View::setArt(std::shared_ptr<const Art> art, const QRectF& rect)
     prepareGeometryChange();
     content_ = Content{rect, {}, std::move(art)};
     update();
+}
+
+void View::setPicture(const QImage& image, const QRectF& rect)
+{
+    const QRectF r = rect.isEmpty() ? QRectF(QPointF(0, 0), image.size()) : rect;
+    const QPixmap pm = QPixmap::fromImage(image);
+    setPainter(r, [pm, r](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(r, pm, QRectF(pm.rect()));
+    });
 }
 
 void View::clearContent()
@@ -758,7 +767,7 @@ void View::dispatchViewEvent(const ViewEvent& e)
 
 QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
 {
-    if (change == ItemSceneHasChanged && !g_quietSceneChange) {
+    if (change == ItemSceneHasChanged && !RenderIsolation::quietSceneChange) {
         const bool on = value.value<QGraphicsScene*>() != nullptr;
         if (!on && drag().view == this)
             drag().view = nullptr;
@@ -785,14 +794,19 @@ static int charCodeOf(const QKeyEvent* k)
     }
 }
 
-static void sendKey(View* v, const QString& type, QKeyEvent* k)
+KeyboardEvent View::keyboardEvent(const QString& type, View* target, const QKeyEvent* k)
 {
-    KeyboardEvent e(type, v, true);
+    KeyboardEvent e(type, target, true);
     e.keyCode = k->key();
     e.charCode = charCodeOf(k);
     e.text = k->text();
     e.modifiers = k->modifiers();
-    v->dispatchViewEvent(e);
+    return e;
+}
+
+static void sendKey(View* v, const QString& type, QKeyEvent* k)
+{
+    v->dispatchViewEvent(View::keyboardEvent(type, v, k));
 }
 
 void View::keyPressEvent(QKeyEvent* event)
@@ -844,7 +858,7 @@ void View::paintOwn(QPainter& painter)
 
 void View::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
 {
-    if (g_renderOnly && !g_renderOnly->containsView(this))
+    if (RenderIsolation::only && !RenderIsolation::only->containsView(this))
         return;
     paintOwn(*painter);
 }

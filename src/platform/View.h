@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
+
 namespace platform {
 
 class Art;
@@ -27,6 +29,16 @@ class ViewEffect;
 //
 // Ownership: a parent owns its children (deleting a view deletes its subtree). removeFromParent()
 // hands the view back to the caller, which adds it elsewhere or deletes it (deleteLater()).
+//
+// In use:
+//   auto* boton = new View("botonAceptar", ventana);            // a named child
+//   boton->addArtState("normal", "boton/normal");                // frame 1, from our art
+//   boton->addState("pressed", QRectF(0, 0, 80, 24), paintPressed);
+//   boton->setHandCursor(true);
+//   boton->addEventListener(ViewEvents::CLICK, this, [this](const Event& e) { aceptar(); });
+//   ventana->byPath("botonAceptar")->gotoState("pressed");
+// Listeners on an ancestor hear the clicks of everything inside it: read
+// e.as<PointerEvent>()->target.
 class View : public QGraphicsObject, public EventDispatcher {
     Q_OBJECT
 public:
@@ -117,6 +129,8 @@ public:
     void setPainter(const QRectF& rect, Painter painter);
     void setArt(const QString& artName, const QRectF& rect = {});
     void setArt(std::shared_ptr<const Art> art, const QRectF& rect = {});
+    // A picture (a loaded photo), drawn smoothly scaled into rect (its own size when empty).
+    void setPicture(const QImage& image, const QRectF& rect = {});
     void clearContent();
     // Area that takes the pointer in addition to the drawn content (e.g. a transparent button).
     void setHitArea(const QRectF& rect);
@@ -207,6 +221,8 @@ public:
     // Dispatches to this view's listeners and, for a bubbling event, to its ancestors' and then
     // the stage's. Sets target (if unset) and currentTarget as it goes.
     void dispatchViewEvent(const ViewEvent& e);
+    // The kit's keyboard event of a Qt key event (charCode 13 for Enter, 27 for Escape).
+    static KeyboardEvent keyboardEvent(const QString& type, View* target, const QKeyEvent* k);
 
     // QGraphicsItem
     QRectF boundingRect() const override;

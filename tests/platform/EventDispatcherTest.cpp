@@ -1,8 +1,7 @@
 #include "platform/EventDispatcher.h"
 
-#include <gtest/gtest.h>
-
 #include <QObject>
+#include <gtest/gtest.h>
 
 using platform::Event;
 using platform::EventDispatcher;

@@ -1,8 +1,7 @@
-#include "platform/Stage.h"
-#include "platform/View.h"
-
 #include "ServicesFixture.h"
 #include "ViewHelpers.h"
+#include "platform/Stage.h"
+#include "platform/View.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +56,6 @@ TEST_F(Pointer, ClicksBubbleFromTheTargetThroughItsAncestorsToTheStage)
     r.listen(*window, E::CLICK);
     r.listen(stage(), E::CLICK);
     EXPECT_TRUE(testkit::click(label));
-
 }
 
 TEST_F(Pointer, PressAndReleaseComeBeforeTheClick)
@@ -72,9 +70,8 @@ TEST_F(Pointer, PressAndReleaseComeBeforeTheClick)
 TEST_F(Pointer, AStoppedEventGoesNoFurther)
 {
     Recorder r;
-    button->addEventListener(E::CLICK, nullptr, [](const platform::Event& e) {
-        e.as<platform::ViewEvent>()->stopPropagation();
-    });
+    button->addEventListener(
+        E::CLICK, nullptr, [](const platform::Event& e) { e.as<platform::ViewEvent>()->stopPropagation(); });
     r.listen(*window, E::CLICK);
     testkit::click(label);
     EXPECT_TRUE(r.log.isEmpty());
@@ -149,7 +146,8 @@ TEST_F(Pointer, RollOverAndOutFollowEachViewEnteredOrLeft)
     EXPECT_EQ(r.log, (QStringList{"rollOver@boton>boton", "rollOver@etiqueta>etiqueta"}));
     r.log.clear();
     testkit::unhover(label);
-    EXPECT_EQ(r.log, (QStringList{"rollOut@etiqueta>etiqueta", "rollOut@boton>boton", "rollOut@window>window"}));
+    EXPECT_EQ(r.log,
+              (QStringList{"rollOut@etiqueta>etiqueta", "rollOut@boton>boton", "rollOut@window>window"}));
 }
 
 TEST_F(Pointer, HandCursorFollowsTheHoveredView)
@@ -174,8 +172,9 @@ TEST_F(Pointer, ADraggedViewFollowsThePointerWithinItsLimits)
 {
     View* card = box("carta", stage().layer(platform::Layer::Cards), 20, 30);
     card->setPos(400, 300);
-    card->addEventListener(E::MOUSE_DOWN, nullptr,
-                           [card](const platform::Event&) { card->startDrag(false, QRectF(350, 250, 100, 60)); });
+    card->addEventListener(E::MOUSE_DOWN, nullptr, [card](const platform::Event&) {
+        card->startDrag(false, QRectF(350, 250, 100, 60));
+    });
     stage().addEventListener(E::MOUSE_UP, nullptr, [card](const platform::Event&) { card->stopDrag(); });
     testkit::dragTo(card, QPointF(440, 315)); // grabbed at its centre (410, 315)
     EXPECT_EQ(card->pos(), QPointF(430, 300));

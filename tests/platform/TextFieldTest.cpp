@@ -1,11 +1,12 @@
-#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include "ServicesFixture.h"
 #include "ViewHelpers.h"
+#include "platform/Stage.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
-
 #include <gtest/gtest.h>
 
 using platform::TextField;
@@ -38,6 +39,31 @@ TEST_F(TextFields, PlainTextIsShownAsGivenAndMarkupIsRead)
     EXPECT_EQ(f.htmlText(), "<b>Pepe</b> &amp; co");
     f.appendText("<i>");
     EXPECT_EQ(f.text(), "Pepe & co<i>");
+}
+
+TEST_F(TextFields, ClickingALinkAnnouncesItsAddress)
+{
+    auto* f = new TextField("aviso");
+    f->setHtmlText("<a href=\"event:perfil\">ver perfil</a>");
+    f->setAutoSize(TextField::AutoSize::Left);
+    f->setPos(50, 50);
+    stage().add(f);
+    QString href;
+    stage().addEventListener(E::LINK, nullptr,
+                             [&](const platform::Event& e) { href = e.as<platform::LinkEvent>()->href; });
+    testkit::click(f);
+    EXPECT_EQ(href, "event:perfil");
+}
+
+TEST_F(TextFields, KeysWithoutAFocusedViewReachTheStage)
+{
+    int keys = 0;
+    stage().addEventListener(E::KEY_DOWN, nullptr, [&](const platform::Event& e) {
+        keys += e.as<platform::KeyboardEvent>()->charCode == 27 ? 1 : 0;
+    });
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&stage(), &esc);
+    EXPECT_EQ(keys, 1);
 }
 
 TEST_F(TextFields, AutoSizeFollowsTheTextAndKeepsTheAnchoredEdge)
@@ -110,10 +136,10 @@ TEST(TextFieldRestrict, AllowedCharactersFollowTheRestrictRule)
         bool allowed;
     };
     const Case cases[] = {
-        {"", 'x', true},         {"0-9", '5', true},       {"0-9", 'a', false},   {"A-Za-z ", ' ', true},
-        {"A-Za-z ", '-', false}, {"^<>", '<', false},      {"^<>", 'q', true},    {"a-z^m", 'm', false},
-        {"a-z^m", 'n', true},    {"\\-0-9", '-', true},    {"\\^", '^', true},    {"\\^", 'a', false},
-        {"0-9.", '.', true},     {"^0-9", '7', false},     {"^0-9", 'k', true},
+        {"", 'x', true},         {"0-9", '5', true},    {"0-9", 'a', false}, {"A-Za-z ", ' ', true},
+        {"A-Za-z ", '-', false}, {"^<>", '<', false},   {"^<>", 'q', true},  {"a-z^m", 'm', false},
+        {"a-z^m", 'n', true},    {"\\-0-9", '-', true}, {"\\^", '^', true},  {"\\^", 'a', false},
+        {"0-9.", '.', true},     {"^0-9", '7', false},  {"^0-9", 'k', true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextField::allowedByRestrict(c.spec, c.c), c.allowed) << c.spec << " " << c.c.toLatin1();
@@ -146,7 +172,8 @@ TEST_F(TextFields, LosingTheFocusTellsTheStageTheSoftKeyboardWentAway)
     elsewhere->setPos(400, 400);
     stage().add(elsewhere);
     int deactivated = 0;
-    stage().addEventListener(E::SOFT_KEYBOARD_DEACTIVATE, nullptr, [&](const platform::Event&) { ++deactivated; });
+    stage().addEventListener(E::SOFT_KEYBOARD_DEACTIVATE, nullptr,
+                             [&](const platform::Event&) { ++deactivated; });
 
     testkit::click(f);
     EXPECT_TRUE(f->inputHasFocus());
@@ -155,6 +182,26 @@ TEST_F(TextFields, LosingTheFocusTellsTheStageTheSoftKeyboardWentAway)
     testkit::click(elsewhere);
     EXPECT_FALSE(f->inputHasFocus());
     EXPECT_EQ(deactivated, 1);
+}
+
+TEST_F(TextFields, ClosingAWindowWithAFocusedInputDeactivatesTheKeyboard)
+{
+    auto* window = stage().add(new View("ventana"), platform::Layer::Windows);
+    auto* f = new TextField("nombre", window);
+    f->setInput(true);
+    f->setSize(100, 20);
+    f->focusInput();
+    ASSERT_TRUE(f->inputHasFocus());
+    int deactivated = 0;
+    stage().addEventListener(E::SOFT_KEYBOARD_DEACTIVATE, nullptr,
+                             [&](const platform::Event&) { ++deactivated; });
+    delete window;
+    EXPECT_EQ(deactivated, 1);
+
+    auto* g = input("otro");
+    g->focusInput();
+    delete g->removeFromParent();
+    EXPECT_EQ(deactivated, 2);
 }
 
 TEST_F(TextFields, AMouseDisabledInputCannotBeClickedInto)

@@ -4,7 +4,6 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
-
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -74,7 +73,8 @@ TEST(TextMarkup, TheClientsMarkupBecomesQtRichText)
              EXPECT_EQ(l.maxPixelSize, 20);
          }},
         {"<font size=\"+4\">big</font>", "big", [](const Look& l) { EXPECT_EQ(l.maxPixelSize, 16); }},
-        {"<font face=\"DejaVu Serif\">s</font>", "s", [](const Look& l) { EXPECT_EQ(l.family, "DejaVu Serif"); }},
+        {"<font face=\"DejaVu Serif\">s</font>", "s",
+         [](const Look& l) { EXPECT_EQ(l.family, "DejaVu Serif"); }},
         {"uno<br>dos<br/>tres", "uno\ndos\ntres", [](const Look&) {}},
         {"<p align=\"center\">centro</p>", "centro",
          [](const Look& l) { EXPECT_EQ(l.firstAlign & Qt::AlignHorizontal_Mask, Qt::AlignHCenter); }},
@@ -89,7 +89,8 @@ TEST(TextMarkup, TheClientsMarkupBecomesQtRichText)
         {"<img src=\"file:///etc/passwd\">x<script>y</script>", "xy", [](const Look&) {}},
         {"<font color=\"red;background:url(x)\">c</font>", "c",
          [](const Look& l) { EXPECT_FALSE(l.firstColor.isValid()); }},
-        {"<font face=\"x';color:red\">f</font>", "f", [](const Look& l) { EXPECT_NE(l.family, "x';color:red"); }},
+        {"<font face=\"x';color:red\">f</font>", "f",
+         [](const Look& l) { EXPECT_NE(l.family, "x';color:red"); }},
         {"<span class='x'>s</span><textformat leading='2'>t</textformat>", "st", [](const Look&) {}},
         {"&bogus; &#99999999;", "&bogus; &#99999999;", [](const Look&) {}},
     };
@@ -121,8 +122,8 @@ TEST(TextMarkup, TextOthersTypedNeverBecomesMarkup)
     for (const QString& t : typed) {
         SCOPED_TRACE(t.toStdString());
         // Escaped into our own markup: shows exactly as typed, with no look of its own.
-        const Look escaped = lookOf(TextMarkup::toQtRichText("<font color='#333333'>" + TextMarkup::escapeMarkup(t) +
-                                                             "</font>"));
+        const Look escaped = lookOf(
+            TextMarkup::toQtRichText("<font color='#333333'>" + TextMarkup::escapeMarkup(t) + "</font>"));
         EXPECT_EQ(escaped.text, t);
         EXPECT_FALSE(escaped.anyBold);
         EXPECT_TRUE(escaped.href.isEmpty());

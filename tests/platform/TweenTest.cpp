@@ -1,7 +1,7 @@
 #include "platform/Tween.h"
-#include "platform/View.h"
 
 #include "ServicesFixture.h"
+#include "platform/View.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,15 @@ class Tweens : public testkit::ServicesFixture {};
 
 TEST_F(Tweens, EveryEasingEndsOnItsExactValueAtTheEndTime)
 {
-    for (Ease e : {Ease::Linear, Ease::QuadOut, Ease::CubicInOut, Ease::QuartIn, Ease::SineOut, Ease::CircInOut,
-                   Ease::BackOut, Ease::ElasticOut}) {
+    for (Ease e : {Ease::Linear, Ease::QuadOut, Ease::CubicInOut, Ease::QuartIn, Ease::SineOut,
+                   Ease::CircInOut, Ease::BackOut, Ease::ElasticOut}) {
         double value = -1;
         bool done = false;
         Tween::Options o;
         o.ease = e;
         o.onComplete = [&] { done = true; };
-        Tween::run(nullptr, 300, 10, 47.3, [&](double v) { value = v; }, o);
+        Tween::run(
+            nullptr, 300, 10, 47.3, [&](double v) { value = v; }, o);
         advance(299);
         EXPECT_FALSE(done) << int(e);
         advance(1);
@@ -36,12 +37,14 @@ TEST_F(Tweens, IntermediateValuesFollowTheCurveOnFrames)
     double value = 0;
     Tween::Options o;
     o.ease = Ease::Linear;
-    Tween::run(nullptr, 330, 0, 100, [&](double v) { value = v; }, o);
+    Tween::run(
+        nullptr, 330, 0, 100, [&](double v) { value = v; }, o);
     frames(5); // 165 ms
     EXPECT_NEAR(value, 50, 1e-9);
     o.ease = Ease::QuadIn;
     double q = 0;
-    Tween::run(nullptr, 330, 0, 100, [&](double v) { q = v; }, o);
+    Tween::run(
+        nullptr, 330, 0, 100, [&](double v) { q = v; }, o);
     frames(5);
     EXPECT_NEAR(q, 25, 1e-9);
 }
@@ -55,8 +58,8 @@ TEST_F(Tweens, ADelayedTweenReadsItsStartValueWhenItStarts)
     o.ease = Ease::Linear;
     Tween::to(&v, 100, platform::ViewTween{.x = 100.0}, o);
     advance(400);
-    v.setX(50); // moved by someone else before the tween starts
-    advance(161);  // the frame at 561 ms
+    v.setX(50);   // moved by someone else before the tween starts
+    advance(161); // the frame at 561 ms
     EXPECT_NEAR(v.x(), 80.5, 1e-9);
     advance(39);
     EXPECT_EQ(v.x(), 100);
@@ -70,7 +73,8 @@ TEST_F(Tweens, ATweenOfADestroyedOwnerNeverRuns)
     Tween::Options o;
     o.delayMs = 100;
     o.onComplete = [&] { completed = true; };
-    Tween::run(owner, 300, 0, 1, [&](double) { ++calls; }, o);
+    Tween::run(
+        owner, 300, 0, 1, [&](double) { ++calls; }, o);
     auto* target = new View;
     Tween::to(target, 300, platform::ViewTween{.alpha = 0.0});
     advance(150);
@@ -140,7 +144,8 @@ TEST_F(Tweens, ZeroDurationAppliesAtOnceAndCancelledTweensNeverFinish)
     bool done = false;
     Tween::Options o;
     o.onComplete = [&] { done = true; };
-    const platform::TweenId id = Tween::run(nullptr, 100, 0, 1, [](double) {}, o);
+    const platform::TweenId id = Tween::run(
+        nullptr, 100, 0, 1, [](double) {}, o);
     EXPECT_TRUE(Tween::isRunning(id));
     Tween::cancel(id);
     advance(200);
@@ -163,6 +168,24 @@ TEST_F(Tweens, TintSaturationAndTheFlipAreTweenable)
     EXPECT_EQ(v.tintStrength(), 0.5);
     EXPECT_EQ(v.saturation(), 0.0);
     EXPECT_EQ(v.rotationY(), 90.0);
+}
+
+TEST_F(Tweens, ASetterMayStopItsOwnTween)
+{
+    int updates = 0;
+    platform::TweenId id = 0;
+    Tween::Options o;
+    o.onUpdate = [&] { ++updates; };
+    id = Tween::run(
+        nullptr, 300, 0, 1,
+        [&](double v) {
+            if (v > 0.5)
+                Tween::cancel(id);
+        },
+        o);
+    advance(1000);
+    EXPECT_FALSE(Tween::isRunning(id));
+    EXPECT_GE(updates, 1);
 }
 
 TEST_F(Tweens, DelayedCallsRunOnTheSameClock)

@@ -1,9 +1,7 @@
+#include "ViewHelpers.h"
 #include "platform/View.h"
 
-#include "ViewHelpers.h"
-
 #include <QGraphicsScene>
-
 #include <gtest/gtest.h>
 
 using platform::View;

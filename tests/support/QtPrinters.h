@@ -5,7 +5,6 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
-
 #include <ostream>
 
 // Readable Qt values in test failure messages.

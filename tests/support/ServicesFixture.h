@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ManualScheduler.h"
+#include "platform/QtAssets.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace platform {
 class Stage;
-class QtAssets;
 } // namespace platform
 
 namespace testkit {

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
 
 using platform::PointerInput;
 using platform::View;
@@ -24,6 +26,23 @@ View* rootOf(View* v)
     return v;
 }
 
+// The pointer input of a lone tree (no scene), kept per root so that hover follows from one
+// helper call to the next.
+PointerInput& loneInput(View* root)
+{
+    struct Entry {
+        QPointer<View> root;
+        std::unique_ptr<PointerInput> input;
+    };
+    static std::map<const View*, Entry> inputs;
+    Entry& e = inputs[root];
+    if (!e.root || !e.input) {
+        e.root = root;
+        e.input = std::make_unique<PointerInput>(root);
+    }
+    return *e.input;
+}
+
 // Runs fn with the pointer input that real input on v would go through.
 template <class Fn> void withInput(View* v, Fn fn)
 {
@@ -36,8 +55,7 @@ template <class Fn> void withInput(View* v, Fn fn)
         fn(in);
         return;
     }
-    PointerInput in(rootOf(v));
-    fn(in);
+    fn(loneInput(rootOf(v)));
 }
 
 bool lands(PointerInput& in, View* v, const QPointF& p)
