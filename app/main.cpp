@@ -1,3 +1,4 @@
+#include "UI/Galeria.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
@@ -16,12 +17,18 @@ int main(int argc, char** argv)
     QCommandLineOption screenshot("screenshot", "Render the stage to FILE (PNG) and exit.", "FILE");
     QCommandLineOption afterMs("after-ms", "Delay before the screenshot, in milliseconds.", "N", "0");
     QCommandLineOption log("log", "Write the debug output to FILE.", "FILE");
-    cli.addOptions({screenshot, afterMs, log});
+    QCommandLineOption gallery("gallery", "Render every control and window to FILE (PNG) and exit.", "FILE");
+    cli.addOptions({screenshot, afterMs, log, gallery});
     cli.process(app);
     if (cli.isSet(log) && !platform::logToFile(cli.value(log)))
         qWarning("cannot open the log file");
 
     platform::Services::installDefaults();
+    if (cli.isSet(gallery)) {
+        const int rc = Galeria::ejecutar(cli.value(gallery));
+        platform::Services::reset();
+        return rc;
+    }
 
     int rc = 0;
     {

@@ -1,0 +1,396 @@
+#include "UI/MuestrasGaleria.h"
+
+#include "UI/Galeria.h"
+#include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
+#include "UI/botones/BotonEspectador.h"
+#include "UI/botones/BotonGrafico1.h"
+#include "UI/botones/BotonPestana.h"
+#include "UI/botones/BotonPresionable.h"
+#include "UI/controles/CheckboxCustom.h"
+#include "UI/controles/OurComboBox.h"
+#include "UI/controles/OurSlider.h"
+#include "UI/controles/OurTextInput.h"
+#include "UI/controles/SwitchOnOff.h"
+#include "UI/estilo/DibujoUI.h"
+#include "UI/estilo/TextoUI.h"
+#include "UI/foto/FotoCargada.h"
+#include "UI/foto/PortaThumb.h"
+#include "UI/foto/TarjetaPerfilProvisional.h"
+#include "UI/scroll/ContenedorTextArea.h"
+#include "UI/scroll/OurScrollBar.h"
+#include "UI/ventanas/CuentaRegresiva.h"
+#include "UI/ventanas/RelojCuentaRegresiva.h"
+#include "UI/ventanas/Ventana.h"
+#include "UI/ventanas/VentanaGrande.h"
+#include "model/Jugador.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+using platform::View;
+namespace E = platform::ViewEvents;
+
+namespace {
+
+const QSizeF CELDA_BOTON(180, 74);
+const QSizeF CELDA_ICONO(128, 74);
+const QSizeF CELDA_CONTROL(220, 74);
+
+void rollOver(View* v)
+{
+    platform::PointerEvent e(E::ROLL_OVER, v, false);
+    v->dispatchViewEvent(e);
+}
+
+BotonComun* botonComun(EstiloBoton estilo, const QString& texto)
+{
+    auto* b = new BotonComun(QStringLiteral("boton"), {BotonComun::ANCHO, BotonComun::ALTO}, estilo);
+    b->etiquetar(texto);
+    return b;
+}
+
+// A portrait for the photo samples, drawn here so the sheet needs no network.
+QImage retrato(const QColor& fondo, const QColor& piel)
+{
+    QImage img(120, 120, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, 120);
+    g.setColorAt(0, fondo.lighter(130));
+    g.setColorAt(1, fondo);
+    p.fillRect(img.rect(), g);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x2A, 0x1C, 0x12));
+    p.drawEllipse(QPointF(60, 44), 30, 30);
+    p.setBrush(piel);
+    p.drawEllipse(QPointF(60, 52), 24, 27);
+    p.setBrush(fondo.darker(160));
+    p.drawEllipse(QPointF(60, 142), 52, 50);
+    return img;
+}
+
+// The unchanged fields of some types hold what their opener writes; the sheet writes samples.
+void rellenoDeMuestra(Ventana* v, int tipo)
+{
+    switch (tipo) {
+    case Ventana::PREGUNTAR_REENGANCHE:
+        v->descripcion()->setText(Idioma::getEtiqueta("puntos") + QStringLiteral(": 87   ·   2/3"));
+        break;
+    case Ventana::RECONEXION_ALTO_NIVEL:
+        v->descripcion()->setText(QStringLiteral("00:15"));
+        break;
+    case Ventana::OTRO_ERROR:
+        v->mensaje()->setText(Idioma::getError("formatoIncorrecto"));
+        break;
+    default:
+        break;
+    }
+}
+
+const char* const NOMBRES_TIPOS[Ventana::CANTIDAD_TIPOS] = {
+    "CERRARON_LA_MESA",
+    "ABANDONAR_MESA",
+    "INTEGRAR_MESA",
+    "PREGUNTAR_DUENO_COMENZAR_PARTIDO",
+    "ERROR_CONECTAR",
+    "ERROR_RECONECTAR",
+    "ERROR_CONEXION_CERRADA",
+    "OBTENER_CREDITOS",
+    "PREGUNTAR_REENGANCHE",
+    "RECONEXION_ALTO_NIVEL",
+    "OTRO_ERROR",
+    "ERROR_NIVEL_INSUFICIENTE",
+    "ERROR_NOMBRE_MESA_YA_EXISTE",
+    "ERROR_PASSWORD_INVALIDO",
+    "CONSULTA_VER_AD",
+    "NUEVA_VERSION",
+    "ABANDONAR_MESA_SIN_PENALIZACION",
+    "OBLIGAR_ACTUALIZAR_CLIENTE",
+};
+
+constexpr double ESCALA_VENTANA = 0.58;
+
+} // namespace
+
+void MuestrasGaleria::botones(Galeria& g)
+{
+    g.seccion(QStringLiteral("Botones"));
+    const QString aceptar = Idioma::getEtiqueta("Aceptar");
+    g.celda("BotonComun/normal", "BotonComun", botonComun(EstiloBoton::Principal, aceptar), CELDA_BOTON);
+    auto* encima = botonComun(EstiloBoton::Principal, aceptar);
+    encima->sombra()->setVisible(true);
+    encima->child(QStringLiteral("fondo"))->gotoState(QStringLiteral("encima"));
+    g.celda("BotonComun/encima", "BotonComun · encima", encima, CELDA_BOTON);
+    auto* presionado = botonComun(EstiloBoton::Principal, aceptar);
+    presionado->child(QStringLiteral("fondo"))->gotoState(QStringLiteral("presionado"));
+    g.celda("BotonComun/presionado", "BotonComun · presionado", presionado, CELDA_BOTON);
+    auto* deshabilitado = botonComun(EstiloBoton::Principal, aceptar);
+    deshabilitado->setEnabled(false);
+    g.celda("BotonComun/deshabilitado", "BotonComun · deshabilitado", deshabilitado, CELDA_BOTON);
+    auto* inactivo = botonComun(EstiloBoton::Principal, aceptar);
+    inactivo->activar(false);
+    g.celda("BotonComun/activar", "BotonComun · activar(false)", inactivo, CELDA_BOTON);
+    g.celda("BotonComun/secundario", "BotonComun · secundario",
+            botonComun(EstiloBoton::Secundario, Idioma::getEtiqueta("cancelar")), CELDA_BOTON);
+    g.celda("BotonComun/alerta", "BotonComun · alerta",
+            botonComun(EstiloBoton::Alerta, Idioma::getEtiqueta("reconectar")), CELDA_BOTON);
+    auto* secundarioOff = botonComun(EstiloBoton::Secundario, Idioma::getEtiqueta("cancelar"));
+    secundarioOff->setEnabled(false);
+    g.celda("BotonComun/secundarioDeshabilitado", "secundario · deshabilitado", secundarioOff, CELDA_BOTON);
+
+    const char* cuadros[] = {BotonPresionable::NORMAL, BotonPresionable::ROLL_OVER,
+                             BotonPresionable::PRESSED};
+    for (const char* cuadro : cuadros) {
+        auto* b = new BotonPresionable(QStringLiteral("toggle"));
+        b->etiquetar(QStringLiteral("Chat"));
+        if (QLatin1String(cuadro) == QLatin1String(BotonPresionable::PRESSED))
+            b->seleccionar();
+        else
+            b->gotoState(QString::fromLatin1(cuadro));
+        g.celda(QStringLiteral("BotonPresionable/") + cuadro, QStringLiteral("BotonPresionable ") + cuadro, b,
+                CELDA_BOTON);
+    }
+    auto* conCerrar = new BotonPresionable(QStringLiteral("toggle"), {130, 30}, true, true);
+    conCerrar->etiquetar(QStringLiteral("Privado"));
+    conCerrar->seleccionar();
+    g.celda("BotonPresionable/cerrar", "con botonCerrar", conCerrar, CELDA_BOTON);
+    auto* desactivado = new BotonPresionable(QStringLiteral("toggle"));
+    desactivado->etiquetar(QStringLiteral("Chat"));
+    desactivado->activar(false);
+    g.celda("BotonPresionable/activar", "activar(false)", desactivado, CELDA_BOTON);
+
+    auto* pestana = new BotonPestana(QStringLiteral("tab"));
+    pestana->etiquetar(QStringLiteral("Mesas llenas"));
+    g.celda("BotonPestana/normal", "BotonPestana · normal", pestana, CELDA_BOTON);
+    auto* elegida = new BotonPestana(QStringLiteral("tab"));
+    elegida->etiquetar(QStringLiteral("Mesas libres"));
+    elegida->seleccionar();
+    g.celda("BotonPestana/rollOver", "BotonPestana · elegida", elegida, CELDA_BOTON);
+
+    const std::pair<const char*, const char*> simples[] = {
+        {"up", BotonSimple::ARRIBA}, {"over", BotonSimple::ENCIMA}, {"down", BotonSimple::ABAJO}};
+    for (const auto& [rotulo, estado] : simples) {
+        auto* b = new BotonGrafico1(QStringLiteral("flecha"), QRectF(0, 0, 30, 30), Icono::FlechaArriba);
+        b->gotoState(QString::fromLatin1(estado));
+        g.celda(QStringLiteral("BotonGrafico1/") + rotulo, QStringLiteral("BotonGrafico1 ") + rotulo, b,
+                CELDA_ICONO);
+    }
+    auto* brillando = new BotonGrafico1(QStringLiteral("flecha"), QRectF(0, 0, 30, 30), Icono::FlechaAbajo);
+    rollOver(brillando);
+    g.celda("BotonGrafico1/brillo", "BotonGrafico1 brillo", brillando, CELDA_ICONO);
+    auto* apagado = new BotonGrafico1(QStringLiteral("flecha"), QRectF(0, 0, 30, 30), Icono::FlechaAbajo);
+    apagado->setEnabled(false);
+    apagado->setAlpha(0.5);
+    g.celda("BotonGrafico1/deshabilitado", "deshabilitado", apagado, CELDA_ICONO);
+    g.celda("BotonEspectador/normal", "BotonEspectador", new BotonEspectador(QStringLiteral("ver")),
+            CELDA_ICONO);
+    auto* cruzado = new BotonEspectador(QStringLiteral("ver"));
+    cruzado->cruz()->setVisible(true);
+    g.celda("BotonEspectador/cruz", "con cruz", cruzado, CELDA_ICONO);
+}
+
+void MuestrasGaleria::entradas(Galeria& g)
+{
+    g.seccion(QStringLiteral("Controles de entrada"));
+    for (bool marcado : {false, true}) {
+        auto* c = new CheckboxCustom(QStringLiteral("check"), 110);
+        c->etiquetar(Idioma::getEtiqueta("puntos"));
+        c->setChecked(marcado);
+        g.celda(marcado ? "CheckboxCustom/checked" : "CheckboxCustom/normal",
+                marcado ? "CheckboxCustom · checked" : "CheckboxCustom", c, {170, 74});
+    }
+    for (bool encendido : {true, false}) {
+        auto* s = new SwitchOnOff(QStringLiteral("switch"));
+        s->setIsON(encendido);
+        platform::Tween::killTweensOf(s->sliderOnOff(), true);
+        g.celda(encendido ? "SwitchOnOff/on" : "SwitchOnOff/off",
+                encendido ? "SwitchOnOff · on" : "SwitchOnOff · off", s, {130, 74});
+    }
+    auto* vacio = new OurTextInput(QStringLiteral("input"));
+    g.celda("OurTextInput/vacio", "OurTextInput", vacio, CELDA_CONTROL);
+    auto* escrito = new OurTextInput(QStringLiteral("input"));
+    escrito->setText(QStringLiteral("Mesa de los viernes"));
+    g.celda("OurTextInput/texto", "OurTextInput · texto", escrito, CELDA_CONTROL);
+    auto* clave = new OurTextInput(QStringLiteral("input"));
+    clave->setDisplayAsPassword(true);
+    clave->setText(QStringLiteral("secreto"));
+    g.celda("OurTextInput/password", "OurTextInput · contraseña", clave, CELDA_CONTROL);
+    auto* deshabilitado = new OurTextInput(QStringLiteral("input"));
+    deshabilitado->setText(QStringLiteral("Mesa de los viernes"));
+    deshabilitado->setEnabled(false);
+    g.celda("OurTextInput/deshabilitado", "OurTextInput · deshabilitado", deshabilitado, CELDA_CONTROL);
+    for (double valor : {30.0, 80.0}) {
+        auto* s = new OurSlider(QStringLiteral("slider"));
+        s->setMin(0);
+        s->setMax(100);
+        s->setValue(valor);
+        g.celda(QStringLiteral("OurSlider/%1").arg(valor),
+                QStringLiteral("OurSlider · value %1 / 100").arg(valor), s, {250, 74});
+    }
+    for (int indice : {0, 2}) {
+        auto* c = new OurComboBox(QStringLiteral("combo"));
+        for (int puntos : {500, 1000, 1500, 2000})
+            c->addItemData(QString::number(puntos) + QLatin1Char(' ') + Idioma::getEtiqueta("puntos"),
+                           puntos);
+        c->setUp();
+        c->setSelectedIndex(indice);
+        g.celda(QStringLiteral("OurComboBox/%1").arg(indice),
+                QStringLiteral("OurComboBox · item %1").arg(indice), c, {200, 74});
+    }
+}
+
+void MuestrasGaleria::desplazamiento(Galeria& g)
+{
+    g.seccion(QStringLiteral("Desplazamiento"));
+    auto* chat = new View(QStringLiteral("chat"));
+    chat->setPainter(QRectF(0, 0, 320, 130),
+                     [](QPainter& p) { DibujoUI::campo(p, QRectF(0, 0, 320, 130), 10); });
+    auto* area = new ContenedorTextArea(QStringLiteral("texto"), {290, 122}, chat);
+    area->setPos(6, 4);
+    QString lineas;
+    const QStringList nicks = {QStringLiteral("Martina"), QStringLiteral("Lucho"), QStringLiteral("Caro"),
+                               QStringLiteral("Nico")};
+    const QStringList frases = {QStringLiteral("¿Jugamos otra?"), QStringLiteral("¡Qué mano!"),
+                                QStringLiteral("Voy a buscar un café, ya vuelvo"), QStringLiteral("Truco!")};
+    for (int i = 0; i < 12; ++i)
+        lineas += QStringLiteral("<font color='#FFEE33'><b>%1:</b></font> %2<br>")
+                      .arg(platform::TextField::escapeMarkup(nicks[i % 4]),
+                           platform::TextField::escapeMarkup(frases[i % 4]));
+    area->setHtmlText(lineas);
+    auto* barra = new OurScrollBar(QStringLiteral("barra"), 130, chat);
+    barra->setX(302);
+    barra->wrapperHeight(122);
+    barra->contentHeight(int(area->textHeight()));
+    barra->scrollTo(area->textHeight() * 0.35);
+    area->scrollY(int(area->textHeight() * 0.35));
+    g.celda("OurScrollBar/chat", "ContenedorTextArea + OurScrollBar", chat, {360, 150}, true,
+            Galeria::Centrado::Propio);
+
+    auto* lista = new View(QStringLiteral("lista"));
+    lista->setPainter(QRectF(0, 0, 200, 130),
+                      [](QPainter& p) { DibujoUI::campo(p, QRectF(0, 0, 200, 130), 10); });
+    auto* filas = new View(QStringLiteral("filas"), lista);
+    filas->setPainter(QRectF(0, 0, 170, 130), [](QPainter& p) {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(12);
+        p.setFont(f);
+        for (int i = 0; i < 5; ++i) {
+            const QRectF r(8, 6 + i * 24, 160, 20);
+            p.fillRect(r, QColor(255, 255, 255, i % 2 ? 14 : 26));
+            p.setPen(PaletaUI::textoTenue());
+            p.drawText(r.adjusted(6, 0, 0, 0), Qt::AlignVCenter, QStringLiteral("Mesa %1").arg(i + 3));
+        }
+    });
+    auto* pista = new View(QStringLiteral("track"), lista);
+    pista->setPos(180, 8);
+    pista->setPainter(QRectF(0, 0, 12, 114),
+                      [](QPainter& p) { DibujoUI::campo(p, QRectF(0, 0, 12, 114), 6); });
+    auto* pulgar = new View(QStringLiteral("thumb"), lista);
+    pulgar->setPos(180, 8 + 0.4 * (114 - 36));
+    pulgar->setPainter(QRectF(0, 0, 12, 36), [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(DibujoUI::redondeado(QRectF(1, 0, 10, 36), 5), PaletaUI::ambar());
+    });
+    g.celda("VerticalScrollbar/lista", "VerticalScrollbar · 40 %", lista, {240, 150}, true,
+            Galeria::Centrado::Propio);
+}
+
+void MuestrasGaleria::fotos(Galeria& g)
+{
+    g.seccion(QStringLiteral("Fotos y tarjeta"));
+    g.celda("PortaThumb/vacio", "sin foto", new PortaThumb(QStringLiteral("thumb")), {120, 90});
+    auto* conFoto = new PortaThumb(QStringLiteral("thumb"));
+    auto* f1 = new FotoCargada();
+    f1->mostrar(retrato(QColor(0x3F, 0x7C, 0xC8), QColor(0xF1, 0xC7, 0xA5)));
+    conFoto->addChildAt(f1, 0);
+    conFoto->addChild(conFoto->etiqueta());
+    g.celda("PortaThumb/foto", "PortaThumb", conFoto, {120, 90});
+    auto* conEtiqueta = new PortaThumb(QStringLiteral("thumb"));
+    auto* f2 = new FotoCargada();
+    f2->mostrar(retrato(QColor(0xC8, 0x5A, 0x3F), QColor(0xD9, 0xA4, 0x7E)));
+    conEtiqueta->addChildAt(f2, 0);
+    conEtiqueta->addChild(conEtiqueta->etiqueta());
+    conEtiqueta->etiqueta()->setText(QStringLiteral("Martina"));
+    g.celda("PortaThumb/etiqueta", "con etiqueta", conEtiqueta, {120, 90});
+    auto* anonimo = new PortaThumb(QStringLiteral("thumb"));
+    anonimo->gotoState(QString::fromLatin1(PortaThumb::ANONIMO));
+    g.celda("PortaThumb/anonimo", "anonimo", anonimo, {120, 90});
+
+    static Jugador martina(QStringLiteral("77"), QStringLiteral("Martina"));
+    martina.data().nivel = QStringLiteral("3");
+    martina.cachedImage = retrato(QColor(0xC8, 0x5A, 0x3F), QColor(0xD9, 0xA4, 0x7E));
+    auto* tarjeta = new TarjetaPerfilProvisional();
+    tarjeta->child(QStringLiteral("backdrop"))->setVisible(false);
+    tarjeta->cargarDatos(&martina, true);
+    g.celda("TarjetaPerfil/provisional", "tarjeta de perfil (provisional)", tarjeta, {310, 130}, false);
+
+    for (int paso : {1, 34, 50}) {
+        auto* c = new CuentaRegresiva();
+        c->contadorEtiqueta2()->setVisible(false);
+        c->timer()->gotoState(paso);
+        const quint32 color = paso < 30 ? 0x5EFD28 : paso < 45 ? 0xF2F240 : 0xFF0019;
+        c->timer()->setTint(QColor::fromRgb(color), 1.0);
+        c->contadorEtiqueta()->setTint(QColor::fromRgb(color), 1.0);
+        c->contadorEtiqueta()->setText(QString::number(15 - paso * 15 / 61));
+        g.celda(QStringLiteral("CuentaRegresiva/%1").arg(paso),
+                QStringLiteral("cuenta regresiva · paso %1").arg(paso), c, {150, 90}, false);
+    }
+}
+
+void MuestrasGaleria::ventanas(Galeria& g)
+{
+    g.seccion(QStringLiteral("Ventanas por tipo"));
+    const QSizeF area(Ventana::panel().width() * ESCALA_VENTANA + 16,
+                      Ventana::panel().height() * ESCALA_VENTANA + 16);
+    for (int tipo = 0; tipo < Ventana::CANTIDAD_TIPOS; ++tipo) {
+        auto* v = new Ventana();
+        v->fondoNegro()->setVisible(false);
+        v->setearTipoVentana(tipo);
+        rellenoDeMuestra(v, tipo);
+        v->setScaleXY(ESCALA_VENTANA);
+        g.celda(QStringLiteral("Ventana/%1").arg(tipo),
+                QStringLiteral("%1 · %2").arg(tipo).arg(NOMBRES_TIPOS[tipo]), v, area, false);
+    }
+    g.seccion(QStringLiteral("Colores de mesa"));
+    for (const QString& color : PaletaUI::coloresMesa()) {
+        auto* v = new Ventana();
+        v->fondoNegro()->setVisible(false);
+        v->fondo()->gotoState(color);
+        v->mensaje()->setText(Idioma::getEtiqueta("deseaAbandonar"));
+        v->descripcion()->setText(Idioma::getEtiqueta("seraPenalizadoDobleApuesta"));
+        v->botonAceptar()->etiquetar(Idioma::getEtiqueta("Aceptar"));
+        v->botonCancelar()->etiquetar(Idioma::getEtiqueta("cancelar"));
+        v->botonGrande()->setVisible(false);
+        v->botonSalir()->setVisible(false);
+        v->setScaleXY(ESCALA_VENTANA);
+        g.celda(QStringLiteral("Color/") + color, QStringLiteral("fondo · ") + color, v, area, false);
+    }
+}
+
+void MuestrasGaleria::avisos(Galeria& g)
+{
+    g.seccion(QStringLiteral("Avisos grandes"));
+    constexpr double ESCALA = 0.7;
+    const QSizeF area(VentanaGrande::panel().width() * ESCALA + 20,
+                      VentanaGrande::panel().height() * ESCALA + 20);
+    auto* pausa = new VentanaGrande();
+    pausa->setearTipoVentana(VentanaGrande::DESCONEXION_JUGADOR_MESA, QStringLiteral("Martina"), 15);
+    pausa->setScaleXY(ESCALA);
+    g.celda("VentanaGrande/0", "0 · DESCONEXION_JUGADOR_MESA", pausa, area, false);
+    auto* chat = new VentanaGrande();
+    chat->setearTipoVentana(VentanaGrande::AVISO_CHAT_SUSPENDIDO, {}, 3);
+    chat->setScaleXY(ESCALA);
+    g.celda("VentanaGrande/1", "1 · AVISO_CHAT_SUSPENDIDO", chat, area, false);
+}
+
+void MuestrasGaleria::asentar(Galeria& g)
+{
+    for (const QString& nombre : g.nombresCeldas())
+        if (View* m = g.muestra(nombre))
+            platform::Tween::killTweensOf(m, true);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class Galeria;
+
+// The samples of the gallery sheet, section by section: each control in each of its states and
+// one window of each type.
+class MuestrasGaleria {
+public:
+    static void botones(Galeria& g);
+    static void entradas(Galeria& g);
+    static void desplazamiento(Galeria& g);
+    static void fotos(Galeria& g);
+    static void ventanas(Galeria& g);
+    static void avisos(Galeria& g);
+    // Brings every sample to the look of its state (slides and fades at their end).
+    static void asentar(Galeria& g);
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/View.h"
+
+#include <limits>
+
+// A value slider: the head ("head") runs along a 200-pixel track ("bg"). Setting the value moves
+// the head to value x 200 / max; updateValue() reads the value back from the head's place as
+// floor(x x (max - 1) / 200) + min. The two mappings are not inverse; owners drag the head
+// themselves (startDrag within limites()) and read it back with updateValue().
+class OurSlider : public platform::View {
+public:
+    explicit OurSlider(const QString& name = {}, platform::View* parent = nullptr);
+
+    double min() const { return min_; }
+    void setMin(double v) { min_ = v; }
+    double max() const { return max_; }
+    void setMax(double v) { max_ = v; }
+    double value() const { return value_; }
+    void setValue(double v);
+    void updateValue();
+
+    // Where the head may be dragged, in the slider's coordinates.
+    QRectF limites() const;
+
+    platform::View* head() const { return head_; }
+    platform::View* bg() const { return bg_; }
+
+private:
+    platform::View* head_ = nullptr;
+    platform::View* bg_ = nullptr;
+    double min_ = std::numeric_limits<double>::quiet_NaN();
+    double max_ = std::numeric_limits<double>::quiet_NaN();
+    double value_ = std::numeric_limits<double>::quiet_NaN();
+};

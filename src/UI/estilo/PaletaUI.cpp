@@ -1,0 +1,23 @@
+#include "UI/estilo/PaletaUI.h"
+
+QStringList PaletaUI::coloresMesa()
+{
+    return {QStringLiteral("verde"), QStringLiteral("azul"), QStringLiteral("rojo"), QStringLiteral("gris"),
+            QStringLiteral("beige")};
+}
+
+TonosMesa PaletaUI::tonosMesa(const QString& nombre)
+{
+    const QColor blanco(0xFF, 0xFF, 0xFF);
+    const QColor tenue(0xE4, 0xEE, 0xE8);
+    if (nombre == QLatin1String("azul"))
+        return {QColor(0x36, 0x7D, 0xCC), QColor(0x1A, 0x42, 0x7C), QColor(0x8C, 0xBC, 0xF2), blanco, tenue};
+    if (nombre == QLatin1String("rojo"))
+        return {QColor(0xC4, 0x48, 0x42), QColor(0x76, 0x1C, 0x22), QColor(0xF2, 0xA0, 0x96), blanco, tenue};
+    if (nombre == QLatin1String("gris"))
+        return {QColor(0x76, 0x81, 0x8E), QColor(0x3C, 0x44, 0x4E), QColor(0xBC, 0xC5, 0xD0), blanco, tenue};
+    if (nombre == QLatin1String("beige"))
+        return {QColor(0xF6, 0xEC, 0xD2), QColor(0xD4, 0xBF, 0x92), QColor(0xFF, 0xFA, 0xEE),
+                QColor(0x43, 0x30, 0x12), QColor(0x6A, 0x55, 0x33)};
+    return {QColor(0x31, 0x9E, 0x62), QColor(0x14, 0x5A, 0x36), QColor(0x7E, 0xDA, 0xA4), blanco, tenue};
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "../config/FakeDevice.h"
+#include "FakeImages.h"
+#include "FakeSound.h"
+#include "JuegoParticular/UI/Configuracion.h"
+#include "ServicesFixture.h"
+#include "UI/Idioma.h"
+#include "UI/ventanas/ColorMesa.h"
+#include "config/Despliegue.h"
+#include "config/Opciones.h"
+#include "config/ParametrosInicio.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+// The scheduler, the assets and a stage (from ServicesFixture), a recording sound, a fake image
+// loader and device, the web build's options and the packaged Spanish texts loaded.
+class WidgetsFixture : public testkit::ServicesFixture {
+protected:
+    void SetUp() override
+    {
+        auto s = std::make_unique<FakeSound>();
+        sonido = s.get();
+        platform::Services::setSound(std::move(s));
+        auto i = std::make_unique<FakeImages>();
+        imagenes = i.get();
+        platform::Services::setImages(std::move(i));
+        auto d = std::make_unique<FakeDevice>();
+        dispositivo = d.get();
+        platform::Services::setDevice(std::move(d));
+        Opciones::setIsApp(false);
+        configurar({});
+        cargarIdioma("es");
+    }
+    void TearDown() override
+    {
+        borrarPendientes();
+        ColorMesa::setConsulta({});
+        Configuracion::reiniciar();
+        Idioma::reiniciar();
+        Opciones::reiniciar();
+        Opciones::setIsApp(false);
+        Despliegue::limpiar();
+        platform::Services::setSound(nullptr);
+        platform::Services::setImages(nullptr);
+        platform::Services::setDevice(nullptr);
+    }
+    static void configurar(QVariantMap vars)
+    {
+        Opciones::reiniciar();
+        ParametrosInicio::validateStartVars(vars);
+        Opciones::fromStartVars(vars);
+    }
+    void cargarIdioma(const QString& codigo)
+    {
+        Idioma::getInstance().cambiarIdioma(codigo);
+        scheduler().flush();
+    }
+    // Puts a view on the stage, on the windows layer.
+    template <class T> T* enPantalla(T* v)
+    {
+        stage().add(v, platform::Layer::Windows);
+        return v;
+    }
+    // Runs the deletions that views asked for with deleteLater().
+    static void borrarPendientes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    FakeSound* sonido = nullptr;
+    FakeImages* imagenes = nullptr;
+    FakeDevice* dispositivo = nullptr;
+};
