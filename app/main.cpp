@@ -1,12 +1,9 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Stage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QGraphicsScene>
-#include <QGraphicsView>
-#include <QImage>
-#include <QPainter>
 #include <QTimer>
 
 int main(int argc, char** argv)
@@ -16,8 +13,8 @@ int main(int argc, char** argv)
 
     QCommandLineParser cli;
     cli.addHelpOption();
-    QCommandLineOption screenshot("screenshot", "Render the stage to FILE and exit.", "FILE");
-    QCommandLineOption afterMs("after-ms", "Delay before the screenshot.", "N", "0");
+    QCommandLineOption screenshot("screenshot", "Render the stage to FILE (PNG) and exit.", "FILE");
+    QCommandLineOption afterMs("after-ms", "Delay before the screenshot, in milliseconds.", "N", "0");
     QCommandLineOption log("log", "Write the debug output to FILE.", "FILE");
     cli.addOptions({screenshot, afterMs, log});
     cli.process(app);
@@ -26,23 +23,21 @@ int main(int argc, char** argv)
 
     platform::Services::installDefaults();
 
-    QGraphicsScene scene(0, 0, 750, 610);
-    scene.setBackgroundBrush(QColor(20, 80, 40));
-    QGraphicsView view(&scene);
-    view.resize(750, 610);
-    if (cli.isSet(screenshot)) {
-        const QString file = cli.value(screenshot);
-        QTimer::singleShot(cli.value(afterMs).toInt(), [&] {
-            QImage img(750, 610, QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&img);
-            scene.render(&p);
-            p.end();
-            QApplication::exit(img.save(file) ? 0 : 1);
-        });
-    } else {
-        view.show();
+    int rc = 0;
+    {
+        platform::Stage stage;
+        stage.setWindowTitle(QStringLiteral("cardclient"));
+        if (cli.isSet(screenshot)) {
+            const QString file = cli.value(screenshot);
+            bool ok = false;
+            const int delay = cli.value(afterMs).toInt(&ok);
+            QTimer::singleShot(ok && delay > 0 ? delay : 0, &stage,
+                               [&stage, file] { QApplication::exit(stage.savePng(file) ? 0 : 1); });
+        } else {
+            stage.show();
+        }
+        rc = app.exec();
     }
-    const int rc = app.exec();
     platform::Services::reset();
     return rc;
 }

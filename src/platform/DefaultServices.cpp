@@ -3,6 +3,7 @@
 #include "platform/DesktopRatePrompt.h"
 #include "platform/DesktopSocialNetwork.h"
 #include "platform/DesktopSoftKeyboard.h"
+#include "platform/QtAssets.h"
 #include "platform/QtDeviceFacts.h"
 #include "platform/QtHttp.h"
 #include "platform/QtImageLoader.h"
@@ -20,9 +21,7 @@ void Services::installDefaults()
     setSound(std::make_unique<QtSound>());
     setHttp(std::make_unique<QtHttp>(scheduler()));
     setImages(std::make_unique<QtImageLoader>(http(), scheduler()));
-
-    // The display kit's Assets is installed here.
-
+    setAssets(std::make_unique<QtAssets>());
     setHostPage(std::make_unique<DesktopHostPage>());
     setSocial(std::make_unique<DesktopSocialNetwork>(scheduler()));
     setAds(std::make_unique<DesktopAds>(scheduler()));

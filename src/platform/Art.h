@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRectF>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace platform {
+
+// A piece of our own art: drawn by a painter function or from an SVG file, at any size. Views draw
+// art through pixmaps rendered for the real device pixels they cover, cached by name, size and
+// device pixel ratio, so art stays sharp when scaled and on high-density screens.
+class Art {
+public:
+    using PaintFn = std::function<void(QPainter&, const QRectF&)>;
+
+    // `name` must be unique among pieces of art: it keys the pixmap cache.
+    static std::shared_ptr<const Art> fromPainter(const QString& name, const QSizeF& naturalSize, PaintFn fn);
+    // An SVG file (a resource path such as ":/art/back.svg"); null when it cannot be read.
+    static std::shared_ptr<const Art> fromSvg(const QString& name, const QString& path);
+
+    ~Art();
+    QString name() const { return name_; }
+    QSizeF naturalSize() const { return size_; }
+
+    // Draws straight into the painter's device (vector, no cache).
+    void paint(QPainter& p, const QRectF& target) const;
+    // A pixmap of `logicalSize` at `dpr` (its device pixel ratio set), from the cache.
+    QPixmap pixmap(const QSize& logicalSize, qreal dpr = 1.0) const;
+    // Draws into `target` through a cached pixmap sized for the painter's current device scale.
+    void draw(QPainter& p, const QRectF& target) const;
+
+    // The cache key of a rendering (name, device pixel size, dpr).
+    static QString cacheKey(const QString& name, const QSize& devicePixels, qreal dpr);
+
+private:
+    Art() = default;
+    QString name_;
+    QSizeF size_;
+    PaintFn fn_;
+    std::unique_ptr<QSvgRenderer> svg_;
+};
+
+// The scale from a painter's logical coordinates to device pixels (item and view transforms, and
+// the device pixel ratio of its paint device).
+qreal deviceScale(const QPainter& p);
+
+} // namespace platform

@@ -1,0 +1,499 @@
+#include "platform/TextField.h"
+
+#include "platform/DisplayConstants.h"
+#include "platform/Stage.h"
+#include "platform/TextInputWidget.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsTextItem>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace platform {
+
+namespace {
+constexpr double G = display::TEXT_GUTTER;
+}
+
+TextField::TextField(const QString& name, View* parent) : View(name, parent)
+{
+    format_.font = QString::fromLatin1(display::defaultFontFamily());
+    format_.size = display::DEFAULT_FONT_PX;
+    textItem_ = new QGraphicsTextItem(this);
+    textItem_->setAcceptedMouseButtons(Qt::NoButton);
+    textItem_->document()->setDocumentMargin(G);
+    textItem_->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The text stays inside its box, as the chats' scrolling needs.
+    setFlag(ItemClipsChildrenToShape, true);
+    addEventListener(ViewEvents::CLICK, this, [this](const Event& e) { onClick(e); });
+    applyDocumentFormat();
+    relayout();
+}
+
+TextField::~TextField()
+{
+    // A focused input that goes away takes the soft keyboard with it.
+    if (focusStage_ && inputHasFocus())
+        focusStage_->dispatchEvent(ViewEvent(ViewEvents::SOFT_KEYBOARD_DEACTIVATE, this, false));
+    // The editor may report a focus loss while it goes; this field is no longer there to hear it.
+    if (lineEdit_) {
+        lineEdit_->onKey = nullptr;
+        lineEdit_->onFocus = nullptr;
+        lineEdit_->onUserEdit = nullptr;
+    }
+    delete proxy_;
+}
+
+QFont TextField::font() const
+{
+    QFont f(format_.font.isEmpty() ? QString::fromLatin1(display::defaultFontFamily()) : format_.font);
+    f.setPixelSize(format_.size > 0 ? format_.size : display::DEFAULT_FONT_PX);
+    f.setBold(format_.bold);
+    f.setItalic(format_.italic);
+    f.setUnderline(format_.underline);
+    return f;
+}
+
+// --- Content ---
+
+void TextField::setText(const QString& plain)
+{
+    plain_ = plain;
+    markup_.clear();
+    isMarkup_ = false;
+    applyContent();
+}
+
+void TextField::setHtmlText(const QString& markup)
+{
+    markup_ = markup;
+    plain_ = TextMarkup::toPlainText(markup);
+    isMarkup_ = true;
+    applyContent();
+}
+
+void TextField::appendText(const QString& plain)
+{
+    if (isMarkup_)
+        setHtmlText(markup_ + TextMarkup::escapeMarkup(plain));
+    else
+        setText(plain_ + plain);
+}
+
+void TextField::appendHtmlText(const QString& markup)
+{
+    setHtmlText(htmlText() + markup);
+}
+
+QString TextField::text() const
+{
+    if (lineEdit_)
+        return lineEdit_->text();
+    return plain_;
+}
+
+QString TextField::htmlText() const
+{
+    if (lineEdit_)
+        return TextMarkup::escapeMarkup(lineEdit_->text());
+    return isMarkup_ ? markup_ : TextMarkup::escapeMarkup(plain_);
+}
+
+void TextField::applyContent()
+{
+    if (lineEdit_) {
+        lineEdit_->setText(plain_);
+    } else if (isMarkup_) {
+        textItem_->setHtml(TextMarkup::toQtRichText(markup_, format_.size));
+    } else {
+        textItem_->setPlainText(plain_);
+    }
+    relayout();
+}
+
+// --- Format and layout ---
+
+void TextField::setDefaultFormat(const TextFormat& f)
+{
+    format_ = f;
+    if (format_.font.isEmpty())
+        format_.font = QString::fromLatin1(display::defaultFontFamily());
+    if (format_.size <= 0)
+        format_.size = display::DEFAULT_FONT_PX;
+    applyDocumentFormat();
+    applyContent();
+}
+
+void TextField::setTextColor(const QColor& c)
+{
+    TextFormat f = format_;
+    f.color = c;
+    setDefaultFormat(f);
+}
+
+void TextField::setFontSize(int px)
+{
+    TextFormat f = format_;
+    f.size = px;
+    setDefaultFormat(f);
+}
+
+void TextField::setAlign(Qt::Alignment a)
+{
+    TextFormat f = format_;
+    f.align = a;
+    setDefaultFormat(f);
+}
+
+void TextField::applyDocumentFormat()
+{
+    QTextDocument* doc = textItem_->document();
+    doc->setDefaultFont(font());
+    textItem_->setDefaultTextColor(format_.color);
+    QTextOption opt = doc->defaultTextOption();
+    opt.setAlignment(format_.align);
+    opt.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    doc->setDefaultTextOption(opt);
+    if (format_.leading > 0)
+        doc->setDefaultStyleSheet(
+            QStringLiteral("p, span { line-height: %1px; }").arg(format_.size + format_.leading));
+    if (lineEdit_) {
+        lineEdit_->setFont(font());
+        lineEdit_->setAlignment(format_.align | Qt::AlignVCenter);
+        QPalette pal = lineEdit_->palette();
+        pal.setColor(QPalette::Text, format_.color);
+        pal.setColor(QPalette::Base, Qt::transparent);
+        pal.setColor(QPalette::Window, Qt::transparent);
+        lineEdit_->setPalette(pal);
+    }
+}
+
+void TextField::setSize(double w, double h)
+{
+    prepareGeometryChange();
+    box_ = QSizeF(std::max(0.0, w), std::max(0.0, h));
+    relayout();
+}
+
+void TextField::setWordWrap(bool on)
+{
+    wordWrap_ = on;
+    applyDocumentFormat();
+    relayout();
+}
+
+void TextField::setMultiline(bool on)
+{
+    multiline_ = on;
+}
+
+void TextField::setAutoSize(AutoSize a)
+{
+    autoSize_ = a;
+    relayout();
+}
+
+void TextField::setSelectable(bool on)
+{
+    selectable_ = on;
+}
+
+void TextField::setBackground(const QColor& c)
+{
+    background_ = c;
+    update();
+}
+
+void TextField::setBorder(const QColor& c)
+{
+    border_ = c;
+    update();
+}
+
+void TextField::relayout()
+{
+    prepareGeometryChange();
+    QTextDocument* doc = textItem_->document();
+    boxOrigin_ = QPointF();
+    if (autoSize_ != AutoSize::None && !lineEdit_) {
+        if (!wordWrap_) {
+            doc->setTextWidth(-1);
+            const double w = doc->idealWidth() + 2 * G;
+            const double dx = box_.width() - w;
+            boxOrigin_.setX(autoSize_ == AutoSize::Center ? dx / 2 : autoSize_ == AutoSize::Right ? dx : 0);
+            doc->setTextWidth(w);
+        } else {
+            doc->setTextWidth(box_.width());
+        }
+    } else {
+        doc->setTextWidth(box_.width());
+    }
+    textItem_->setVisible(!lineEdit_);
+    textItem_->setPos(boxOrigin_.x(), boxOrigin_.y() - lineTop(scrollV_ - 1));
+    if (proxy_) {
+        proxy_->setPos(G, G);
+        proxy_->resize(std::max(1.0, box_.width() - 2 * G), std::max(1.0, box_.height() - 2 * G));
+    }
+    update();
+}
+
+QRectF TextField::ownRect() const
+{
+    QSizeF s = box_;
+    if (autoSize_ != AutoSize::None && !lineEdit_) {
+        const QSizeF doc = textItem_->document()->size();
+        s = QSizeF(wordWrap_ ? box_.width() : doc.width(), doc.height());
+    }
+    QRectF r(boxOrigin_, s);
+    if (const QRectF content = View::ownRect(); !content.isNull())
+        r = r.united(content);
+    return r;
+}
+
+QRectF TextField::boundingRect() const
+{
+    return ownRect();
+}
+
+void TextField::paintOwn(QPainter& painter)
+{
+    View::paintOwn(painter);
+    const QRectF r = QRectF(boxOrigin_, ownRect().size());
+    if (background_.isValid())
+        painter.fillRect(r, background_);
+    if (border_.isValid()) {
+        painter.setPen(QPen(border_, 1));
+        painter.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+double TextField::textWidth() const
+{
+    if (lineEdit_)
+        return lineEdit_->fontMetrics().horizontalAdvance(lineEdit_->displayText());
+    return std::max(0.0, textItem_->document()->idealWidth() - 2 * G);
+}
+
+double TextField::textHeight() const
+{
+    if (lineEdit_)
+        return lineEdit_->fontMetrics().height();
+    return std::max(0.0, textItem_->document()->size().height() - 2 * G);
+}
+
+int TextField::numLines() const
+{
+    int n = 0;
+    for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next())
+        n += b.layout() ? b.layout()->lineCount() : 0;
+    return n;
+}
+
+int TextField::lineLength(int line) const
+{
+    int n = 0;
+    for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* l = b.layout();
+        if (!l)
+            continue;
+        if (line < n + l->lineCount())
+            return l->lineAt(line - n).textLength();
+        n += l->lineCount();
+    }
+    return 0;
+}
+
+double TextField::lineTop(int line) const
+{
+    if (line <= 0)
+        return 0;
+    int n = 0;
+    QAbstractTextDocumentLayout* dl = textItem_->document()->documentLayout();
+    for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* l = b.layout();
+        if (!l)
+            continue;
+        if (line < n + l->lineCount())
+            return dl->blockBoundingRect(b).top() + l->lineAt(line - n).y() - G;
+        n += l->lineCount();
+    }
+    return std::max(0.0, textItem_->document()->size().height() - 2 * G);
+}
+
+int TextField::maxScrollV() const
+{
+    const int lines = numLines();
+    const double total = textItem_->document()->size().height() - 2 * G;
+    const double visible = box_.height() - 2 * G;
+    for (int l = 0; l < lines; ++l)
+        if (total - lineTop(l) <= visible + 0.5)
+            return l + 1;
+    return std::max(1, lines);
+}
+
+void TextField::setScrollV(int line)
+{
+    scrollV_ = std::clamp(line, 1, maxScrollV());
+    relayout();
+}
+
+// --- Input ---
+
+void TextField::setInput(bool on)
+{
+    if (on == input_)
+        return;
+    input_ = on;
+    if (on) {
+        lineEdit_ = new TextInputWidget;
+        lineEdit_->setText(plain_);
+        lineEdit_->setMaxLength(maxChars_ > 0 ? maxChars_ : 32767);
+        lineEdit_->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
+        lineEdit_->setRestrict(restrict_);
+        lineEdit_->onKey = [this](QKeyEvent* e, bool down) { onEditorKey(e, down); };
+        lineEdit_->onFocus = [this](bool in, Qt::FocusReason r) { onEditorFocus(in, r); };
+        lineEdit_->onUserEdit = [this](const QString&) {
+            dispatchViewEvent(ViewEvent(ViewEvents::CHANGE, this, true));
+        };
+        proxy_ = new QGraphicsProxyWidget(this);
+        proxy_->setWidget(lineEdit_);
+        applyDocumentFormat();
+    } else {
+        plain_ = lineEdit_->text();
+        delete proxy_; // deletes the editor
+        proxy_ = nullptr;
+        lineEdit_ = nullptr;
+        applyContent();
+    }
+    relayout();
+}
+
+void TextField::setDisplayAsPassword(bool on)
+{
+    password_ = on;
+    if (lineEdit_)
+        lineEdit_->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void TextField::setMaxChars(int n)
+{
+    maxChars_ = std::max(0, n);
+    if (lineEdit_)
+        lineEdit_->setMaxLength(maxChars_ > 0 ? maxChars_ : 32767);
+}
+
+void TextField::setRestrict(const QString& spec)
+{
+    restrict_ = spec;
+    if (lineEdit_)
+        lineEdit_->setRestrict(spec);
+}
+
+bool TextField::allowedByRestrict(const QString& spec, QChar c)
+{
+    if (spec.isEmpty())
+        return true;
+    // Read left to right; "^" switches between allowing and excluding. A character excluded
+    // later wins over one allowed earlier.
+    bool allowing = true;
+    bool anyAllowList = false;
+    bool allowed = false;
+    for (qsizetype i = 0; i < spec.size(); ++i) {
+        QChar a = spec[i];
+        if (a == QLatin1Char('^')) {
+            allowing = !allowing;
+            continue;
+        }
+        if (a == QLatin1Char('\\') && i + 1 < spec.size())
+            a = spec[++i];
+        QChar b = a;
+        if (i + 2 < spec.size() && spec[i + 1] == QLatin1Char('-')) {
+            b = spec[i + 2];
+            if (b == QLatin1Char('\\') && i + 3 < spec.size()) {
+                b = spec[i + 3];
+                ++i;
+            }
+            i += 2;
+        }
+        const bool in = c >= a && c <= b;
+        if (allowing) {
+            anyAllowList = true;
+            if (in)
+                allowed = true;
+        } else if (in) {
+            return false;
+        }
+    }
+    return anyAllowList ? allowed : true;
+}
+
+QLineEdit* TextField::editor() const
+{
+    return lineEdit_;
+}
+
+void TextField::focusInput()
+{
+    if (!proxy_ || !proxy_->scene())
+        return;
+    proxy_->setFocus(Qt::OtherFocusReason);
+    lineEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+void TextField::blurInput()
+{
+    if (proxy_ && proxy_->hasFocus())
+        proxy_->clearFocus();
+}
+
+bool TextField::inputHasFocus() const
+{
+    return proxy_ && proxy_->hasFocus();
+}
+
+void TextField::onEditorKey(QKeyEvent* e, bool down)
+{
+    const KeyboardEvent k = keyboardEvent(down ? ViewEvents::KEY_DOWN : ViewEvents::KEY_UP, this, e);
+    const bool enter = k.charCode == 13;
+    QPointer<TextField> self = this;
+    dispatchViewEvent(k);
+    if (self && down && enter)
+        dispatchViewEvent(ViewEvent(ViewEvents::ENTER, this, false));
+}
+
+void TextField::onEditorFocus(bool in, Qt::FocusReason reason)
+{
+    // A window losing the activation keeps the field's focus for when it comes back.
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    QPointer<TextField> self = this;
+    if (in)
+        focusStage_ = Stage::of(this);
+    dispatchViewEvent(ViewEvent(in ? ViewEvents::FOCUS_IN : ViewEvents::FOCUS_OUT, this, false));
+    // Also when the field left the stage with the focus (its window closed).
+    if (!in && self && focusStage_) {
+        QPointer<Stage> stage = focusStage_;
+        focusStage_ = nullptr;
+        stage->dispatchEvent(ViewEvent(ViewEvents::SOFT_KEYBOARD_DEACTIVATE, this, false));
+    }
+}
+
+void TextField::onClick(const Event& e)
+{
+    const auto* p = e.as<PointerEvent>();
+    if (!p || lineEdit_ || !isMarkup_)
+        return;
+    const QPointF local = textItem_->mapFromScene(p->stagePos);
+    const QString href = textItem_->document()->documentLayout()->anchorAt(local);
+    if (href.isEmpty())
+        return;
+    LinkEvent l(ViewEvents::LINK, this, true);
+    l.href = href;
+    dispatchViewEvent(l);
+}
+
+} // namespace platform

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/TextMarkup.h"
+#include "platform/View.h"
+
+class QGraphicsTextItem;
+class QGraphicsProxyWidget;
+class QLineEdit;
+
+namespace platform {
+
+class Stage;
+class TextInputWidget;
+
+// A text on screen, or an input. Text goes in as plain text (setText: shown exactly as given,
+// never read as markup; anything another player typed goes this way or through escapeMarkup) or
+// as markup (setHtmlText: the client's own markup constants only, see TextMarkup).
+//
+// The field has a fixed box (setSize) in which the text is laid out with a 2 px gutter; autoSize
+// makes the box follow the text instead. Events: CHANGE after the user edits an input, ENTER when
+// Enter is pressed in an input, LINK when a link is activated, FOCUS_IN / FOCUS_OUT; when an input
+// loses the focus the stage gets SOFT_KEYBOARD_DEACTIVATE.
+class TextField : public View {
+    Q_OBJECT
+public:
+    enum class AutoSize { None, Left, Center, Right };
+
+    explicit TextField(const QString& name = {}, View* parent = nullptr);
+    ~TextField() override;
+
+    static QString escapeMarkup(const QString& plain) { return TextMarkup::escapeMarkup(plain); }
+
+    // --- Content ---
+    void setText(const QString& plain);
+    QString text() const; // the plain text (markup removed)
+    void setHtmlText(const QString& markup);
+    QString htmlText() const; // the markup last set (a plain text comes back escaped)
+    void appendText(const QString& plain);
+    void appendHtmlText(const QString& markup);
+    int length() const { return int(text().size()); }
+
+    // --- Format and layout ---
+    void setDefaultFormat(const TextFormat& f);
+    TextFormat defaultFormat() const { return format_; }
+    void setTextColor(const QColor& c);
+    void setFontSize(int px);
+    void setAlign(Qt::Alignment a);
+    // The box of the field, in its own coordinates from (0, 0).
+    void setSize(double w, double h);
+    QSizeF size() const { return box_; }
+    void setWordWrap(bool on);
+    bool wordWrap() const { return wordWrap_; }
+    void setMultiline(bool on);
+    bool multiline() const { return multiline_; }
+    void setAutoSize(AutoSize a);
+    AutoSize autoSize() const { return autoSize_; }
+    void setSelectable(bool on);
+    // Optional background and border of the box.
+    void setBackground(const QColor& c); // invalid colour: none
+    void setBorder(const QColor& c);     // invalid colour: none
+
+    // Size of the laid-out text (without the gutter).
+    double textWidth() const;
+    double textHeight() const;
+    int numLines() const;
+    int lineLength(int line) const; // characters of a line (0-based, without its break), 0 out of range
+    // Vertical scrolling by lines (1 is the top line), for the chats' text areas.
+    int scrollV() const { return scrollV_; }
+    void setScrollV(int line);
+    int maxScrollV() const;
+    void scrollToEnd() { setScrollV(maxScrollV()); }
+
+    // --- Input ---
+    void setInput(bool on);
+    bool isInput() const { return input_; }
+    void setDisplayAsPassword(bool on);
+    bool displayAsPassword() const { return password_; }
+    void setMaxChars(int n); // 0: no limit
+    int maxChars() const { return maxChars_; }
+    // Allowed characters: a list of characters and ranges ("0-9", "A-Za-z "); a "^" excludes what
+    // follows it ("^<>"), a backslash takes the next character literally. Empty: anything.
+    void setRestrict(const QString& spec);
+    QString restrict() const { return restrict_; }
+    static bool allowedByRestrict(const QString& spec, QChar c);
+    // The inner line editor of an input (null for a display field); for tests and focus.
+    QLineEdit* editor() const;
+    // Gives the keyboard focus to the input (or takes it away).
+    void focusInput();
+    void blurInput();
+    bool inputHasFocus() const;
+
+    QRectF boundingRect() const override;
+
+protected:
+    QRectF ownRect() const override;
+    void paintOwn(QPainter& painter) override;
+
+private:
+    void relayout();
+    void applyDocumentFormat();
+    void applyContent();
+    void onEditorKey(QKeyEvent* e, bool down);
+    void onEditorFocus(bool in, Qt::FocusReason reason);
+    void onClick(const Event& e);
+    QFont font() const;
+    double lineTop(int line) const; // 0-based line index
+
+    QGraphicsTextItem* textItem_ = nullptr;
+    QGraphicsProxyWidget* proxy_ = nullptr;
+    TextInputWidget* lineEdit_ = nullptr;
+    QPointer<Stage> focusStage_; // the stage the input had the focus on
+
+    QString markup_;
+    QString plain_;
+    bool isMarkup_ = false;
+    QPointF boxOrigin_;
+    TextFormat format_;
+    QSizeF box_{100, 20};
+    bool wordWrap_ = false;
+    bool multiline_ = false;
+    AutoSize autoSize_ = AutoSize::None;
+    bool selectable_ = false;
+    QColor background_;
+    QColor border_;
+    int scrollV_ = 1;
+
+    bool input_ = false;
+    bool password_ = false;
+    int maxChars_ = 0;
+    QString restrict_;
+};
+
+} // namespace platform

@@ -1,0 +1,867 @@
+#include "platform/View.h"
+
+#include "platform/Art.h"
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/PointerInput.h"
+#include "platform/Services.h"
+#include "platform/Stage.h"
+#include "platform/ViewEffect.h"
+
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+struct DragState {
+    QPointer<View> view;
+    QPointF offset;
+    QRectF limits;
+};
+DragState& drag()
+{
+    static DragState d;
+    return d;
+}
+std::shared_ptr<const Art> artByName(const QString& name)
+{
+    auto a = Services::assets().art(name);
+    if (!a)
+        qCDebug(lcPlatform) << "no art named" << name;
+    return a;
+}
+} // namespace
+
+// Set while Stage::renderView draws one view alone: ancestors skip their own painting.
+View* g_renderOnly = nullptr;
+// Set while a view is put into a scene only to be rendered: no stage events then.
+bool g_quietSceneChange = false;
+
+View::View(const QString& name, View* parent)
+{
+    setObjectName(name);
+    setAcceptedMouseButtons(Qt::NoButton);
+    if (parent)
+        parent->addChild(this);
+}
+
+View::~View()
+{
+    if (drag().view == this)
+        drag().view = nullptr;
+    // Children go first, while this is still a View, so that they can leave our list cleanly.
+    const auto items = childItems();
+    for (QGraphicsItem* it : items)
+        if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
+            delete v;
+    if (View* p = parentView())
+        p->children_.removeOne(this);
+}
+
+View* View::parentView() const
+{
+    return qobject_cast<View*>(parentObject());
+}
+
+View* View::stateLayerView() const
+{
+    if (current_ <= 0 || current_ > int(states_.size()))
+        return nullptr;
+    return states_[size_t(current_ - 1)].layer;
+}
+
+View* View::child(const QString& name) const
+{
+    for (View* c : children_)
+        if (c->name() == name)
+            return c;
+    if (View* layer = stateLayerView())
+        return layer->child(name);
+    return nullptr;
+}
+
+View* View::byPath(const QString& path) const
+{
+    const View* v = this;
+    if (path.isEmpty())
+        return const_cast<View*>(this);
+    for (const QString& step : path.split(QLatin1Char('.'))) {
+        v = v->child(step);
+        if (!v)
+            return nullptr;
+    }
+    return const_cast<View*>(v);
+}
+
+View* View::findDescendant(const QString& name) const
+{
+    const auto items = childItems();
+    for (QGraphicsItem* it : items) {
+        auto* v = qobject_cast<View*>(it->toGraphicsObject());
+        if (!v)
+            continue;
+        if (!v->isStateLayer_ && v->name() == name)
+            return v;
+        if (View* d = v->findDescendant(name))
+            return d;
+    }
+    return nullptr;
+}
+
+QString View::path() const
+{
+    QStringList names;
+    for (const View* v = this; v; v = v->parentView())
+        if (!v->isStateLayer_)
+            names.prepend(v->name());
+    return names.join(QLatin1Char('.'));
+}
+
+bool View::containsView(const View* v) const
+{
+    for (; v; v = v->parentView())
+        if (v == this)
+            return true;
+    return false;
+}
+
+View* View::addChild(View* c)
+{
+    return addChildAt(c, int(children_.size()));
+}
+
+View* View::addChildAt(View* c, int index)
+{
+    if (!c || c->containsView(this)) {
+        qCDebug(lcPlatform) << "addChild refused: a view cannot hold itself or an ancestor";
+        return c;
+    }
+    if (View* old = c->parentView(); old == this) {
+        children_.removeOne(c);
+    } else {
+        if (old)
+            old->children_.removeOne(c);
+        c->setParentItem(this);
+    }
+    index = std::clamp(index, 0, int(children_.size()));
+    children_.insert(index, c);
+    restackChildren();
+    return c;
+}
+
+View* View::removeChild(View* c)
+{
+    if (!c || !children_.contains(c))
+        return nullptr;
+    children_.removeOne(c);
+    c->setParentItem(nullptr);
+    if (QGraphicsScene* s = c->scene())
+        s->removeItem(c);
+    return c;
+}
+
+View* View::removeFromParent()
+{
+    if (View* p = parentView())
+        return p->removeChild(this);
+    if (QGraphicsScene* s = scene())
+        s->removeItem(this);
+    return this;
+}
+
+void View::removeChildren()
+{
+    const auto copy = children_;
+    for (View* c : copy)
+        delete c;
+}
+
+int View::numChildren() const
+{
+    return int(children_.size());
+}
+
+View* View::childAt(int index) const
+{
+    return index >= 0 && index < children_.size() ? children_[index] : nullptr;
+}
+
+int View::childIndex(const View* c) const
+{
+    return int(children_.indexOf(const_cast<View*>(c)));
+}
+
+void View::setChildIndex(View* c, int index)
+{
+    if (children_.contains(c))
+        addChildAt(c, index);
+}
+
+void View::bringToFront()
+{
+    if (View* p = parentView())
+        p->addChild(this);
+}
+
+void View::sendToBack()
+{
+    if (View* p = parentView())
+        p->addChildAt(this, 0);
+}
+
+QList<View*> View::childViews() const
+{
+    return children_;
+}
+
+void View::restackChildren()
+{
+    for (int i = 0; i < children_.size(); ++i)
+        children_[i]->setZValue(i);
+}
+
+// --- Geometry ---
+
+void View::setScaleX(double s)
+{
+    scaleX_ = s;
+    updateTransform();
+}
+
+void View::setScaleY(double s)
+{
+    scaleY_ = s;
+    updateTransform();
+}
+
+void View::setRotationDeg(double deg)
+{
+    rotation_ = deg;
+    updateTransform();
+}
+
+void View::setRotationY(double deg)
+{
+    rotationY_ = deg;
+    updateTransform();
+}
+
+void View::setRotationYPivot(double x)
+{
+    rotationYPivot_ = x;
+    updateTransform();
+}
+
+void View::updateTransform()
+{
+    // Points are scaled, turned in 3D around the pivot, then rotated in the plane.
+    QTransform t;
+    t.rotate(rotation_);
+    t.scale(scaleX_, scaleY_);
+    if (rotationY_ != 0.0) {
+        t.translate(rotationYPivot_, 0);
+        t.rotate(rotationY_, Qt::YAxis);
+        t.translate(-rotationYPivot_, 0);
+    }
+    setTransform(t);
+    emit transformChanged();
+}
+
+QRectF View::bounds(const View* space) const
+{
+    QRectF r = ownRect();
+    const auto items = childItems();
+    for (QGraphicsItem* it : items) {
+        if (!it->isVisible())
+            continue;
+        QRectF cr;
+        if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
+            cr = v->bounds(nullptr);
+        else
+            cr = it->boundingRect() | it->childrenBoundingRect();
+        if (cr.isEmpty() && cr.isNull())
+            continue;
+        cr = it->mapRectToParent(cr);
+        r = r.isNull() ? cr : r.united(cr);
+    }
+    if (!space)
+        return r;
+    return mapRectToItem(space, r);
+}
+
+QRectF View::stageBounds() const
+{
+    return mapRectToScene(bounds(nullptr));
+}
+
+double View::width() const
+{
+    return mapRectToParent(bounds(nullptr)).width();
+}
+
+double View::height() const
+{
+    return mapRectToParent(bounds(nullptr)).height();
+}
+
+void View::setWidth(double w)
+{
+    const double local = bounds(nullptr).width();
+    if (local > 0)
+        setScaleX(w / local);
+}
+
+void View::setHeight(double h)
+{
+    const double local = bounds(nullptr).height();
+    if (local > 0)
+        setScaleY(h / local);
+}
+
+// --- Content and states ---
+
+QRectF View::contentBounds(const Content& c) const
+{
+    if (!c.rect.isEmpty())
+        return c.rect;
+    if (c.art)
+        return QRectF(QPointF(0, 0), c.art->naturalSize());
+    return {};
+}
+
+void View::setPainter(const QRectF& rect, Painter painter)
+{
+    prepareGeometryChange();
+    content_ = Content{rect, std::move(painter), nullptr};
+    update();
+}
+
+void View::setArt(const QString& artName, const QRectF& rect)
+{
+    auto a = artByName(artName);
+    setArt(a, rect);
+}
+
+void View::setArt(std::shared_ptr<const Art> art, const QRectF& rect)
+{
+    prepareGeometryChange();
+    content_ = Content{rect, {}, std::move(art)};
+    update();
+}
+
+void View::setPicture(const QImage& image, const QRectF& rect)
+{
+    const QRectF r = rect.isEmpty() ? QRectF(QPointF(0, 0), image.size()) : rect;
+    const QPixmap pm = QPixmap::fromImage(image);
+    setPainter(r, [pm, r](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(r, pm, QRectF(pm.rect()));
+    });
+}
+
+void View::clearContent()
+{
+    prepareGeometryChange();
+    content_ = Content{};
+    update();
+}
+
+void View::setHitArea(const QRectF& rect)
+{
+    hitArea_ = rect;
+}
+
+QRectF View::contentRect() const
+{
+    QRectF r = content_.empty() ? QRectF() : contentBounds(content_);
+    if (current_ > 0) {
+        const State& s = states_[size_t(current_ - 1)];
+        if (!s.content.empty()) {
+            const QRectF sr = contentBounds(s.content);
+            r = r.isNull() ? sr : r.united(sr);
+        }
+    }
+    return r;
+}
+
+QRectF View::ownRect() const
+{
+    return contentRect();
+}
+
+int View::addState(const QString& name, const QRectF& rect, Painter painter)
+{
+    State s;
+    s.name = name;
+    s.content = Content{rect, std::move(painter), nullptr};
+    states_.push_back(std::move(s));
+    if (current_ == 0)
+        showState(1);
+    return int(states_.size());
+}
+
+int View::addState(const QString& name, Builder builder)
+{
+    State s;
+    s.name = name;
+    s.builder = std::move(builder);
+    states_.push_back(std::move(s));
+    if (current_ == 0)
+        showState(1);
+    return int(states_.size());
+}
+
+int View::addArtState(const QString& name, const QString& artName, const QRectF& rect)
+{
+    return addArtState(name, artByName(artName), rect);
+}
+
+int View::addArtState(const QString& name, std::shared_ptr<const Art> art, const QRectF& rect)
+{
+    State s;
+    s.name = name;
+    s.content = Content{rect, {}, std::move(art)};
+    states_.push_back(std::move(s));
+    if (current_ == 0)
+        showState(1);
+    return int(states_.size());
+}
+
+int View::stateNumber(const QString& name) const
+{
+    if (name.isEmpty())
+        return 0;
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i].name == name)
+            return int(i + 1);
+    return 0;
+}
+
+QString View::stateName(int number) const
+{
+    return number > 0 && number <= int(states_.size()) ? states_[size_t(number - 1)].name : QString();
+}
+
+bool View::gotoState(const QString& name)
+{
+    const int n = stateNumber(name);
+    if (n == 0) {
+        qCDebug(lcPlatform) << "view" << path() << "has no state" << name;
+        return false;
+    }
+    showState(n);
+    return true;
+}
+
+bool View::gotoState(int number)
+{
+    if (number <= 0 || number > int(states_.size())) {
+        qCDebug(lcPlatform) << "view" << path() << "has no state" << number;
+        return false;
+    }
+    showState(number);
+    return true;
+}
+
+QString View::currentState() const
+{
+    return stateName(current_);
+}
+
+View* View::stateLayer(int number)
+{
+    if (number <= 0 || number > int(states_.size()))
+        return nullptr;
+    State& s = states_[size_t(number - 1)];
+    if (!s.builder)
+        return nullptr;
+    if (!s.layer) {
+        auto* layer = new View(s.name);
+        layer->isStateLayer_ = true;
+        layer->setParentItem(this);
+        layer->setZValue(-1);
+        layer->setVisible(number == current_);
+        s.layer = layer;
+        s.builder(*layer);
+    }
+    return s.layer;
+}
+
+void View::showState(int number)
+{
+    if (number == current_)
+        return;
+    prepareGeometryChange();
+    if (View* old = stateLayerView())
+        old->setVisible(false);
+    current_ = number;
+    if (View* layer = stateLayer(number))
+        layer->setVisible(true);
+    update();
+    dispatchViewEvent(ViewEvent(ViewEvents::STATE_CHANGED, this, false));
+}
+
+// --- Pointer ---
+
+void View::setMouseEnabled(bool on)
+{
+    mouseEnabled_ = on;
+}
+
+void View::setHandCursor(bool on)
+{
+    handCursor_ = on;
+}
+
+bool View::hitsStagePoint(const QPointF& stagePos) const
+{
+    if (!isVisible())
+        return false;
+    const QPointF local = mapFromScene(stagePos);
+    if (hasMask() && !shape().contains(local))
+        return false;
+    if (hitsOwnArea(local))
+        return true;
+    const auto items = childItems();
+    for (QGraphicsItem* it : items) {
+        if (!it->isVisible())
+            continue;
+        if (auto* v = qobject_cast<View*>(it->toGraphicsObject())) {
+            if (v->hitsStagePoint(stagePos))
+                return true;
+        } else if (it->contains(it->mapFromScene(stagePos))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool View::hitsOwnArea(const QPointF& local) const
+{
+    return ownRect().contains(local) || (hitArea_ && hitArea_->contains(local));
+}
+
+void View::setFocusable(bool on)
+{
+    focusable_ = on;
+    setFlag(ItemIsFocusable, on);
+}
+
+// --- Dragging ---
+
+void View::startDrag(bool lockCenter, const QRectF& limits)
+{
+    DragState& d = drag();
+    d.view = this;
+    d.limits = limits;
+    const QPointF pointer = parentItem() ? parentItem()->mapFromScene(PointerInput::lastPosition())
+                                         : PointerInput::lastPosition();
+    d.offset = lockCenter ? QPointF() : pos() - pointer;
+}
+
+void View::stopDrag()
+{
+    if (drag().view == this)
+        drag().view = nullptr;
+}
+
+bool View::dragging() const
+{
+    return drag().view == this;
+}
+
+View* View::draggedView()
+{
+    return drag().view;
+}
+
+void View::dragTo(const QPointF& stagePos)
+{
+    DragState& d = drag();
+    View* v = d.view;
+    if (!v)
+        return;
+    QPointF p = (v->parentItem() ? v->parentItem()->mapFromScene(stagePos) : stagePos) + d.offset;
+    if (!d.limits.isNull()) {
+        p.setX(std::clamp(p.x(), d.limits.left(), std::max(d.limits.left(), d.limits.right())));
+        p.setY(std::clamp(p.y(), d.limits.top(), std::max(d.limits.top(), d.limits.bottom())));
+    }
+    v->setPos(p);
+}
+
+// --- Hit tests ---
+
+bool View::hitTestObject(const View* other) const
+{
+    return other && stageBounds().intersects(other->stageBounds());
+}
+
+bool View::hitTestPoint(const QPointF& stagePos, bool shapeFlag) const
+{
+    if (shapeFlag)
+        return hitsStagePoint(stagePos);
+    return stageBounds().contains(stagePos);
+}
+
+// --- Filters, colour, mask ---
+
+void View::setFilters(FilterList filters)
+{
+    filters_ = std::move(filters);
+    updateEffect();
+}
+
+void View::addFilter(const Filter& f)
+{
+    filters_.push_back(f);
+    updateEffect();
+}
+
+void View::clearFilters()
+{
+    filters_.clear();
+    updateEffect();
+}
+
+void View::setColorAdjust(const ColorAdjust& a)
+{
+    adjust_ = a;
+    adjust_.tintStrength = std::clamp(adjust_.tintStrength, 0.0, 1.0);
+    adjust_.saturation = std::max(0.0, adjust_.saturation);
+    updateEffect();
+}
+
+void View::setTint(const QColor& color, double strength)
+{
+    ColorAdjust a = adjust_;
+    a.tintColor = color;
+    a.tintStrength = strength;
+    setColorAdjust(a);
+}
+
+void View::setSaturation(double s)
+{
+    ColorAdjust a = adjust_;
+    a.saturation = s;
+    setColorAdjust(a);
+}
+
+void View::updateEffect()
+{
+    if (adjust_.isIdentity() && filters_.empty()) {
+        if (effect_) {
+            setGraphicsEffect(nullptr); // deletes it
+            effect_ = nullptr;
+        }
+        return;
+    }
+    if (!effect_) {
+        effect_ = new ViewEffect;
+        setGraphicsEffect(effect_);
+    }
+    effect_->setup(adjust_, filters_);
+}
+
+void View::setMask(const QRectF& rect)
+{
+    QPainterPath p;
+    p.addRect(rect);
+    setMask(p);
+}
+
+void View::setMask(const QPainterPath& path)
+{
+    clearMask();
+    prepareGeometryChange();
+    maskPath_ = path;
+    setFlag(ItemClipsToShape, true);
+    setFlag(ItemClipsChildrenToShape, true);
+    update();
+}
+
+void View::setMask(View* maskView)
+{
+    clearMask();
+    if (!maskView)
+        return;
+    prepareGeometryChange();
+    maskView_ = maskView;
+    maskView->setVisible(false);
+    auto refresh = [this] {
+        prepareGeometryChange();
+        update();
+    };
+    connect(maskView, &QGraphicsObject::xChanged, this, refresh);
+    connect(maskView, &QGraphicsObject::yChanged, this, refresh);
+    connect(maskView, &View::transformChanged, this, refresh);
+    setFlag(ItemClipsToShape, true);
+    setFlag(ItemClipsChildrenToShape, true);
+    update();
+}
+
+void View::clearMask()
+{
+    if (maskView_)
+        disconnect(maskView_, nullptr, this, nullptr);
+    if (!hasMask())
+        return;
+    prepareGeometryChange();
+    maskPath_.reset();
+    maskView_ = nullptr;
+    setFlag(ItemClipsToShape, false);
+    setFlag(ItemClipsChildrenToShape, false);
+    update();
+}
+
+bool View::hasMask() const
+{
+    return maskPath_.has_value() || !maskView_.isNull();
+}
+
+QPainterPath View::shape() const
+{
+    if (maskPath_)
+        return *maskPath_;
+    if (maskView_) {
+        // The mask's own drawn area, whether or not it is shown.
+        QRectF r = maskView_->ownRect();
+        for (View* c : maskView_->children_)
+            r = r.united(c->mapRectToParent(c->bounds(nullptr)));
+        QPainterPath p;
+        p.addPolygon(maskView_->mapToItem(this, r));
+        p.closeSubpath();
+        return p;
+    }
+    QPainterPath p;
+    p.addRect(boundingRect());
+    return p;
+}
+
+// --- Events ---
+
+void View::dispatchViewEvent(const ViewEvent& e)
+{
+    QList<QPointer<View>> chain;
+    for (View* v = this; v; v = v->parentView()) {
+        chain.append(v);
+        if (!e.bubbles)
+            break;
+    }
+    QPointer<Stage> stage = e.bubbles ? Stage::ofScene(scene()) : nullptr;
+    if (!e.target)
+        const_cast<ViewEvent&>(e).target = this;
+    for (const QPointer<View>& v : chain) {
+        if (!v)
+            continue;
+        e.currentTarget = v;
+        v->dispatchEvent(e);
+        if (e.propagationStopped())
+            return;
+    }
+    if (stage) {
+        e.currentTarget = nullptr;
+        stage->dispatchEvent(e);
+    }
+}
+
+QVariant View::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change == ItemSceneHasChanged && !g_quietSceneChange) {
+        const bool on = value.value<QGraphicsScene*>() != nullptr;
+        if (!on && drag().view == this)
+            drag().view = nullptr;
+        dispatchViewEvent(
+            ViewEvent(on ? ViewEvents::ADDED_TO_STAGE : ViewEvents::REMOVED_FROM_STAGE, this, false));
+    }
+    return QGraphicsObject::itemChange(change, value);
+}
+
+static int charCodeOf(const QKeyEvent* k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    default:
+        return k->text().isEmpty() ? 0 : int(k->text().at(0).unicode());
+    }
+}
+
+KeyboardEvent View::keyboardEvent(const QString& type, View* target, const QKeyEvent* k)
+{
+    KeyboardEvent e(type, target, true);
+    e.keyCode = k->key();
+    e.charCode = charCodeOf(k);
+    e.text = k->text();
+    e.modifiers = k->modifiers();
+    return e;
+}
+
+static void sendKey(View* v, const QString& type, QKeyEvent* k)
+{
+    v->dispatchViewEvent(View::keyboardEvent(type, v, k));
+}
+
+void View::keyPressEvent(QKeyEvent* event)
+{
+    sendKey(this, ViewEvents::KEY_DOWN, event);
+}
+
+void View::keyReleaseEvent(QKeyEvent* event)
+{
+    sendKey(this, ViewEvents::KEY_UP, event);
+}
+
+void View::focusInEvent(QFocusEvent* event)
+{
+    QGraphicsObject::focusInEvent(event);
+    dispatchViewEvent(ViewEvent(ViewEvents::FOCUS_IN, this, false));
+}
+
+void View::focusOutEvent(QFocusEvent* event)
+{
+    QGraphicsObject::focusOutEvent(event);
+    dispatchViewEvent(ViewEvent(ViewEvents::FOCUS_OUT, this, false));
+}
+
+// --- Painting ---
+
+QRectF View::boundingRect() const
+{
+    return ownRect();
+}
+
+void View::paintContent(QPainter& painter, const Content& c) const
+{
+    if (c.painter) {
+        painter.save();
+        c.painter(painter);
+        painter.restore();
+    } else if (c.art) {
+        c.art->draw(painter, contentBounds(c));
+    }
+}
+
+void View::paintOwn(QPainter& painter)
+{
+    paintContent(painter, content_);
+    if (current_ > 0)
+        paintContent(painter, states_[size_t(current_ - 1)].content);
+}
+
+void View::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (g_renderOnly && !g_renderOnly->containsView(this))
+        return;
+    paintOwn(*painter);
+}
+
+} // namespace platform

@@ -1,0 +1,222 @@
+#include "ViewHelpers.h"
+
+#include "platform/PointerInput.h"
+#include "platform/Stage.h"
+#include "platform/TextField.h"
+#include "platform/View.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using platform::PointerInput;
+using platform::View;
+
+namespace testkit {
+
+namespace {
+View* rootOf(View* v)
+{
+    while (v->parentView())
+        v = v->parentView();
+    return v;
+}
+
+// Runs fn with the pointer input that real input on v would go through.
+template <class Fn> void withInput(View* v, Fn fn)
+{
+    if (platform::Stage* s = platform::Stage::of(v)) {
+        fn(s->pointer());
+        return;
+    }
+    if (v->scene()) {
+        PointerInput in(v->scene());
+        fn(in);
+        return;
+    }
+    PointerInput in(rootOf(v));
+    fn(in);
+}
+
+bool lands(PointerInput& in, View* v, const QPointF& p)
+{
+    View* t = in.targetAt(p);
+    return t && v->containsView(t);
+}
+} // namespace
+
+platform::View* findView(const View* root, const QString& path)
+{
+    return root ? root->byPath(path) : nullptr;
+}
+
+platform::View* requireView(const View* root, const QString& path)
+{
+    View* v = findView(root, path);
+    if (!v)
+        ADD_FAILURE() << "no view at path \"" << path.toStdString() << "\"";
+    return v;
+}
+
+QString textOf(const View* root, const QString& path)
+{
+    auto* tf = dynamic_cast<platform::TextField*>(findView(root, path));
+    return tf ? tf->text() : QString();
+}
+
+QString stateOf(const View* root, const QString& path)
+{
+    View* v = findView(root, path);
+    return v ? v->currentState() : QString();
+}
+
+int stateNumberOf(const View* root, const QString& path)
+{
+    View* v = findView(root, path);
+    return v ? v->currentStateNumber() : 0;
+}
+
+QPointF centreOf(const View* v)
+{
+    return v->stageBounds().center();
+}
+
+bool click(View* v)
+{
+    return clickAt(v, centreOf(v));
+}
+
+bool clickAt(View* anyInTree, const QPointF& p)
+{
+    bool hit = false;
+    QPointer<View> guard = anyInTree;
+    withInput(anyInTree, [&](PointerInput& in) {
+        hit = lands(in, anyInTree, p);
+        in.move(p);
+        in.press(p);
+        in.release(p);
+    });
+    return hit;
+}
+
+bool doubleClick(View* v)
+{
+    bool hit = false;
+    const QPointF p = centreOf(v);
+    withInput(v, [&](PointerInput& in) {
+        hit = lands(in, v, p);
+        in.move(p);
+        in.press(p);
+        in.release(p);
+        in.press(p, true);
+        in.release(p);
+    });
+    return hit;
+}
+
+bool press(View* v)
+{
+    bool hit = false;
+    const QPointF p = centreOf(v);
+    withInput(v, [&](PointerInput& in) {
+        hit = lands(in, v, p);
+        in.move(p);
+        in.press(p);
+    });
+    return hit;
+}
+
+bool release(View* v)
+{
+    bool hit = false;
+    const QPointF p = centreOf(v);
+    withInput(v, [&](PointerInput& in) {
+        hit = lands(in, v, p);
+        in.release(p);
+    });
+    return hit;
+}
+
+void hover(View* v)
+{
+    const QPointF p = centreOf(v);
+    withInput(v, [&](PointerInput& in) { in.move(p); });
+}
+
+void unhover(View* v)
+{
+    withInput(v, [&](PointerInput& in) { in.move(QPointF(-100000, -100000)); });
+}
+
+void dragTo(View* v, const QPointF& to, int steps)
+{
+    const QPointF from = centreOf(v);
+    withInput(v, [&](PointerInput& in) {
+        in.move(from);
+        in.press(from);
+        for (int i = 1; i <= std::max(1, steps); ++i)
+            in.move(from + (to - from) * (double(i) / std::max(1, steps)), true);
+        in.release(to);
+    });
+}
+
+void typeInto(platform::TextField* field, const QString& text)
+{
+    QLineEdit* e = field ? field->editor() : nullptr;
+    if (!e) {
+        ADD_FAILURE() << "not an input field";
+        return;
+    }
+    for (QChar c : text) {
+        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e, &down);
+        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e, &up);
+    }
+}
+
+void pressEnter(platform::TextField* field)
+{
+    QLineEdit* e = field ? field->editor() : nullptr;
+    if (!e) {
+        ADD_FAILURE() << "not an input field";
+        return;
+    }
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(e, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(e, &up);
+}
+
+void pressKey(View* v, int qtKey, const QString& text)
+{
+    QGraphicsScene* s = v->scene();
+    if (!s)
+        return;
+    QKeyEvent down(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(s, &down);
+    QKeyEvent up(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(s, &up);
+}
+
+QImage render(View* v, double scale, qreal dpr)
+{
+    return platform::Stage::renderView(v, scale, dpr);
+}
+
+double fractionOf(const QImage& img, const std::function<bool(QRgb)>& pred, const QRect& rect)
+{
+    const QRect r = rect.isNull() ? img.rect() : rect.intersected(img.rect());
+    if (r.isEmpty())
+        return 0;
+    const QImage im = img.convertToFormat(QImage::Format_ARGB32);
+    qint64 n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += pred(im.pixel(x, y)) ? 1 : 0;
+    return double(n) / (qint64(r.width()) * r.height());
+}
+
+} // namespace testkit
