@@ -1,0 +1,53 @@
+#include "ComunicacionLogicaServidor/DivisorTramas.h"
+
+DivisorTramas::DivisorTramas(qsizetype maximo) : maximo_(maximo) {}
+
+void DivisorTramas::agregar(QByteArrayView datos)
+{
+    if (excedido_)
+        return;
+    buffer_.append(datos);
+}
+
+std::optional<QByteArray> DivisorTramas::siguiente()
+{
+    if (excedido_)
+        return std::nullopt;
+    const qsizetype cero = buffer_.indexOf('\0', qMax(inicio_, escaneado_));
+    if (cero < 0) {
+        escaneado_ = buffer_.size();
+        if (pendientes() > maximo_) {
+            excedido_ = true;
+            buffer_.clear();
+            inicio_ = escaneado_ = 0;
+        } else {
+            compactar();
+        }
+        return std::nullopt;
+    }
+    if (cero - inicio_ > maximo_) {
+        excedido_ = true;
+        buffer_.clear();
+        inicio_ = escaneado_ = 0;
+        return std::nullopt;
+    }
+    QByteArray trama = buffer_.sliced(inicio_, cero - inicio_);
+    inicio_ = escaneado_ = cero + 1;
+    return trama;
+}
+
+void DivisorTramas::limpiar()
+{
+    buffer_.clear();
+    inicio_ = escaneado_ = 0;
+    excedido_ = false;
+}
+
+void DivisorTramas::compactar()
+{
+    if (inicio_ == 0)
+        return;
+    buffer_.remove(0, inicio_);
+    escaneado_ -= inicio_;
+    inicio_ = 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ComunicacionLogicaServidor/LimitesEnlace.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <optional>
+
+// Cuts the socket's byte stream into frames at every zero byte. A frame longer than the limit,
+// terminated or not, stops the splitter for good (excedido): the stream can no longer be trusted
+// and the link reconnects. Bytes already searched are not searched again, so a large frame that
+// arrives in many pieces costs one pass.
+class DivisorTramas {
+public:
+    explicit DivisorTramas(qsizetype maximo = LimitesEnlace::MAX_TRAMA_BYTES);
+
+    void agregar(QByteArrayView datos);
+    // The next complete frame, without its zero byte; nullopt when none is complete (or excedido).
+    std::optional<QByteArray> siguiente();
+    bool excedido() const { return excedido_; }
+    // Drops everything, also the excedido state (a new connection).
+    void limpiar();
+    qsizetype pendientes() const { return buffer_.size() - inicio_; }
+
+private:
+    void compactar();
+
+    QByteArray buffer_;
+    qsizetype inicio_ = 0;    // start of the first unreturned frame
+    qsizetype escaneado_ = 0; // no zero byte before this position, from inicio_ on
+    qsizetype maximo_;
+    bool excedido_ = false;
+};

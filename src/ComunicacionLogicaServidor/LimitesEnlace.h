@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Every number of the server link in one place.
+struct LimitesEnlace {
+    // Interval of the ping tick.
+    static constexpr int TIMER_PING = 2000;
+    // Connection attempts allowed between two established connections.
+    static constexpr int CANT_MAX_INTENTOS = 20;
+    // Between two connection attempts.
+    static constexpr int ESPERA_REINTENTO_MS = 2000;
+    // Bound of the resend buffer: a new entry is appended after the oldest was dropped only when the
+    // buffer already held more than this, so it holds at most largo_buffer_mensajes + 1 entries.
+    static constexpr int largo_buffer_mensajes = 150;
+    // Resumes after a numbering gap allowed in a link's whole life; never refilled.
+    static constexpr int INTENTOS_PERDIDAS = 5;
+    // How long a resume waits for the server's "R" or "I" before the link reconnects again.
+    static constexpr int ESPERA_REANUDACION_MS = 10000;
+    // Longest frame accepted, terminated or not. A lobby list of 10,000 players is about 250,000
+    // characters, scrambled about 900,000 bytes; anything beyond this is a broken or hostile stream.
+    static constexpr qsizetype MAX_TRAMA_BYTES = 4 * 1024 * 1024;
+    // The socket is read in pieces of this size, so one burst never sits in memory twice.
+    static constexpr qint64 TROZO_LECTURA_BYTES = 64 * 1024;
+    // Diagnostic lines are cut to this many characters.
+    static constexpr qsizetype MAX_LINEA_DIAGNOSTICO = 400;
+};
