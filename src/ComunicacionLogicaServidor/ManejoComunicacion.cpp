@@ -91,7 +91,7 @@ QStringList ManejoComunicacion::datosLogin() const
 QString ManejoComunicacion::getUserAgent() const
 {
     platform::HostPage& pagina = platform::Services::hostPage();
-    const QString userAgent = pagina.available() ? pagina.call(RegistroLogin::FUNCION_USER_AGENT) : QString();
+    const QString userAgent = pagina.available() ? pagina.userAgent() : QString();
     if (userAgent.isEmpty())
         return platform::Services::device().playerType();
     return RegistroLogin::palabraNavegador(userAgent);

@@ -13,7 +13,6 @@ public:
     static constexpr QLatin1StringView CAPACIDADES{"PM,RS,CP"};
     static constexpr QLatin1StringView NAVEGADOR_DESCONOCIDO{"[Unknown Browser]"};
     // The hosting page's function that answers the browser's user-agent text.
-    static constexpr QLatin1StringView FUNCION_USER_AGENT{"userAgent"};
 
     // "0", id, password, platform word, runtime version, "<os> >> <browser>", local time, "PM,RS,CP".
     static QStringList armar(const QString& idJug, const QString& pass, const QString& versionRuntime,

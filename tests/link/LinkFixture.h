@@ -6,43 +6,31 @@
 #include "Printers.h"
 #include "ScriptedPeer.h"
 #include "SpinUntil.h"
-#include "platform/DeviceFacts.h"
-#include "platform/HostPage.h"
+#include "FakeDeviceFacts.h"
+#include "FakeHostPage.h"
 #include "platform/Services.h"
 
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
 
-// Small local stand-ins for the runtime facts of the login record.
-class FakeDevice : public platform::DeviceFacts {
-public:
-    QString osName() const override { return QStringLiteral("TestOS 1.0"); }
-    QString runtimeVersion() const override { return QStringLiteral("6.4.2"); }
-    QString playerType() const override { return QStringLiteral("Desktop"); }
-    QString language() const override { return QStringLiteral("es"); }
-    QString manufacturer() const override { return {}; }
-    QSize screenSize() const override { return {750, 610}; }
-    QString applicationId() const override { return {}; }
-    QString applicationVersion() const override { return {}; }
-    void openUrl(const QUrl&) override {}
-    void setFullScreen(bool) override {}
-    void keepAwake(bool) override {}
-};
+// The runtime facts of the login record, as the tests expect them.
+inline std::unique_ptr<testkit::FakeDeviceFacts> nuevoDevice()
+{
+    auto d = std::make_unique<testkit::FakeDeviceFacts>();
+    d->os = QStringLiteral("TestOS 1.0");
+    d->runtime = QStringLiteral("6.4.2");
+    d->player = QStringLiteral("Desktop");
+    d->lang = QStringLiteral("es");
+    return d;
+}
 
-class FakePage : public platform::HostPage {
-public:
-    bool disponible = true;
-    QString userAgent = QStringLiteral("Mozilla/5.0 (X11) AppleWebKit Chrome/120 Safari/537");
-    bool available() const override { return disponible; }
-    QMap<QString, QString> parameters() const override { return {}; }
-    QString call(const QString& function, const QStringList&) override
-    {
-        return function == QLatin1String("userAgent") ? userAgent : QString();
-    }
-    void addCallback(const QString&, Callback) override {}
-    void removeCallback(const QString&) override {}
-};
+inline std::unique_ptr<testkit::FakeHostPage> nuevaPagina()
+{
+    auto p = std::make_unique<testkit::FakeHostPage>();
+    p->setUserAgent(QStringLiteral("Mozilla/5.0 (X11) AppleWebKit Chrome/120 Safari/537"));
+    return p;
+}
 
 inline const QString KEY = QStringLiteral("abcdefg");
 
@@ -59,8 +47,8 @@ protected:
         auto reloj = std::make_unique<testkit::ManualScheduler>();
         sched = reloj.get();
         platform::Services::setScheduler(std::move(reloj));
-        platform::Services::setDevice(std::make_unique<FakeDevice>());
-        auto pagina = std::make_unique<FakePage>();
+        platform::Services::setDevice(nuevoDevice());
+        auto pagina = nuevaPagina();
         page = pagina.get();
         platform::Services::setHostPage(std::move(pagina));
         peer = std::make_unique<testkit::ScriptedPeer>(KEY);
@@ -140,7 +128,7 @@ protected:
     static bool spin(const std::function<bool()>& cond) { return testkit::spinUntil(cond, 15000); }
 
     testkit::ManualScheduler* sched = nullptr;
-    FakePage* page = nullptr;
+    testkit::FakeHostPage* page = nullptr;
     std::unique_ptr<testkit::ScriptedPeer> peer;
     std::unique_ptr<BajoNivel> link;
     QObject owner;

@@ -37,13 +37,13 @@ class ManejoComunicacionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::Services::setDevice(std::make_unique<FakeDevice>());
-        auto p = std::make_unique<FakePage>();
+        platform::Services::setDevice(nuevoDevice());
+        auto p = nuevaPagina();
         page = p.get();
         platform::Services::setHostPage(std::move(p));
     }
     void TearDown() override { platform::Services::reset(); }
-    FakePage* page = nullptr;
+    testkit::FakeHostPage* page = nullptr;
 };
 
 } // namespace
@@ -132,8 +132,8 @@ TEST_F(ManejoComunicacionTest, theLoginRecordNamesTheBrowserOrElseThePlayer)
         {false, "Firefox", "TestOS 1.0 >> Desktop"},
     };
     for (const Case& c : cases) {
-        page->disponible = c.available;
-        page->userAgent = c.userAgent;
+        page->setAvailable(c.available);
+        page->setUserAgent(c.userAgent);
         const QStringList datos = link.datosLogin();
         ASSERT_EQ(datos.size(), 8);
         EXPECT_EQ(datos[5], c.sixth);
