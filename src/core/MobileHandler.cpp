@@ -51,10 +51,8 @@ MobileHandler::MobileHandler(Enlace enlace, QVariantMap mobileVars, QObject* par
 {
 }
 
-MobileHandler::~MobileHandler()
-{
-    platform::Services::scheduler().cancelOwner(this);
-}
+// Pending retries and replies are owned by the handler and go with it.
+MobileHandler::~MobileHandler() = default;
 
 void MobileHandler::mostrar(const char* elemento, bool visible)
 {

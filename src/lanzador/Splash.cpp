@@ -29,11 +29,8 @@ Splash::Splash(Cargador cargador, const QImage& imagen, platform::View* parent)
                         [this](const platform::Event&) { iniciar(); });
 }
 
-Splash::~Splash()
-{
-    platform::Services::softKeyboard().removeListener(this);
-    platform::Services::scheduler().cancelOwner(this);
-}
+// The keyboard listener and the pending keyboard steps are owned by the launcher and go with it.
+Splash::~Splash() = default;
 
 QImage Splash::imagenSplash()
 {
