@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QStringList>
+#include <optional>
+
+// Read access to the arguments of one server message, counted from 0 without the code. A missing
+// argument reads as the empty text; numbers follow NumeroTexto (a text that is no number gives NaN,
+// an integer without leading digits 0). Photo addresses are made secure or dropped.
+class ArgumentosMensaje {
+public:
+    explicit ArgumentosMensaje(const QStringList& datos) : datos_(datos) {}
+
+    int size() const { return int(datos_.size()); }
+    bool tiene(int i) const { return i >= 0 && i < size(); }
+    // At least n arguments.
+    bool hay(int n) const { return size() >= n; }
+
+    QString texto(int i) const { return tiene(i) ? datos_.at(i) : QString(); }
+    double numero(int i) const;
+    int entero(int i) const;
+    std::optional<int> enteroSiHay(int i) const;
+    // A number only when the argument is present and not empty, and reads as one.
+    std::optional<double> numeroPresente(int i) const;
+    // The photo address at i: plain web switched to secure, anything not secure afterwards dropped.
+    QString foto(int i) const;
+    // The arguments from i on.
+    QStringList desde(int i) const { return datos_.mid(i); }
+    const QStringList& todos() const { return datos_; }
+
+private:
+    const QStringList& datos_;
+};
