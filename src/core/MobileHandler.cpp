@@ -1,10 +1,10 @@
 #include "core/MobileHandler.h"
 
-#include "config/DatosInicio.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "config/Servidor.h"
+#include "config/Usuario.h"
 #include "config/air/Facebook.h"
 #include "config/air/LimitesMovil.h"
 #include "config/air/ServicioParametros.h"
@@ -190,7 +190,5 @@ void MobileHandler::llenarAjustes(QVariantMap& vars)
 {
     Opciones::fromStartVars(vars);
     Servidor::fromStartVars(vars);
-    DatosInicio::fromStartVars(vars);
-    if (enlace_.llenarUsuario)
-        enlace_.llenarUsuario(vars);
+    Usuario::fromStartVars(vars);
 }

@@ -33,9 +33,6 @@ public:
         std::function<void(const QString& clave)> setStatus;
         // Main::onUIReady, called directly once the settings are filled.
         std::function<void()> onUIReady;
-        // Fills the user from the start parameters (Usuario::fromStartVars), after the options and
-        // the server settings; the start part (DatosInicio) is filled in any case.
-        std::function<void(const QVariantMap& vars)> llenarUsuario;
     };
 
     // The texts of the rate-this-app prompt.

@@ -24,7 +24,7 @@ protected:
                          {"idJugadorWeb", "77"}};
         ParametrosInicio::validateStartVars(vars);
         Opciones::fromStartVars(vars);
-        DatosInicio::fromStartVars(vars);
+        Usuario::fromStartVars(vars);
         AdsManager::setAbrirOferta([this](platform::View* donde, std::function<void()> ok) {
             auto* v = new platform::View("oferta", donde);
             ofertas << v;

@@ -89,8 +89,7 @@ protected:
                                    handler = std::make_unique<MobileHandler>(
                                        MobileHandler::Enlace{[this] { return login.data(); },
                                                              [this](const QString& k) { statuses << k; },
-                                                             [this] { conectar(); },
-                                                             {}},
+                                                             [this] { conectar(); }},
                                        datos);
                                    handler->setup(); // the login view's UI_READY
                                }};
@@ -99,9 +98,9 @@ protected:
     // The running game's part: the network dealer's link from the settings.
     void conectar()
     {
-        enlace = std::make_unique<BajoNivel>(DatosEnlace{Servidor::host(), quint16(Servidor::puerto()),
-                                                         Servidor::semilla(), DatosInicio::idJugador(),
-                                                         DatosInicio::password()});
+        enlace =
+            std::make_unique<BajoNivel>(DatosEnlace{Servidor::host(), quint16(Servidor::puerto()),
+                                                    Servidor::semilla(), Usuario::ID(), Usuario::password()});
     }
 
     bool spin(const std::function<bool()>& cond)

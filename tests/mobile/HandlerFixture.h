@@ -37,7 +37,7 @@ protected:
         fx.device.maker = "Qt android";
         handler = std::make_unique<MobileHandler>(
             MobileHandler::Enlace{[this] { return login.get(); }, [this](const QString& k) { statuses << k; },
-                                  [this] { ++arranques; }, [this](const QVariantMap& v) { usuario = v; }},
+                                  [this] { ++arranques; }},
             datos);
     }
     void TearDown() override
@@ -70,5 +70,4 @@ protected:
     std::unique_ptr<MobileHandler> handler;
     QStringList statuses;
     int arranques = 0;
-    QVariantMap usuario;
 };

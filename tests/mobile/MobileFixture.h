@@ -7,9 +7,11 @@
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
+#include "config/Usuario.h"
 #include "config/air/AdsManager.h"
 #include "config/air/Facebook.h"
 #include "model/Ranking.h"
+#include "model/registry/JugadoresOnline.h"
 #include "platform/View.h"
 
 #include <QLoggingCategory>
@@ -36,6 +38,8 @@ protected:
         Opciones::setIsApp(false);
         Servidor::reiniciar();
         DatosInicio::reiniciar();
+        Usuario::reiniciar();
+        JugadoresOnline::reiniciar();
         Despliegue::limpiar();
         Ranking::reiniciar();
     }

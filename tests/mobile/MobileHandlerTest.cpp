@@ -101,9 +101,9 @@ TEST_F(HandlerTest, theAnswerFillsTheSettingsKeepsTheGameDataModeAndStartsTheGam
     EXPECT_EQ(Servidor::host(), "juego.example");
     EXPECT_EQ(Servidor::puerto(), 9002);
     EXPECT_EQ(Servidor::semilla(), "abcdefg");
-    EXPECT_EQ(DatosInicio::idJugador(), "1001");
-    EXPECT_EQ(DatosInicio::nick(), "Ana");
-    EXPECT_EQ(usuario.value("idJugadorWeb").toString(), "1001");
+    EXPECT_EQ(Usuario::ID(), "1001");
+    EXPECT_EQ(Usuario::nickname(), "Ana");
+    EXPECT_EQ(Usuario::password(), "pw");
     ASSERT_TRUE(Ranking::getRankingAmigos().has_value());
     EXPECT_EQ(Ranking::getRankingAmigos()->size(), 1);
     EXPECT_EQ(Ranking::getRankingGlobal()->at(1).toObject().value("nick").toString(), "G2");

@@ -1,8 +1,8 @@
 #include "config/air/AdsManager.h"
 
-#include "config/DatosInicio.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
+#include "config/Usuario.h"
 #include "config/air/LimitesMovil.h"
 #include "config/air/ReclamoRecompensa.h"
 #include "config/air/Reintento.h"
@@ -218,7 +218,7 @@ void AdsManager::reclamar(int amount)
     const qint64 ms = e.reloj ? e.reloj() : QDateTime::currentMSecsSinceEpoch();
     const double azar = e.azar ? e.azar() : QRandomGenerator::global()->generateDouble();
     ReclamoRecompensa reclamo;
-    reclamo.idJugador = DatosInicio::configurado() ? DatosInicio::idJugador() : QString();
+    reclamo.idJugador = Usuario::configurado() ? Usuario::ID() : QString();
     reclamo.paquete = Opciones::PackageName();
     reclamo.modalidad = Opciones::modalidad();
     reclamo.time = std::llround(double(ms) / 1000.0);

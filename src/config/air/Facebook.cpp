@@ -1,8 +1,8 @@
 #include "config/air/Facebook.h"
 
-#include "config/DatosInicio.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
+#include "config/Usuario.h"
 #include "config/air/ServicioParametros.h"
 #include "core/MobileHandler.h"
 #include "platform/FormEncoding.h"
@@ -39,7 +39,7 @@ QString etiqueta(const QString& id)
 // The texts of the share and the invitation, with the user's nickname and the game's name.
 QString conNombres(const QString& texto)
 {
-    const QString nick = DatosInicio::configurado() ? DatosInicio::nick() : QString();
+    const QString nick = Usuario::configurado() ? Usuario::nickname() : QString();
     const QString juego = Opciones::configurado() ? Opciones::gameName() : QString();
     QString t = texto;
     const qsizetype a = t.indexOf(QLatin1String("$1"));
