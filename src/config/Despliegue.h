@@ -13,11 +13,19 @@
 // Names: the start-parameter name where one exists ("servidorWeb", "xmlIdiomasWeb",
 // "urlAnimaciones", "adList", "rewardVideoURL", "AdMobID", "idJugadorWeb", "nickWeb",
 // "passwordWeb"), the game-data member names for the installed app ("SERVER_URL", "fbAppID"),
-// and "semilla" (scrambler key), "urlWeb" (the operator's web site).
+// and "semilla" (scrambler key), "urlWeb" (the operator's web site). The installed app adds
+// "secretoServicio" (the secret it shares with the start-parameter service), "saltRecompensa"
+// (the rewarded-video salt shared with the validation endpoint), "archivoParametros" (the
+// start-parameter script's file name) and "urlAppSocial" (the social network's application-page
+// address, base of the share link). Secrets are read here only, never logged.
 class Despliegue {
 public:
     static constexpr auto SEMILLA = "semilla";
     static constexpr auto URL_WEB = "urlWeb";
+    static constexpr auto SECRETO_SERVICIO = "secretoServicio";
+    static constexpr auto SALT_RECOMPENSA = "saltRecompensa";
+    static constexpr auto ARCHIVO_PARAMETROS = "archivoParametros";
+    static constexpr auto URL_APP_SOCIAL = "urlAppSocial";
 
     // Merges the values in; a later value replaces an earlier one, a null value removes it.
     static void aplicar(const QVariantMap& valores);

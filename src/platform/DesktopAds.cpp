@@ -3,6 +3,10 @@
 #include "platform/Limits.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
+#include "platform/Stage.h"
+#include "platform/View.h"
+
+#include <QPainter>
 
 namespace platform {
 
@@ -11,6 +15,46 @@ DesktopAds::DesktopAds(Scheduler& scheduler) : scheduler_(scheduler) {}
 DesktopAds::~DesktopAds()
 {
     scheduler_.cancelOwner(this);
+    hidePlaceholder();
+}
+
+void DesktopAds::setStage(Stage* stage)
+{
+    stage_ = stage;
+}
+
+View* DesktopAds::placeholder() const
+{
+    return placeholder_.data();
+}
+
+void DesktopAds::showPlaceholder(Kind kind)
+{
+    hidePlaceholder();
+    if (!stage_)
+        return;
+    const QRectF area(0, 0, stage_->stageWidth(), stage_->stageHeight());
+    const QString label = kind == Kind::RewardedVideo ? QStringLiteral("Video") : QStringLiteral("Advert");
+    auto* v = new View(QStringLiteral("desktopAdvert"));
+    v->setPainter(area, [area, label](QPainter& p) {
+        p.fillRect(area, QColor(0, 0, 0, 200));
+        QFont font = p.font();
+        font.setPixelSize(32);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(area, Qt::AlignCenter, label);
+    });
+    stage_->add(v, Layer::Notices);
+    placeholder_ = v;
+}
+
+void DesktopAds::hidePlaceholder()
+{
+    if (View* v = placeholder_.data()) {
+        placeholder_ = nullptr;
+        v->removeFromParent();
+        v->deleteLater();
+    }
 }
 
 bool DesktopAds::init(const QString& publisherId, Listener listener, const QObject* owner)
@@ -51,11 +95,13 @@ void DesktopAds::show(Kind kind)
         return;
     qCDebug(lcMobile) << "ads (desktop): show" << int(kind);
     ready_[int(kind)] = false;
+    showPlaceholder(kind);
     scheduler_.callLater(
         0, [this, kind] { notify(kind, Status::Shown); }, this);
     scheduler_.callLater(
         limits::DESKTOP_AD_SHOW_MS,
         [this, kind] {
+            hidePlaceholder();
             if (kind == Kind::RewardedVideo)
                 notify(kind, Status::Rewarded, limits::DESKTOP_AD_REWARD);
             notify(kind, Status::Closed);

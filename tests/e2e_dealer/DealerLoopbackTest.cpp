@@ -152,6 +152,7 @@ protected:
     void login(const QString& respuesta)
     {
         ASSERT_TRUE(llegaron(1));
+        EXPECT_EQ(peer->frameTypes().first(), "I"); // identified before the login record
         const auto record = peer->messages().first();
         ASSERT_EQ(record.code, "0");
         EXPECT_EQ(record.args.mid(1, 2), QStringList({YO, PASSWORD}));

@@ -6,13 +6,18 @@
 
 namespace testkit {
 
-LoopbackHttpServer::LoopbackHttpServer() : server_(new QTcpServer(this))
+LoopbackHttpServer::LoopbackHttpServer(quint16 port) : server_(new QTcpServer(this))
 {
-    server_->listen(QHostAddress::LocalHost, 0);
+    server_->listen(QHostAddress::LocalHost, port);
     connect(server_, &QTcpServer::newConnection, this, &LoopbackHttpServer::onConnection);
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
+
+bool LoopbackHttpServer::isListening() const
+{
+    return server_->isListening();
+}
 
 quint16 LoopbackHttpServer::port() const
 {
@@ -27,6 +32,11 @@ QUrl LoopbackHttpServer::url(const QString& pathAndQuery) const
 void LoopbackHttpServer::route(const QString& path, Response response)
 {
     routes_.insert(path, std::move(response));
+}
+
+void LoopbackHttpServer::handle(const QString& path, Handler handler)
+{
+    handlers_.insert(path, std::move(handler));
 }
 
 void LoopbackHttpServer::onConnection()
@@ -70,7 +80,9 @@ void LoopbackHttpServer::onData(QTcpSocket* socket)
 void LoopbackHttpServer::respond(QTcpSocket* socket, const Received& request)
 {
     const QString path = QString::fromUtf8(request.target).section(QLatin1Char('?'), 0, 0);
-    const Response res = routes_.value(path, Response(404, "not found"));
+    const auto handler = handlers_.constFind(path);
+    const Response res =
+        handler != handlers_.cend() ? (*handler)(request) : routes_.value(path, Response(404, "not found"));
     if (res.silent)
         return;
     QByteArray out = "HTTP/1.1 " + QByteArray::number(res.status) + " Status\r\n";

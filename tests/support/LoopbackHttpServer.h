@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QUrl>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -60,13 +61,20 @@ public:
         QByteArray body;
     };
 
-    LoopbackHttpServer();
+    // Answers a request from what it carries.
+    using Handler = std::function<Response(const Received& request)>;
+
+    // Listens on 127.0.0.1 at `port` (0: any free port).
+    explicit LoopbackHttpServer(quint16 port = 0);
     ~LoopbackHttpServer() override;
 
+    bool isListening() const;
     quint16 port() const;
     QUrl url(const QString& pathAndQuery) const;
     // The answer for a path (the query is ignored when matching).
     void route(const QString& path, Response response);
+    // The answer for a path made by a handler (it wins over a fixed route of the same path).
+    void handle(const QString& path, Handler handler);
     const QList<Received>& received() const { return received_; }
 
 private:
@@ -76,6 +84,7 @@ private:
 
     QTcpServer* server_;
     QHash<QString, Response> routes_;
+    QHash<QString, Handler> handlers_;
     QHash<QTcpSocket*, QByteArray> buffers_;
     QList<Received> received_;
 };

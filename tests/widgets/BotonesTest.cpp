@@ -211,10 +211,10 @@ TEST_F(BotonGrafico, aPressClicksWhileTheSoundSwitchIsOn)
 {
     testkit::press(boton);
     testkit::release(boton);
-    EXPECT_EQ(sonido->tocados, QStringList{"lighterChic"});
+    EXPECT_EQ(sonido->names(), QStringList{"lighterChic"});
     Configuracion::setSONIDO_ON(false);
     testkit::press(boton);
-    EXPECT_EQ(sonido->tocados.size(), 1);
+    EXPECT_EQ(sonido->names().size(), 1);
 }
 
 TEST_F(BotonGrafico, aButtonTakenOffTheScreenNeitherGlowsNorSoundsAgain)
@@ -229,7 +229,7 @@ TEST_F(BotonGrafico, aButtonTakenOffTheScreenNeitherGlowsNorSoundsAgain)
     testkit::press(boton);
     EXPECT_FALSE(boton->glowing());
     EXPECT_EQ(boton->filters(), (platform::FilterList{sombra, gris}));
-    EXPECT_TRUE(sonido->tocados.isEmpty());
+    EXPECT_TRUE(sonido->names().isEmpty());
 }
 
 TEST_F(Botones, theWatchButtonShowsTheHandAndHasItsCross)

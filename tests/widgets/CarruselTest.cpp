@@ -114,6 +114,18 @@ TEST_F(Carrusel, aQuickPressTheOtherWayComesBackFromTheLeft)
     EXPECT_EQ(eventos, 2);
 }
 
+TEST_F(Carrusel, aSelectionDuringASlideIsWhatStaysShown)
+{
+    llenar({"A", "B", "C"});
+    derecha();
+    advance(100);
+    combo->setSelectedIndex(0);
+    EXPECT_EQ(mostrado(), "A");
+    advance(1000);
+    EXPECT_TRUE(combo->item1()->isVisible());
+    EXPECT_DOUBLE_EQ(combo->item1()->x(), 5);
+}
+
 TEST_F(Carrusel, aSingleItemSlidesInAgain)
 {
     llenar({"Solo"});

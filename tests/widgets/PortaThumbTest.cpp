@@ -104,6 +104,15 @@ TEST_F(Foto, aPlayersPictureIsCachedAndShownElsewhereWithoutASecondLoad)
     EXPECT_EQ(otro->urlFoto(), ana.foto());
 }
 
+TEST_F(Foto, askingAgainWhileThePhotoIsOnItsWayStillCachesIt)
+{
+    thumb->fotoJugador(&ana);
+    thumb->fotoJugador(&ana);
+    ASSERT_EQ(imagenes->pedidos.size(), 1u);
+    imagenes->responder(0, FakeImages::imagen(Qt::green));
+    EXPECT_EQ(ana.cachedImage.pixelColor(0, 0), QColor(Qt::green));
+}
+
 TEST_F(Foto, theNextPlayerOfASeatGetsHisOwnPhoto)
 {
     thumb->fotoJugador(&ana);

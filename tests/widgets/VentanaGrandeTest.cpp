@@ -72,12 +72,12 @@ TEST_F(Aviso, theClockTicksInItsLastSecondsWhileSoundIsOn)
 {
     abrir(VentanaGrande::DESCONEXION_JUGADOR_MESA, "Ana", 12);
     advance(2000);
-    EXPECT_TRUE(sonido->tocados.isEmpty());
+    EXPECT_TRUE(sonido->names().isEmpty());
     advance(1000); // 9 left
-    EXPECT_EQ(sonido->tocados, QStringList{"reloj"});
+    EXPECT_EQ(sonido->names(), QStringList{"reloj"});
     Configuracion::setSONIDO_ON(false);
     advance(3000);
-    EXPECT_EQ(sonido->tocados.size(), 1);
+    EXPECT_EQ(sonido->names().size(), 1);
 }
 
 TEST_F(Aviso, theClockTurnsYellowBelowHalfAndRedBelowThirty)

@@ -225,7 +225,7 @@ TEST_F(VentanaTest, theNewVersionButtonOpensTheStoreAndStaysOpen)
     auto* v = abrir(Ventana::NUEVA_VERSION);
     testkit::click(v->botonGrande());
     testkit::click(v->botonGrande());
-    EXPECT_EQ(dispositivo->abiertas,
+    EXPECT_EQ(dispositivo->opened,
               (QList<QUrl>{QUrl("https://store.example.org/app"), QUrl("https://store.example.org/app")}));
     EXPECT_NE(v->parentView(), nullptr);
 }

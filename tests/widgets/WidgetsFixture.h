@@ -2,7 +2,7 @@
 
 #include "../config/FakeDevice.h"
 #include "FakeImages.h"
-#include "FakeSound.h"
+#include "RecordingSound.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "ServicesFixture.h"
 #include "UI/Idioma.h"
@@ -22,13 +22,13 @@ class WidgetsFixture : public testkit::ServicesFixture {
 protected:
     void SetUp() override
     {
-        auto s = std::make_unique<FakeSound>();
+        auto s = std::make_unique<testkit::RecordingSound>();
         sonido = s.get();
         platform::Services::setSound(std::move(s));
         auto i = std::make_unique<FakeImages>();
         imagenes = i.get();
         platform::Services::setImages(std::move(i));
-        auto d = std::make_unique<FakeDevice>();
+        auto d = nuevoFakeDevice();
         dispositivo = d.get();
         platform::Services::setDevice(std::move(d));
         Opciones::setIsApp(false);
@@ -68,7 +68,7 @@ protected:
     // Runs the deletions that views asked for with deleteLater().
     static void borrarPendientes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    FakeSound* sonido = nullptr;
+    testkit::RecordingSound* sonido = nullptr;
     FakeImages* imagenes = nullptr;
     FakeDevice* dispositivo = nullptr;
 };

@@ -174,11 +174,6 @@ void NetDealer::dejarDeEscuchar(QLatin1StringView codigo)
         servidor_->removeEventListener(QString(codigo), this, CLAVE_BASE);
 }
 
-bool NetDealer::escuchando(QLatin1StringView codigo) const
-{
-    return servidor_ && servidor_->hasEventListener(QString(codigo));
-}
-
 void NetDealer::registerCoreListeners()
 {
     escuchar(CE::EVENT_LOGIN, &NetDealer::cbLogin);

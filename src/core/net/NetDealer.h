@@ -131,7 +131,6 @@ protected:
     using Manejador = void (NetDealer::*)(const ComunicacionEvent&);
     void escuchar(QLatin1StringView codigo, Manejador cb);
     void dejarDeEscuchar(QLatin1StringView codigo);
-    bool escuchando(QLatin1StringView codigo) const;
 
     // Routes one server error. Families route their own channels after calling the base.
     virtual void onError(const QString& errorText, const QString& parametro, const QStringList& resto);
