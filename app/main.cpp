@@ -21,6 +21,7 @@
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
+#include "lanzador/ArranqueApp.h"
 #include "platform/DesktopHostPage.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPointer>
 #include <QTextStream>
 #include <QTimer>
 
@@ -88,20 +90,26 @@ int main(int argc, char** argv)
 
     platform::Services::installDefaults();
     platform::Services::setHostPage(std::make_unique<platform::DesktopHostPage>(parametros));
-    Opciones::setIsApp(cli.isSet(appMode));
     Main::registrarVistas(platform::Services::assets());
 
     int rc = 0;
     {
         platform::Stage stage;
         stage.setWindowTitle(QStringLiteral("cardclient"));
-        auto* main = new Main();
-        stage.add(main, platform::Layer::Table);
-        // The desktop is its own launcher: the installed app starts the mobile way.
-        if (cli.isSet(appMode))
-            main->loadMobileGame();
-        else
+        QPointer<Main> main;
+        if (cli.isSet(appMode)) {
+            // The launcher shows the splash, loads the client and starts it the mobile way.
+            ArranqueApp::preparar(stage, parametros);
+            ArranqueApp::iniciar(stage, [&main] {
+                main = new Main();
+                Main* m = main;
+                return Splash::Cliente{m, [m] { m->loadMobileGame(); }};
+            });
+        } else {
+            main = new Main();
+            stage.add(main, platform::Layer::Table);
             main->alCargarModulo();
+        }
         if (cli.isSet(screenshot)) {
             const QString file = cli.value(screenshot);
             bool ok = false;

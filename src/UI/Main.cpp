@@ -4,7 +4,6 @@
 #include "UI/Login.h"
 #include "UI/LoginArte.h"
 #include "UI/Logout.h"
-#include "UI/MainManejadorMovil.h"
 #include "UI/MainModalidades.h"
 #include "UI/lobby/FondoFijo.h"
 #include "config/Despliegue.h"
@@ -14,6 +13,7 @@
 #include "config/Usuario.h"
 #include "core/Factory.h"
 #include "core/Juego.h"
+#include "core/MobileHandler.h"
 #include "core/net/NetDealer.h"
 #include "core/scenes/LogoutScene.h"
 #include "model/registry/JugadoresOnline.h"
@@ -33,11 +33,6 @@ using platform::View;
 
 namespace {
 Main* instancia = nullptr;
-Main::CreadorMobileHandler& creadorMobileHandler()
-{
-    static Main::CreadorMobileHandler creador;
-    return creador;
-}
 const QByteArray CLAVE_UI_READY = QByteArrayLiteral("Main.onUIReady");
 constexpr QPointF CENTRO_RELOJ_LOADER(375, 305);
 } // namespace
@@ -73,11 +68,6 @@ Main* Main::getInstance()
 void Main::registrarVistas(platform::Assets& assets)
 {
     assets.registerView(QLatin1String(LogoutScene::VISTA_DESPEDIDA), [] { return new Logout(); });
-}
-
-void Main::setCreadorMobileHandler(CreadorMobileHandler creador)
-{
-    creadorMobileHandler() = std::move(creador);
 }
 
 void Main::alCargarModulo()
@@ -201,10 +191,23 @@ void Main::mobileStartGame(const QVariantMap& datosJuego)
 {
     Opciones::fromMobileVars(datosJuego);
     Idioma::getInstance().cambiarIdioma(Opciones::idioma());
-    if (creadorMobileHandler())
-        mobileHandler_ = creadorMobileHandler()(*this, datosJuego);
+    if (!mobileHandler_) {
+        MobileHandler::Enlace enlace;
+        enlace.login = [this]() -> View* { return login(); };
+        enlace.setStatus = [this](const QString& clave) {
+            if (Login* vista = login())
+                vista->setStatus(clave);
+        };
+        enlace.onUIReady = [this] { onUIReady(); };
+        mobileHandler_ = new MobileHandler(std::move(enlace), datosJuego, this);
+    }
     escucharUIReady(true);
     mostrarLogin();
+}
+
+MobileHandler* Main::mobileHandler() const
+{
+    return mobileHandler_;
 }
 
 void Main::onMobileUIReady(const platform::Event&)
@@ -213,7 +216,7 @@ void Main::onMobileUIReady(const platform::Event&)
     if (mobileHandler_)
         mobileHandler_->setup();
     else
-        qCWarning(lcStart) << "the installed app has no start handler";
+        qCWarning(lcStart) << "the installed app's start handler is missing";
 }
 
 // ---- the game ----

@@ -13,7 +13,7 @@
 class FondoFijo;
 class Juego;
 class Login;
-class MainManejadorMovil;
+class MobileHandler;
 
 namespace platform {
 class Assets;
@@ -39,9 +39,6 @@ public:
     // The deployment setting that names the hosting page's room-change function.
     static constexpr auto FUNCION_CAMBIO_SALA = "funcionCambioSala";
 
-    using CreadorMobileHandler =
-        std::function<std::unique_ptr<MainManejadorMovil>(Main& main, const QVariantMap& datosJuego)>;
-
     explicit Main(platform::View* parent = nullptr);
     ~Main() override;
 
@@ -49,8 +46,6 @@ public:
     static Main* getInstance();
     // Registers the views the scenes create by name ("Logout") in the asset library.
     static void registrarVistas(platform::Assets& assets);
-    // How the installed app's start makes its handler (the mobile code installs it).
-    static void setCreadorMobileHandler(CreadorMobileHandler creador);
 
     // The client module has finished loading: the web build starts with the page's parameters,
     // iOS with the mobile start; the installed app elsewhere waits for its launcher.
@@ -64,9 +59,12 @@ public:
 
     // ---- installed app ----
     void loadMobileGame();
+    // Fills the options from the game data, requests the language file and makes the mobile
+    // handler (kept across restarts), which on UI_READY runs the social login and the
+    // start-parameter request and then calls onUIReady itself.
     void mobileStartGame(const QVariantMap& datosJuego);
     void onMobileUIReady(const platform::Event& e);
-    MainManejadorMovil* mobileHandler() const { return mobileHandler_.get(); }
+    MobileHandler* mobileHandler() const;
 
     // ---- the game ----
     // Registers the factory of the current game mode.
@@ -110,7 +108,7 @@ private:
     QString pantalla_;
     QPointer<Juego> juego_;
     QPointer<Login> login_;
-    std::unique_ptr<MainManejadorMovil> mobileHandler_;
+    QPointer<MobileHandler> mobileHandler_;
     bool started_ = false;
     bool escuchaMovil_ = false;
 };

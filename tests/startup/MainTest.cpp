@@ -6,13 +6,13 @@
 #include "QtPrinters.h"
 #include "UI/Idioma.h"
 #include "UI/Login.h"
-#include "UI/MainManejadorMovil.h"
 #include "config/DatosInicio.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"
+#include "core/MobileHandler.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
 #include "model/registry/JugadoresOnline.h"
@@ -25,15 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class ManejadorDePrueba : public MainManejadorMovil {
-public:
-    explicit ManejadorDePrueba(int* llamadas) : llamadas_(llamadas) {}
-    void setup() override { ++*llamadas_; }
-
-private:
-    int* llamadas_;
-};
 
 class MainTest : public ::testing::Test {
 protected:
@@ -48,7 +39,6 @@ protected:
     void TearDown() override
     {
         delete main;
-        Main::setCreadorMobileHandler({});
         Opciones::setIsApp(false);
         reiniciarTodo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -91,30 +81,29 @@ TEST_F(MainTest, aPageWithoutParametersStartsTrucoInSpanishInOneRoomButCannotLog
     EXPECT_TRUE(main->login()->campoMensaje()->text().contains("passwordWeb"));
 }
 
-TEST_F(MainTest, theInstalledAppRunsItsHandlerOnEveryFullRestartOnly)
+TEST_F(MainTest, theInstalledAppRunsItsSocialLoginOnEveryFullRestartOnly)
 {
-    int setups = 0;
-    QVariantMap datosVistos;
-    Main::setCreadorMobileHandler([&](Main& m, const QVariantMap& datos) {
-        EXPECT_EQ(&m, main);
-        datosVistos = datos;
-        return std::make_unique<ManejadorDePrueba>(&setups);
-    });
     Opciones::setIsApp(true);
     fx.device.lang = "pt";
     main->loadMobileGame();
     // No packaged game data in the tests: its defaults.
-    EXPECT_EQ(datosVistos.value("modalidad"), "handandfoot");
+    ASSERT_NE(main->mobileHandler(), nullptr);
+    EXPECT_EQ(main->mobileHandler()->mobileVars().value("modalidad"), "handandfoot");
     EXPECT_EQ(Opciones::modalidad(), "handandfoot");
     EXPECT_EQ(Opciones::idioma(), "pt");
-    ASSERT_NE(main->mobileHandler(), nullptr);
-    EXPECT_EQ(setups, 1);
     EXPECT_EQ(main->pantalla(), "Login");
+    // The handler took over the login view on UI_READY.
+    EXPECT_TRUE(main->login()->fondoBotonFacebook()->isVisible());
+    EXPECT_EQ(main->juego(), nullptr);
+    MobileHandler* handler = main->mobileHandler();
 
+    // A restart that is not full goes straight on with the settings held.
     main->reloadImpl(false);
-    EXPECT_EQ(setups, 1); // straight into the login with the settings held
+    EXPECT_FALSE(main->login()->fondoBotonFacebook()->isVisible());
+    // The goodbye view's full restart runs the social login again, with the same handler.
     main->reload();
-    EXPECT_EQ(setups, 2);
+    EXPECT_TRUE(main->login()->fondoBotonFacebook()->isVisible());
+    EXPECT_EQ(main->mobileHandler(), handler);
 }
 
 TEST_F(MainTest, roomsAreCheckedAgainstTheRoomListAndThePageIsCalledWithTheIdAlone)
