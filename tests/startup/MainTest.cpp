@@ -86,7 +86,7 @@ TEST_F(MainTest, theInstalledAppRunsItsSocialLoginOnEveryFullRestartOnly)
     Opciones::setIsApp(true);
     fx.device.lang = "pt";
     main->loadMobileGame();
-    // No packaged game data in the tests: its defaults.
+    // The packaged game data.
     ASSERT_NE(main->mobileHandler(), nullptr);
     EXPECT_EQ(main->mobileHandler()->mobileVars().value("modalidad"), "handandfoot");
     EXPECT_EQ(Opciones::modalidad(), "handandfoot");
