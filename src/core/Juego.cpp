@@ -1,6 +1,5 @@
 #include "core/Juego.h"
 
-#include "UI/Idioma.h"
 #include "core/Factory.h"
 #include "core/RaizJuego.h"
 #include "core/lobby/VistaLobby.h"
@@ -131,7 +130,7 @@ void Juego::srv_mantenimiento(bool enMantenimiento)
 void Juego::error_invalidArgs()
 {
     if (VistaLobby* lobby = lobbyUI())
-        lobby->mensajeErrorMesa(Idioma::getError("formatoIncorrecto"));
+        lobby->informarFormatoIncorrecto();
 }
 
 void Juego::net_chatSuspendido(int dias)

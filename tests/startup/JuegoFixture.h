@@ -68,7 +68,7 @@ public:
     {
         llamadas << QStringLiteral("cartelMantenimiento:%1").arg(v);
     }
-    void mensajeErrorMesa(const QString& t) override { llamadas << "mensajeErrorMesa:" + t; }
+    void informarFormatoIncorrecto() override { llamadas << "informarFormatoIncorrecto"; }
     void irAVistaMesa() override { llamadas << "irAVistaMesa"; }
     void registerSaldo() override { llamadas << "registerSaldo"; }
     void jugar(Mesa* m) override { llamadas << "jugar:" + (m ? m->nombre() : QStringLiteral("-")); }

@@ -88,7 +88,6 @@ TEST_F(JuegoTest, serverLogoutClosesTheLinkAndShowsTheGoodbyeViewAboveTheCannotC
     llega("3");
     EXPECT_EQ(juego->tiposEscenas(), QStringList{"LogoutScene"});
     EXPECT_EQ(link->voluntaryCloses(), 1);
-    EXPECT_EQ(fx.social.logouts, 1);
     // The voluntary close's notice came inside the set-up: the window first, the view above it.
     EXPECT_EQ(raiz.shell->llamadas.mid(raiz.shell->llamadas.size() - 2),
               QStringList({"dejoDeJugar", "informarErrorConectar"}));
@@ -146,7 +145,8 @@ TEST_F(JuegoTest, connectionWideNoticesReachTheLobbyShell)
     llega("666", {"17E000", ""});
     EXPECT_EQ(raiz.shell->llamadas,
               QStringList({"cartelMantenimiento:1", "cartelMantenimiento:0", "avisoChatSuspendido:3",
-                           "informarProblemasConexion", "informarConexonRestablecida", "mensajeErrorMesa:"}));
+                           "informarProblemasConexion", "informarConexonRestablecida",
+                           "informarFormatoIncorrecto"}));
 }
 
 TEST_F(JuegoTest, withoutALobbyShellTheNoticesDoNothing)

@@ -6,11 +6,13 @@
 #include "UI/botones/BotonComun.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
+#include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "model/formatAmount.h"
+#include "platform/DeviceFacts.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
@@ -188,6 +190,8 @@ void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)
     segundos_ = SEGUNDOS_RECONEXION;
     escribirCuenta();
     agregarArriba(ventana);
+    if (!Opciones::isApp())
+        platform::Services::device().setFullScreen(false);
     cuenta_ = platform::Services::scheduler().every(
         1000, [this] { tickReconexion(); }, this);
 }
@@ -235,9 +239,9 @@ bool FondoFijo::cartelMantenimiento() const
     return mantenimiento_->isVisible();
 }
 
-void FondoFijo::mensajeErrorMesa(const QString& textoError)
+void FondoFijo::informarFormatoIncorrecto()
 {
-    errorMesa_->setText(textoError);
+    errorMesa_->setText(Idioma::getError("formatoIncorrecto"));
     errorMesa_->setVisible(true);
     platform::Scheduler& reloj = platform::Services::scheduler();
     reloj.cancel(ocultarError_);

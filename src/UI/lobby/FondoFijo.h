@@ -34,7 +34,7 @@ public:
     void informarReconexionAltoNivel(std::function<void()> alReconectar) override;
     void avisoChatSuspendido(int dias) override;
     void setCartelMantenimiento(bool visible) override;
-    void mensajeErrorMesa(const QString& texto) override;
+    void informarFormatoIncorrecto() override;
     void irAVistaMesa() override;
     void registerSaldo() override;
     void jugar(Mesa* mesa) override;

@@ -25,8 +25,8 @@ public:
     virtual void avisoChatSuspendido(int dias) = 0;
     // The lobby chat's maintenance notice.
     virtual void setCartelMantenimiento(bool visible) = 0;
-    // A text in the table frame's error balloon.
-    virtual void mensajeErrorMesa(const QString& texto) = 0;
+    // The table frame's error balloon shows the invalid-arguments error ("formatoIncorrecto").
+    virtual void informarFormatoIncorrecto() = 0;
     // Straight to the table view (frame 10), as a login into a running match does.
     virtual void irAVistaMesa() = 0;
     // The balance display follows the user's balance from now on (the lobby scene's set-up).

@@ -1,6 +1,8 @@
 #include "core/scenes/LobbyScene.h"
 
+#include "config/Opciones.h"
 #include "config/Usuario.h"
+#include "config/air/AdsManager.h"
 #include "core/Factory.h"
 #include "core/Juego.h"
 #include "core/lobby/VistaLobby.h"
@@ -19,6 +21,7 @@ void LobbyScene::setUp(Juego* owner)
                               [this](const platform::Event& e) { alEntrarMesa(e); });
     if (VistaLobby* lobby = owner->lobbyUI())
         lobby->registerSaldo();
+    AdsManager::init(Opciones::AdMob_ID(), owner->stage());
     dealer.setupJugadores();
     dealer.setupMesas();
 }

@@ -1,11 +1,11 @@
 #include "core/scenes/LogoutScene.h"
 
+#include "config/air/Facebook.h"
 #include "core/Juego.h"
 #include "core/net/NetDealer.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "platform/SocialNetwork.h"
 #include "platform/View.h"
 
 LogoutScene::LogoutScene(bool voluntario) : baseScene(QString::fromLatin1(TYPE)), voluntario_(voluntario) {}
@@ -17,7 +17,7 @@ void LogoutScene::setUp(Juego* owner)
     // before the goodbye view goes on, so the view lies above that window.
     if (NetDealer::hayInstancia())
         NetDealer::instance().Logout();
-    platform::Services::social().logout();
+    Facebook::logout();
     platform::View* root = owner ? owner->root() : nullptr;
     if (!root)
         return;

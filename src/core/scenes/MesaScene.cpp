@@ -1,11 +1,13 @@
 #include "core/scenes/MesaScene.h"
 
 #include "config/Usuario.h"
+#include "config/air/AdsManager.h"
 #include "core/Juego.h"
 #include "core/lobby/VistaLobby.h"
 #include "core/net/NetDealer.h"
 #include "model/Mesa.h"
 #include "platform/Log.h"
+#include "platform/View.h"
 
 MesaScene::MesaScene(Mesa* mesa) : baseScene(QString::fromLatin1(TYPE)), mesa_(mesa) {}
 
@@ -24,6 +26,12 @@ void MesaScene::setUp(Juego* owner)
     NetDealer& dealer = NetDealer::instance();
     dealer.setMesaDelegate(this);
     dealer.setupManejoTimers();
+    AdsManager::showAd();
+}
+
+void MesaScene::comenzarPartido()
+{
+    partidoComenzado_ = true;
 }
 
 void MesaScene::tearDown()
@@ -34,10 +42,12 @@ void MesaScene::tearDown()
             dealer.setMesaDelegate(nullptr);
         dealer.teardownManejoTimers();
     }
-    if (owner())
-        if (VistaLobby* lobby = owner()->lobbyUI())
-            lobby->dejoDeJugar();
+    VistaLobby* lobby = owner() ? owner()->lobbyUI() : nullptr;
+    if (lobby)
+        lobby->dejoDeJugar();
     Usuario::removeListenersOf(this);
+    if (partidoComenzado_)
+        AdsManager::offerV4VC(dynamic_cast<platform::View*>(lobby));
     baseScene::tearDown();
 }
 

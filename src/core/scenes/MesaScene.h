@@ -25,6 +25,10 @@ public:
     void tearDown() override;
 
     Mesa* mesa() const override;
+    // The family scene calls it when a match starts at the table; after such a table the
+    // tear-down offers the rewarded video.
+    void comenzarPartido();
+    bool partidoComenzado() const { return partidoComenzado_; }
 
     void timerDelegate_showTurno(Jugador* jugador, int flag, int segundos) override;
     void timerDelegate_showDesconexion(Jugador* jugador, int segundos) override;
@@ -38,4 +42,5 @@ private:
     void alDejarMesa(const platform::Event& e);
 
     QPointer<Mesa> mesa_;
+    bool partidoComenzado_ = false;
 };
