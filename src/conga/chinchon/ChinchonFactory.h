@@ -2,5 +2,5 @@
 
 #include "conga/CongaFactory.h"
 
-// The factory of Chinchón ("chinchon" and "chinchon_es"): Conga's products but the table area.
+// The factory of Chinchón ("chinchon" and "chinchon_es").
 class ChinchonFactory : public CongaFactory {};
