@@ -6,14 +6,9 @@ namespace platform {
 class View;
 }
 
-// The offer of a rewarded video: the text "rewardads" with OK and Cancel, centred in the view it
-// opens in. OK runs the given action, Cancel closes the offer. A plain stand-in for the message
-// window of that type until the common windows are at hand.
+// The offer of a rewarded video: the message window of that type, on top of the view it opens in.
+// Accept runs the given action (the window closes itself); Cancel only closes it.
 class OfertaVideo {
 public:
-    static constexpr double ANCHO = 380;
-    static constexpr double ALTO = 170;
-
-    // The offer, added on top of `donde`; it leaves when removed from its parent.
     static platform::View* abrir(platform::View* donde, std::function<void()> alAceptar);
 };

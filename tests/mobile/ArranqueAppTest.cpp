@@ -170,13 +170,16 @@ TEST_F(ArranqueAppTest, aWatchedVideoIsClaimedAtTheEndpointWithAVerifierItAccept
     ASSERT_TRUE(spin([&] { return enlace != nullptr; }));
 
     // The lobby's set-up starts the adverts; the table's tear-down offers the video.
-    platform::View lobby("lobby");
+    auto* lobby = new platform::View("lobby");
+    stage->add(lobby);
     AdsManager::init(Opciones::AdMob_ID(), stage.get());
     fx.scheduler.flush();
     ASSERT_TRUE(AdsManager::recompensaListo());
-    AdsManager::offerV4VC(&lobby);
+    AdsManager::offerV4VC(lobby);
     ASSERT_NE(AdsManager::ventanaOferta(), nullptr);
-    testkit::click(AdsManager::ventanaOferta()->child("botonAceptar"));
+    auto* aceptar = AdsManager::ventanaOferta()->findDescendant("botonAceptar");
+    ASSERT_NE(aceptar, nullptr);
+    EXPECT_TRUE(testkit::click(aceptar));
     fx.scheduler.flush();
     auto* ads = dynamic_cast<platform::DesktopAds*>(&platform::Services::ads());
     ASSERT_NE(ads->placeholder(), nullptr);

@@ -170,6 +170,18 @@ TEST_F(VentanaTest, aWindowLabelledBeforeTheFirstLoadGetsItsTextsWithIt)
     EXPECT_EQ(v.mensaje()->text(), Idioma::getError("conexionCerradaServidor"));
 }
 
+TEST_F(VentanaTest, theButtonsAndTheirBehaviourFollowTheTypeBeforeAnyLanguageLoad)
+{
+    Idioma::reiniciar();
+    QPointer<Ventana> v = abrir(Ventana::OTRO_ERROR);
+    EXPECT_TRUE(v->botonAceptar()->isVisible());
+    EXPECT_FALSE(v->botonCancelar()->isVisible());
+    EXPECT_FALSE(v->botonGrande()->isVisible());
+    testkit::click(v->botonAceptar());
+    EXPECT_TRUE(v->cerrada());
+    borrarPendientes();
+}
+
 TEST_F(VentanaTest, acceptClosesTheErrorTypesOnClick)
 {
     QPointer<Ventana> v = abrir(Ventana::OTRO_ERROR);

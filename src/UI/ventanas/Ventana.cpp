@@ -283,10 +283,13 @@ void Ventana::setearTipoVentana(int tipo)
 {
     tipoVentana_ = tipo;
     fondo_->gotoState(QStringLiteral("verde"));
+    aplicarTipo();
     Idioma::registrar(this, &Ventana::etiquetar);
 }
 
-void Ventana::etiquetar()
+// The buttons and their behaviour follow the type alone, so a window works before any language
+// file has arrived; the texts come with each labelling.
+void Ventana::aplicarTipo()
 {
     if (tipoVentana_ < 0 || tipoVentana_ >= CANTIDAD_TIPOS || cerrada_)
         return;
@@ -295,6 +298,15 @@ void Ventana::etiquetar()
     botonCancelar_->setVisible(fila.cancelar);
     botonGrande_->setVisible(fila.grande);
     botonSalir_->setVisible(fila.salir);
+    enlazarComportamiento();
+    ordenarTextos();
+}
+
+void Ventana::etiquetar()
+{
+    if (tipoVentana_ < 0 || tipoVentana_ >= CANTIDAD_TIPOS || cerrada_)
+        return;
+    const Fila& fila = FILAS[tipoVentana_];
     escribir(mensaje_, fila.mensaje);
     escribir(descripcion_, fila.descripcion);
     if (fila.aceptar)
@@ -305,7 +317,6 @@ void Ventana::etiquetar()
         botonGrande_->etiquetar(Idioma::buscar(Seccion::Etiquetas, QString::fromLatin1(fila.etiquetaGrande)));
     if (fila.colorMesa)
         fondoDeMesa();
-    enlazarComportamiento();
     ordenarTextos();
 }
 

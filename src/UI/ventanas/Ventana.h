@@ -79,6 +79,7 @@ private:
     void ordenarBotones();
     void colorearTextos();
     void fondoDeMesa();
+    void aplicarTipo();
     void enlazarComportamiento();
 
     platform::View* fondoNegro_ = nullptr;
