@@ -2,13 +2,14 @@
 # The installed-app start against local stand-ins: tools/peer as the game server, paramstub as the
 # start-parameter service, the desktop social network reading demo/perfil.json.
 #
-#   tools/paramstub/demo-app.sh [BUILD_DIR]     (default: build)
+#   tools/paramstub/demo-app.sh [BUILD_DIR [CLIENT_ARGS...]]     (default: build)
 #
 # The secret and the salt are made up for this run and reach the client through a deployment
 # file only readable by the user, and the stub through its environment.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
+[ $# -gt 0 ] && shift
 key=abcdefg
 work=$(mktemp -d)
 chmod 700 "$work"
@@ -50,6 +51,6 @@ JSON
 
 echo "peer on $peer_port, start-parameter stub on $stub_port" >&2
 "$build/app/cardclient" --app --deployment "$work/deployment.json" \
-    --param "perfilSocial=$here/demo/perfil.json" --log "$work/client.log" || true
+    --param "perfilSocial=$here/demo/perfil.json" --log "$work/client.log" "$@" || true
 echo "--- peer" >&2; cat "$work/peer.log" >&2
 echo "--- start-parameter stub" >&2; cat "$work/stub.log" >&2
