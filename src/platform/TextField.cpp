@@ -386,35 +386,35 @@ void TextField::setMaxChars(int n)
         lineEdit_->setMaxLength(maxChars_ > 0 ? maxChars_ : 32767);
 }
 
-void TextField::setRestrict(const QString& spec)
+void TextField::setRestrict(const QString& pattern)
 {
-    restrict_ = spec;
+    restrict_ = pattern;
     if (lineEdit_)
-        lineEdit_->setRestrict(spec);
+        lineEdit_->setRestrict(pattern);
 }
 
-bool TextField::allowedByRestrict(const QString& spec, QChar c)
+bool TextField::allowedByRestrict(const QString& pattern, QChar c)
 {
-    if (spec.isEmpty())
+    if (pattern.isEmpty())
         return true;
     // Read left to right; "^" switches between allowing and excluding. A character excluded
     // later wins over one allowed earlier.
     bool allowing = true;
     bool anyAllowList = false;
     bool allowed = false;
-    for (qsizetype i = 0; i < spec.size(); ++i) {
-        QChar a = spec[i];
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        QChar a = pattern[i];
         if (a == QLatin1Char('^')) {
             allowing = !allowing;
             continue;
         }
-        if (a == QLatin1Char('\\') && i + 1 < spec.size())
-            a = spec[++i];
+        if (a == QLatin1Char('\\') && i + 1 < pattern.size())
+            a = pattern[++i];
         QChar b = a;
-        if (i + 2 < spec.size() && spec[i + 1] == QLatin1Char('-')) {
-            b = spec[i + 2];
-            if (b == QLatin1Char('\\') && i + 3 < spec.size()) {
-                b = spec[i + 3];
+        if (i + 2 < pattern.size() && pattern[i + 1] == QLatin1Char('-')) {
+            b = pattern[i + 2];
+            if (b == QLatin1Char('\\') && i + 3 < pattern.size()) {
+                b = pattern[i + 3];
                 ++i;
             }
             i += 2;

@@ -79,9 +79,9 @@ public:
     int maxChars() const { return maxChars_; }
     // Allowed characters: a list of characters and ranges ("0-9", "A-Za-z "); a "^" excludes what
     // follows it ("^<>"), a backslash takes the next character literally. Empty: anything.
-    void setRestrict(const QString& spec);
+    void setRestrict(const QString& pattern);
     QString restrict() const { return restrict_; }
-    static bool allowedByRestrict(const QString& spec, QChar c);
+    static bool allowedByRestrict(const QString& pattern, QChar c);
     // The inner line editor of an input (null for a display field); for tests and focus.
     QLineEdit* editor() const;
     // Gives the keyboard focus to the input (or takes it away).

@@ -12,7 +12,7 @@ class TextInputWidget : public QLineEdit {
 public:
     explicit TextInputWidget(QWidget* parent = nullptr);
 
-    void setRestrict(const QString& spec) { restrict_ = spec; }
+    void setRestrict(const QString& pattern) { restrict_ = pattern; }
 
     std::function<void(QKeyEvent*, bool down)> onKey;
     std::function<void(bool in, Qt::FocusReason)> onFocus;

@@ -131,7 +131,7 @@ TEST_F(TextFields, MaxCharsAndRestrictLimitWhatTheUserTypes)
 TEST(TextFieldRestrict, AllowedCharactersFollowTheRestrictRule)
 {
     struct Case {
-        const char* spec;
+        const char* pattern;
         QChar c;
         bool allowed;
     };
@@ -142,7 +142,7 @@ TEST(TextFieldRestrict, AllowedCharactersFollowTheRestrictRule)
         {"0-9.", '.', true},     {"^0-9", '7', false},  {"^0-9", 'k', true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextField::allowedByRestrict(c.spec, c.c), c.allowed) << c.spec << " " << c.c.toLatin1();
+        EXPECT_EQ(TextField::allowedByRestrict(c.pattern, c.c), c.allowed) << c.pattern << " " << c.c.toLatin1();
 }
 
 TEST_F(TextFields, EnterAndChangesAreAnnounced)
