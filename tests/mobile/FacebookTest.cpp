@@ -35,12 +35,12 @@ TEST_F(FacebookTest, shareOpensTheGamePageWithCaptionDescriptionAndImage)
 
 TEST_F(FacebookTest, theInvitationComesOnceByItselfAndOnEveryRequestOfTheUser)
 {
-    Facebook::invitarAmigos(false);
-    Facebook::invitarAmigos(false);
+    Facebook::inviteFriends(false);
+    Facebook::inviteFriends(false);
     ASSERT_EQ(fx.social.gameRequests.size(), 1);
     EXPECT_EQ(fx.social.gameRequests[0].title, "invitarAmigos");
     EXPECT_EQ(fx.social.gameRequests[0].message, "Ana te invita a Burako $1");
-    Facebook::invitarAmigos(true);
+    Facebook::inviteFriends(true);
     EXPECT_EQ(fx.social.gameRequests.size(), 2);
 }
 
@@ -48,7 +48,7 @@ TEST_F(FacebookTest, theWebBuildNeitherSharesNorInvitesAndItsLogoutOnlyForgetsTh
 {
     Opciones::setIsApp(false);
     Facebook::share("img", "d", "c", 0);
-    Facebook::invitarAmigos(true);
+    Facebook::inviteFriends(true);
     const int antes = fx.social.logouts;
     Facebook::logout();
     EXPECT_TRUE(fx.social.shares.isEmpty());
@@ -62,4 +62,14 @@ TEST_F(FacebookTest, withoutASecurePageAddressNothingIsShared)
     Despliegue::aplicar(QVariantMap{{Despliegue::URL_APP_SOCIAL, "http://apps.social.example"}});
     Facebook::share("img", "d", "c", 0);
     EXPECT_TRUE(fx.social.shares.isEmpty());
+}
+
+TEST_F(FacebookTest, aNicknameHoldingAMarkIsWrittenAsItIs)
+{
+    QVariantMap vars{{"idJugadorWeb", "1001"}, {"nickWeb", "Ana$2"}, {"passwordWeb", "pw"}};
+    ParametrosInicio::validateStartVars(vars);
+    Usuario::fromStartVars(vars);
+    Facebook::inviteFriends(true);
+    ASSERT_FALSE(fx.social.gameRequests.isEmpty());
+    EXPECT_EQ(fx.social.gameRequests.last().message, "Ana$2 te invita a Burako $1");
 }

@@ -41,13 +41,22 @@ QString conNombres(const QString& texto)
 {
     const QString nick = Usuario::configurado() ? Usuario::nickname() : QString();
     const QString juego = Opciones::configurado() ? Opciones::gameName() : QString();
+    // Both marks are found in the text itself, so a nickname holding "$2" stays as it is.
     QString t = texto;
     const qsizetype a = t.indexOf(QLatin1String("$1"));
-    if (a >= 0)
-        t.replace(a, 2, nick);
     const qsizetype b = t.indexOf(QLatin1String("$2"));
-    if (b >= 0)
-        t.replace(b, 2, juego);
+    const auto poner = [&t](qsizetype donde, const QString& valor) {
+        if (donde >= 0)
+            t.replace(donde, 2, valor);
+    };
+    // The later mark first, so the earlier one's place does not move.
+    if (a > b) {
+        poner(a, nick);
+        poner(b, juego);
+    } else {
+        poner(b, juego);
+        poner(a, nick);
+    }
     return t;
 }
 
@@ -200,12 +209,12 @@ void Facebook::share(const QString& imagen, const QString& descripcion, const QS
         enlace, descripcion, [](bool) {}, estado().mobile);
 }
 
-void Facebook::invitarAmigos(bool porElUsuario)
+void Facebook::inviteFriends(bool forzar)
 {
     Estado& e = estado();
     if (!Opciones::isApp() || e.token.isEmpty())
         return;
-    if (!porElUsuario && e.invitacionMostrada)
+    if (!forzar && e.invitacionMostrada)
         return;
     e.invitacionMostrada = true;
     // idioma: etiquetas invitarAmigos teInvitoJugar

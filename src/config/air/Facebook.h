@@ -42,10 +42,9 @@ public:
     // The link share() opens: the application page, "/", the application id, with the query keys
     // caption, descripcion and imagen. Empty when the deployment has no secure page address.
     static QUrl enlaceCompartir(const QString& descripcion);
-    // The game request to the friends who do not play yet. Asked for at every lobby set-up and on
-    // the lobby's invite action; it is shown on the user's action, and otherwise once per client
-    // life.
-    static void invitarAmigos(bool porElUsuario);
+    // The game request to the friends who do not play yet, on the app with a signed-in user. A
+    // forced one is always shown; an unforced one only once per client life.
+    static void inviteFriends(bool forzar);
 
     // Back to a fresh client life (tests).
     static void reiniciar();
