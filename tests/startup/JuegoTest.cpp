@@ -3,6 +3,7 @@
 #include "JuegoFixture.h"
 #include "core/scenes/LoginScene.h"
 #include "core/scenes/LogoutScene.h"
+#include "core/scenes/MesaScene.h"
 #include "model/Jugador.h"
 
 using CE = ComunicacionEvent;
@@ -52,6 +53,37 @@ TEST_F(JuegoTest, aReconnectionLoginGoesToTheTableViewAndThenToTheTableScene)
     EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
     EXPECT_EQ(raiz.shell->llamadas.last(), "dejoDeJugar");
     EXPECT_EQ(NetDealer::instance().mesaDelegate(), nullptr);
+}
+
+// A family table scene that writes down the table events it is given.
+class MesaSceneGrabadora : public MesaScene {
+public:
+    explicit MesaSceneGrabadora(Mesa* mesa) : MesaScene(mesa) {}
+    QStringList eventos;
+
+protected:
+    void alEntrarJugador(const platform::Event& e) override { eventos << e.type; }
+    void alSalirJugador(const platform::Event& e) override { eventos << e.type; }
+    void alCambiarEstado(const platform::Event& e) override { eventos << e.type; }
+};
+
+TEST_F(JuegoTest, aTableSceneHearsItsTablesEventsOnlyWhileSetUp)
+{
+    Mesa mesa(QStringLiteral("m9"));
+    auto escena = std::make_unique<MesaSceneGrabadora>(&mesa);
+    QPointer<MesaSceneGrabadora> grabadora = escena.get();
+    juego->pushScene(std::move(escena));
+    const QStringList tipos{Mesa::EVENT_JOIN_JUGADOR, Mesa::EVENT_LEAVE_JUGADOR, Mesa::EVENT_STATE_CHANGE};
+    for (const QString& tipo : tipos)
+        mesa.dispatchEvent(platform::Event(tipo));
+    EXPECT_EQ(grabadora->eventos, tipos);
+    juego->popScene();
+    for (const QString& tipo : tipos) {
+        mesa.dispatchEvent(platform::Event(tipo));
+        EXPECT_FALSE(mesa.hasEventListener(tipo)) << tipo.toStdString();
+    }
+    ASSERT_TRUE(grabadora);
+    EXPECT_EQ(grabadora->eventos, tipos);
 }
 
 TEST_F(JuegoTest, otherLoginAnswersLeaveTheLoginSceneWaiting)

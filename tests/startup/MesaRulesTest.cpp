@@ -9,8 +9,12 @@
 #include "conga/indianrummy/IndianRummyRules.h"
 #include "model/Mesa.h"
 #include "rumy/handandfoot/HandAndFootRules.h"
+#include "trickgame/cabrero/CabreroGameRules.h"
 #include "trickgame/king/KingRules.h"
+#include "trickgame/pocha/PochaRules.h"
 #include "trickgame/spades/SpadesRules.h"
+#include "trickgame/tute/TuteGameRules.h"
+#include "trickgame/tute/sueca/SuecaRules.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -139,4 +143,24 @@ TEST(MesaRules, familyRulesOverrideOnlyWhatDiffers)
     const SpadesRules spades;
     EXPECT_EQ(spades.textoTipoMesa("0"), "Quick");
     EXPECT_EQ(spades.tipoMesa().at(1), (OpcionMesa{"200", QStringLiteral("200")}));
+}
+
+TEST(MesaRules, onlyTheTrickGamesThatCountHandsLabelThePointsSo)
+{
+    const TuteGameRules tute;
+    const KingRules king;
+    const PochaRules pocha;
+    const CabreroGameRules cabrero;
+    const SuecaRules sueca;
+    const struct {
+        const char* juego;
+        const MesaRules& reglas;
+        const char* etiqueta;
+    } casos[] = {{"tute", tute, "manos"},
+                 {"king", king, "manos"},
+                 {"pocha", pocha, "puntos"},
+                 {"cabrero", cabrero, "puntos"},
+                 {"sueca", sueca, "puntos"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(c.reglas.etiquetaPuntos(), c.etiqueta) << c.juego;
 }

@@ -23,6 +23,7 @@ void MesaScene::setUp(Juego* owner)
         lobby->jugar(mesa_);
     Usuario::addEventListener(QString::fromLatin1(Usuario::EVENT_LEFT_MESA), this,
                               [this](const platform::Event& e) { alDejarMesa(e); });
+    escucharMesa();
     NetDealer& dealer = NetDealer::instance();
     dealer.setMesaDelegate(this);
     dealer.setupManejoTimers();
@@ -46,10 +47,28 @@ void MesaScene::tearDown()
     if (lobby)
         lobby->dejoDeJugar();
     Usuario::removeListenersOf(this);
+    if (mesa_)
+        mesa_->removeListenersOf(this);
     if (partidoComenzado_)
         AdsManager::offerV4VC(dynamic_cast<platform::View*>(lobby));
     baseScene::tearDown();
 }
+
+void MesaScene::escucharMesa()
+{
+    if (!mesa_)
+        return;
+    mesa_->addEventListener(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR), this,
+                            [this](const platform::Event& e) { alEntrarJugador(e); });
+    mesa_->addEventListener(QString::fromLatin1(Mesa::EVENT_LEAVE_JUGADOR), this,
+                            [this](const platform::Event& e) { alSalirJugador(e); });
+    mesa_->addEventListener(QString::fromLatin1(Mesa::EVENT_STATE_CHANGE), this,
+                            [this](const platform::Event& e) { alCambiarEstado(e); });
+}
+
+void MesaScene::alEntrarJugador(const platform::Event&) {}
+void MesaScene::alSalirJugador(const platform::Event&) {}
+void MesaScene::alCambiarEstado(const platform::Event&) {}
 
 void MesaScene::alDejarMesa(const platform::Event&)
 {

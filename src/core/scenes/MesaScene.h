@@ -38,8 +38,16 @@ public:
     void mesa_mostrarAnimacion(const QString& id, Jugador* emisor, Jugador* destino) override;
     void actualizarCliente() override;
 
+protected:
+    // The table's own events while the scene is set up; the base does nothing, the family
+    // scenes react.
+    virtual void alEntrarJugador(const platform::Event& e);
+    virtual void alSalirJugador(const platform::Event& e);
+    virtual void alCambiarEstado(const platform::Event& e);
+
 private:
     void alDejarMesa(const platform::Event& e);
+    void escucharMesa();
 
     QPointer<Mesa> mesa_;
     bool partidoComenzado_ = false;

@@ -6,6 +6,8 @@
 class SuecaRules : public TuteGameRules {
 public:
     bool permitirMesasIncognito() const override { return false; }
+    // Points to play to, as every game whose rules do not say hands.
+    QString etiquetaPuntos() const override { return MesaRules::etiquetaPuntos(); }
 
 protected:
     void populateTipoMesa() override;
