@@ -440,7 +440,8 @@ void BajoNivel::cancelarIntento()
     cancelar(intento_);
 }
 
-// The server's answer to a resume is awaited no longer than a silent ping would be.
+// The server's answer to a resume is awaited no longer than a silent ping would be, and running out
+// of it is handled as ping silence is.
 void BajoNivel::esperarReanudacion()
 {
     cancelar(esperaReanudacion_);
@@ -449,6 +450,7 @@ void BajoNivel::esperarReanudacion()
         [this] {
             esperaReanudacion_ = 0;
             qCDebug(lcNet) << "no answer to the resume";
+            reportar(REPORTE_PINGS);
             reconectar();
         },
         this);

@@ -79,7 +79,15 @@ TEST_F(LinkTest, aResumeWithoutAnswerIsGivenTenSecondsThenTheLinkReconnects)
     peer->drop(); // the second resume is answered on the third connection
     loseConnection();
     nextAttempt();
-    EXPECT_TRUE(spin([&] { return count(CE::EVENT_CONEXION_REESTABLECIDA) == 1; }));
+    ASSERT_TRUE(spin([&] { return count(CE::EVENT_CONEXION_REESTABLECIDA) == 1; }));
+    // Each unanswered resume is reported as ping silence is (the first loss was one, the two
+    // resumes that got no answer the others), and the reports reach the server once resumed.
+    ASSERT_TRUE(spin([&] {
+        int reportes = 0;
+        for (const auto& m : peer->messages())
+            reportes += m.text == "97|RECONECTA POR PINGS";
+        return reportes == 3;
+    }));
 }
 
 TEST_F(LinkTest, aFrameBeyondTheLimitIsAProtocolErrorAndNothingOfItIsDelivered)
