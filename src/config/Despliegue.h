@@ -17,7 +17,9 @@
 // "secretoServicio" (the secret it shares with the start-parameter service), "saltRecompensa"
 // (the rewarded-video salt shared with the validation endpoint), "archivoParametros" (the
 // start-parameter script's file name) and "urlAppSocial" (the social network's application-page
-// address, base of the share link). Secrets are read here only, never logged.
+// address, base of the share link). "urlFotosSocial" and "urlPerfilSocial" are the social
+// network's picture-service and profile-page bases of the players' photos and profile links.
+// Secrets are read here only, never logged.
 class Despliegue {
 public:
     static constexpr auto SEMILLA = "semilla";

@@ -1,5 +1,6 @@
 #include "model/Jugador.h"
 
+#include "config/Despliegue.h"
 #include "model/DireccionSegura.h"
 #include "model/NumeroTexto.h"
 #include "platform/Log.h"
@@ -31,6 +32,12 @@ QString sinBarraFinal(QString base)
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     return base;
+}
+
+// A base set here wins; otherwise the deployment's value, so the executable needs no extra step.
+QString base(const QString& puesta, const char* nombreDespliegue)
+{
+    return puesta.isEmpty() ? Despliegue::texto(QLatin1String(nombreDespliegue)) : puesta;
 }
 
 double diferencia(double nuevo, double actual)
@@ -83,19 +90,19 @@ QString Jugador::letraNivel() const
 
 QString Jugador::foto() const
 {
-    const QString base = sinBarraFinal(DireccionSegura::de(config().baseFotos));
-    if (base.isEmpty() || ID_.isEmpty())
+    const QString fotos = sinBarraFinal(DireccionSegura::de(base(config().baseFotos, DESPLIEGUE_BASE_FOTOS)));
+    if (fotos.isEmpty() || ID_.isEmpty())
         return {};
-    return base + QLatin1Char('/') + idEnDireccion(ID_) +
+    return fotos + QLatin1Char('/') + idEnDireccion(ID_) +
            QStringLiteral("/picture?type=square&redirect=true&height=50&width=50");
 }
 
 QString Jugador::perfil() const
 {
-    const QString& base = config().basePerfiles;
-    if (base.isEmpty() || ID_.isEmpty())
+    const QString perfiles = base(config().basePerfiles, DESPLIEGUE_BASE_PERFILES);
+    if (perfiles.isEmpty() || ID_.isEmpty())
         return {};
-    return base + idEnDireccion(ID_);
+    return perfiles + idEnDireccion(ID_);
 }
 
 void Jugador::update()

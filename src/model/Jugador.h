@@ -104,7 +104,10 @@ public:
     // EVENT_UPDATED. Does nothing while no dealer has installed the request.
     void update();
 
-    // Configuration shared by every player.
+    // Configuration shared by every player. While a base is not set, the deployment setting of
+    // this name gives it.
+    static constexpr const char* DESPLIEGUE_BASE_FOTOS = "urlFotosSocial";
+    static constexpr const char* DESPLIEGUE_BASE_PERFILES = "urlPerfilSocial";
     static void setBaseFotos(const QString& base);
     static void setBasePerfiles(const QString& base);
     // The dealer installs the request that update() sends (request 37 with the id).

@@ -7,10 +7,12 @@
 #include <algorithm>
 
 namespace {
-int modulo(int a, int n)
+// In 64 bits: a seat number from the server may be anywhere in the int range, and subtracting
+// the offset from it must not overflow.
+int modulo(qint64 a, int n)
 {
-    const int r = a % n;
-    return r < 0 ? r + n : r;
+    const qint64 r = a % n;
+    return int(r < 0 ? r + n : r);
 }
 } // namespace
 
@@ -61,12 +63,12 @@ int Mesa::posOffset() const
 
 int Mesa::slotDe(int s) const
 {
-    return modulo(s - posOffset(), maxJugadores());
+    return modulo(qint64(s) - posOffset(), maxJugadores());
 }
 
 int Mesa::asientoDe(int slot) const
 {
-    return modulo(slot + posOffset(), maxJugadores());
+    return modulo(qint64(slot) + posOffset(), maxJugadores());
 }
 
 int Mesa::addJugador(int s, Jugador* j)

@@ -4,8 +4,6 @@
 
 QString RankingItem::foto() const
 {
-    if (foto_.isEmpty())
-        return {};
     return foto_ + QStringLiteral("?type=square&redirect=true&height=50&width=50");
 }
 

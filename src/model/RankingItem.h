@@ -13,8 +13,8 @@ public:
     int vecesGanado = 0;
     QString profile;
 
-    // The picture address with the 50 x 50 square query; the empty text when the stored address
-    // is not a secure one.
+    // The stored address followed by the 50 x 50 square query, also when no address is stored
+    // (the image loader refuses such a bare query, so nothing is fetched).
     QString foto() const;
     // Stores the address with its scheme made secure (nothing when it is not a web address).
     void setFoto(const QString& direccion);

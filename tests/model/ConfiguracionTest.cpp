@@ -1,5 +1,7 @@
 #include "JuegoParticular/UI/Configuracion.h"
 
+#include "FakeServices.h"
+
 #include <gtest/gtest.h>
 
 class ConfiguracionTest : public ::testing::Test {
@@ -61,6 +63,20 @@ TEST_F(ConfiguracionTest, soundSwitchStartsOnAndCanBeWritten)
     EXPECT_TRUE(Configuracion::SONIDO_ON());
     Configuracion::setSONIDO_ON(false);
     EXPECT_FALSE(Configuracion::SONIDO_ON());
+}
+
+TEST_F(ConfiguracionTest, soundSwitchSilencesEverySoundButKeepsPlayingOnes)
+{
+    testkit::FakeServices fx;
+    auto sonando = fx.sound.play(QStringLiteral("lighterChic"), {});
+    ASSERT_EQ(fx.sound.played().size(), 1u);
+    Configuracion::setSONIDO_ON(false);
+    EXPECT_FALSE(fx.sound.enabled());
+    fx.sound.play(QStringLiteral("lighterChic"), {}); // a caller that never asks the switch
+    EXPECT_EQ(fx.sound.played().size(), 1u);
+    EXPECT_TRUE(fx.sound.played().front().channel->playing());
+    Configuracion::setSONIDO_ON(true);
+    EXPECT_TRUE(fx.sound.enabled());
 }
 
 TEST_F(ConfiguracionTest, scramblerKeyHasNoBuiltInValueAndMustHaveItsForm)

@@ -1,5 +1,7 @@
 #include "model/Jugador.h"
 
+#include "config/Despliegue.h"
+
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ protected:
         Jugador::setBaseFotos({});
         Jugador::setBasePerfiles({});
         Jugador::setPedidoDatos(nullptr);
+        Despliegue::limpiar();
     }
 };
 
@@ -115,6 +118,17 @@ TEST_F(JugadorConfig, photoAndProfileBuiltFromTheId)
     EXPECT_TRUE(j.foto().startsWith("https://pics.example/1234/"));
     Jugador::setBaseFotos("ftp://pics.example");
     EXPECT_EQ(j.foto(), "");
+}
+
+TEST_F(JugadorConfig, deploymentGivesTheBasesUntilSetHere)
+{
+    Despliegue::aplicar(QVariantMap{{Jugador::DESPLIEGUE_BASE_FOTOS, "http://pics.deploy"},
+                                    {Jugador::DESPLIEGUE_BASE_PERFILES, "https://social.deploy/u/"}});
+    Jugador j("9");
+    EXPECT_EQ(j.foto(), "https://pics.deploy/9/picture?type=square&redirect=true&height=50&width=50");
+    EXPECT_EQ(j.perfil(), "https://social.deploy/u/9");
+    Jugador::setBaseFotos("https://pics.example");
+    EXPECT_TRUE(j.foto().startsWith("https://pics.example/9/"));
 }
 
 TEST_F(JugadorConfig, updateAsksThroughTheInstalledRequest)

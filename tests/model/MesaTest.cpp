@@ -3,6 +3,7 @@
 #include "model/Jugador.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -84,6 +85,19 @@ TEST(Mesa, positionsAreTakenModuloSeatCount)
             EXPECT_EQ(r.mesa.jugadorAt(s - 4), r.j(s));
         }
     }
+}
+
+// A seat number from a hostile message may be anywhere in the int range.
+TEST(Mesa, extremeSeatNumbersReadSafely)
+{
+    Ring r(4, 3);
+    ASSERT_EQ(r.mesa.addJugador(0, r.j(0)), 0);
+    const int extremo = std::numeric_limits<int>::min(); // -2^31 is seat 0 modulo 4
+    EXPECT_EQ(r.mesa.jugadorAt(extremo), r.j(0));
+    EXPECT_EQ(r.mesa.jugadorAt(std::numeric_limits<int>::max()), nullptr);
+    EXPECT_EQ(r.mesa.addJugador(extremo, r.j(1)), Mesa::ASIENTO_INVALIDO);
+    EXPECT_EQ(r.mesa.removeJugadorAt(extremo), r.j(0));
+    EXPECT_EQ(r.mesa.cantJugadores(), 0);
 }
 
 TEST(Mesa, changingOffsetShiftsSeatsOfSeatedPlayers)

@@ -1,8 +1,11 @@
 #include "JuegoParticular/UI/Configuracion.h"
 
 #include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Sound.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 struct Estado {
@@ -17,6 +20,16 @@ Estado& estado()
 }
 
 constexpr int LARGO_SEMILLA = 7;
+
+// The sound service carries the switch to every sound, also those that never ask SONIDO_ON.
+void aplicarAlSonido(bool on)
+{
+    try {
+        platform::Services::sound().setEnabled(on);
+    } catch (const std::logic_error&) {
+        // No sound service installed yet (early start-up, some tests): nothing to switch.
+    }
+}
 } // namespace
 
 bool Configuracion::SONIDO_ON()
@@ -27,6 +40,7 @@ bool Configuracion::SONIDO_ON()
 void Configuracion::setSONIDO_ON(bool on)
 {
     estado().sonidoOn = on;
+    aplicarAlSonido(on);
 }
 
 QString Configuracion::SEMILLA()
@@ -60,4 +74,5 @@ bool Configuracion::setSEMILLA(const QString& semilla)
 void Configuracion::reiniciar()
 {
     estado() = Estado{};
+    aplicarAlSonido(estado().sonidoOn);
 }
