@@ -229,6 +229,7 @@ TEST_F(DealerTest, theTableScenesConfirmationsAnimationsAndUpdate)
     llega("71", {"DUPLICAR"});
     llega("45", {"perro", "7", "8"});
     llega("45", {"flor", "7", "nadie"});
+    llega("45", {"gato", "", "8"}); // no sender: nothing to show
     llega("910");
     EXPECT_EQ(escenas.calls,
               QStringList({"mesa_confirmarPartido:x,15000,0", "mesa_respuestaConfirmacionPartido:DUPLICAR",

@@ -182,6 +182,9 @@ TEST_F(DealerTest, aJoinAtATakenSeatLeavesTheTableAsItWas)
     llega("23", {"m1", "8", "", "0", ""});
     llega("23", {"m1", "9", "", "sin", ""});
     llega("23", {"m1", "", "", "1", ""});
+    for (const char* fuera : {"6", "-1", "99999"}) // no table has such a seat: skipped whole
+        llega("23", {"m1", YO, "", fuera, ""});
+    EXPECT_EQ(Usuario::jugador()->estado(), "");
     EXPECT_EQ(m->jugadorAt(0), jugador("7"));
     EXPECT_EQ(m->cantJugadores(), 1);
     EXPECT_EQ(eventos, QStringList({"Mesa.EVENT_JOIN_JUGADOR:7@0", "Mesa.EVENT_JOIN_JUGADOR:8@0"}));
@@ -249,10 +252,11 @@ TEST_F(DealerTest, theReconnectionLoginRebuildsTheUsersTable)
     EXPECT_TRUE(m->anonima());
     EXPECT_TRUE(eventos.isEmpty()); // the table data announces nothing
     oir(*m, EVENTOS_MESA);
-    llega("19", sentado("7", "0") + sentado(YO, "2") + QStringList{"cola"});
+    llega("19", sentado("7", "0") + sentado("9", "6") + sentado(YO, "2") + QStringList{"cola"});
     EXPECT_EQ(m->jugadorAt(0), jugador("7"));
     EXPECT_EQ(m->jugadorAt(2), Usuario::jugador());
     EXPECT_EQ(jugador("7")->nickname(), "Nick7");
+    EXPECT_EQ(m->posJugador(jugador("9")), -1); // a seat no table has: named, not seated
     EXPECT_EQ(eventos, QStringList({"Mesa.EVENT_JOIN_JUGADOR:7@0", "Mesa.EVENT_JOIN_JUGADOR:100@2",
                                     "Usuario.EVENT_JOIN_MESA:m7"}));
     llega("15", {"otra"});

@@ -8,6 +8,7 @@
 #include "event/JugadorPosEvent.h"
 #include "event/MesaEvent.h"
 #include "model/Jugador.h"
+#include "model/LimitesModelo.h"
 #include "model/Mesa.h"
 #include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
@@ -46,8 +47,18 @@ Jugador* jugadorUsuario(const ComunicacionEvent& e)
     return nullptr;
 }
 
+// A seat number as the server writes it, when it names one of a table's possible seats: no table
+// has more than six, so a seat outside 0..5 is no seat and must not reach the table views.
+std::optional<int> asientoLeido(const ArgumentosMensaje& a, int i)
+{
+    const std::optional<int> s = a.enteroSiHay(i);
+    if (s && *s >= 0 && *s < LimitesModelo::MAX_JUGADORES_MESA)
+        return s;
+    return std::nullopt;
+}
+
 // One seated player of the table list or the reconnection seats: id, nickname, seat, photo from
-// `base` on. The player gets nickname and photo; a seat that is no number seats nobody.
+// `base` on. The player gets nickname and photo; a seat that is no seat number seats nobody.
 // Returns the player and his seat when he was given one.
 std::pair<Jugador*, std::optional<int>> sentar(Mesa* m, const ArgumentosMensaje& a, int base)
 {
@@ -56,7 +67,7 @@ std::pair<Jugador*, std::optional<int>> sentar(Mesa* m, const ArgumentosMensaje&
         return {nullptr, std::nullopt};
     j->setNickname(a.texto(base + 1));
     j->data().foto = a.foto(base + 3);
-    const std::optional<int> asiento = a.enteroSiHay(base + 2);
+    const std::optional<int> asiento = asientoLeido(a, base + 2);
     if (!asiento) {
         qCDebug(lcDealer) << "a seated player without a seat number left standing";
         return {j, std::nullopt};
@@ -162,7 +173,7 @@ void NetDealer::cbEstadoMesa(const ComunicacionEvent& e)
 void NetDealer::cbEntraMesa(const ComunicacionEvent& e)
 {
     const ArgumentosMensaje a(e.data);
-    const std::optional<int> asiento = a.enteroSiHay(3);
+    const std::optional<int> asiento = asientoLeido(a, 3);
     if (a.texto(0).isEmpty() || a.texto(1).isEmpty() || !asiento) {
         qCDebug(lcDealer) << "join message skipped: no table, player or seat";
         return;

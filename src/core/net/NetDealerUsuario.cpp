@@ -243,6 +243,10 @@ void NetDealer::cbAnimacion(const ComunicacionEvent& e)
         return;
     const ArgumentosMensaje a(e.data);
     Jugador* emisor = JugadoresOnline::getById(a.texto(1));
+    if (!emisor) {
+        qCDebug(lcDealer) << "animation message skipped: no sender id";
+        return;
+    }
     Jugador* destino = JugadoresOnline::getById(a.texto(2), false);
     d->mesa_mostrarAnimacion(a.texto(0), emisor, destino);
 }
