@@ -113,6 +113,7 @@ void TextField::applyContent()
         textItem_->setPlainText(plain_);
     }
     relayout();
+    emit contentChanged();
 }
 
 // --- Format and layout ---

@@ -91,6 +91,11 @@ public:
 
     QRectF boundingRect() const override;
 
+signals:
+    // The text or its format was set by code (not by typing), so its height may have changed;
+    // owners that stack fields lay them out again.
+    void contentChanged();
+
 protected:
     QRectF ownRect() const override;
     void paintOwn(QPainter& painter) override;

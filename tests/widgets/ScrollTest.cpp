@@ -298,3 +298,12 @@ TEST_F(Desplazador, aTrackNoTallerThanItsThumbReportsNoFraction)
     testkit::dragTo(thumb, desde + QPointF(0, 50), 2);
     EXPECT_DOUBLE_EQ(plana.scrollPercent(), 0);
 }
+
+TEST_F(Desplazador, aThumbTallerThanItsTrackStaysAtTheTop)
+{
+    auto* corta = caja("corta", {240, 20, 12, 40});
+    VerticalScrollbar barraCorta(&stage(), thumb, corta);
+    EXPECT_DOUBLE_EQ(barraCorta.thumbRange(), 0);
+    stage().pointer().wheel(QPointF(10, 10), -6);
+    EXPECT_DOUBLE_EQ(thumb->y(), corta->y());
+}

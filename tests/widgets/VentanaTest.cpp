@@ -344,3 +344,19 @@ TEST_F(VentanaTest, anotherPlayersTextStaysPlain)
     v.mensaje()->setText("<b>Nico</b> & co");
     EXPECT_EQ(v.mensaje()->text(), "<b>Nico</b> & co");
 }
+
+TEST_F(VentanaTest, textsWrittenByTheOpenerStackWhetherOrNotTheWindowIsOnShow)
+{
+    auto apilados = [](const Ventana& v) {
+        return v.descripcion()->y() >= v.mensaje()->y() + v.mensaje()->textHeight();
+    };
+    // Off the screen (a sheet rendered on its own), then on the screen, then rewritten there.
+    Ventana suelta;
+    suelta.mensaje()->setText(Idioma::getEtiqueta("deseaAbandonar"));
+    suelta.descripcion()->setText(Idioma::getEtiqueta("seraPenalizadoDobleApuesta"));
+    EXPECT_TRUE(apilados(suelta));
+    auto* v = abrir(Ventana::OTRO_ERROR);
+    v->descripcion()->setText("detalle");
+    v->mensaje()->setText("Una línea larga que ocupa más de un renglón en la ventana de mensajes");
+    EXPECT_TRUE(apilados(*v));
+}

@@ -23,7 +23,8 @@ VerticalScrollbar::VerticalScrollbar(platform::Stage* stage, platform::View* thu
 {
     if (track_ && thumb_) {
         topLimit_ = track_->y();
-        thumbRange_ = track_->height() - thumb_->height();
+        // A thumb taller than its track has nowhere to go; it stays at the top.
+        thumbRange_ = std::max(0.0, track_->height() - thumb_->height());
         bottomLimit_ = topLimit_ + thumbRange_;
     }
     if (window_ && content_)

@@ -184,8 +184,10 @@ Ventana::Ventana(const QString& name, platform::View* parent) : platform::View(n
     fondo_->addEventListener(E::STATE_CHANGED, this, [this](const Event&) { colorearTextos(); });
     colorearTextos();
     ordenarTextos();
-    // What the opener wrote before showing the window is laid out when it appears.
-    addEventListener(E::ADDED_TO_STAGE, this, [this](const Event&) { ordenarTextos(); });
+    // The block is centred on what the fields hold, so whoever writes them (a type, an opener,
+    // before or after the window is shown) gets the two texts stacked, never one over the other.
+    for (platform::TextField* t : {mensaje_, descripcion_})
+        connect(t, &platform::TextField::contentChanged, this, &Ventana::ordenarTextos);
     Aparicion::preparar(this);
 }
 

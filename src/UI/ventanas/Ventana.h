@@ -55,8 +55,7 @@ public:
     int tipoVentana() const { return tipoVentana_; }
     // Applies the type's row: buttons shown, texts, labels, background, built-in handlers.
     void etiquetar();
-    // Centres the main text and the description over the buttons; done after labelling and when
-    // the window is put on the screen (call it after writing the texts of a window on show).
+    // Centres the main text and the description over the buttons; runs whenever either changes.
     void ordenarTextos();
     // Removes the window from its view and deletes it later; harmless when already closed.
     void cerrarVentana();
