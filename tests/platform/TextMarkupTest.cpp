@@ -156,8 +156,8 @@ TEST(TextMarkup, HugeAndDeeplyNestedMarkupIsBounded)
 // cost was far beyond it even on a fast machine.
 TEST(TextMarkup, UnclosedTagsAndEntitiesCostLinearTime)
 {
-    for (const QString unit : {QStringLiteral("<a "), QStringLiteral("<a x='"), QStringLiteral("<b"),
-                               QStringLiteral("<a x=<a "), QStringLiteral("&")}) {
+    for (const QString& unit : {QStringLiteral("<a "), QStringLiteral("<a x='"), QStringLiteral("<b"),
+                                QStringLiteral("<a x=<a "), QStringLiteral("&")}) {
         QString hostile;
         while (hostile.size() < 200000)
             hostile += unit;
