@@ -33,6 +33,10 @@ inline const char* defaultFontFamily()
 // Markup limits: a longer text is cut before it is converted, and deeper nesting is flattened.
 constexpr int MAX_MARKUP_CHARS = 200000;
 constexpr int MAX_MARKUP_DEPTH = 64;
+// A "<" that does not close within this many characters, or with more attributes than this, is
+// text, not a tag; this keeps the conversion linear however a hostile text is written.
+constexpr int MAX_TAG_CHARS = 1024;
+constexpr int MAX_TAG_ATTRIBUTES = 16;
 
 // Largest blur radius a filter applies, in device pixels.
 constexpr int MAX_BLUR_PX = 64;

@@ -16,6 +16,9 @@ bool EventDispatcher::addEventListener(const QString& type, const QObject* owner
         return false;
     if (hasEventListener(type, owner, key))
         return false;
+    // Listeners of destroyed owners go here too, so that a dispatcher whose listeners come and go
+    // without removing themselves does not grow (nor keep what their functions hold).
+    prune();
     auto l = std::make_shared<Listener>();
     l->type = type;
     l->ownerAddress = owner;

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QList>
 #include <QRegularExpression>
+#include <QStringView>
+#include <algorithm>
 
 namespace platform::TextMarkup {
 
@@ -30,8 +32,12 @@ const QHash<QString, QChar>& namedEntities()
 // returns "&" for anything that is not a known entity.
 QString decodeEntity(const QString& s, qsizetype& i)
 {
-    const qsizetype semi = s.indexOf(QLatin1Char(';'), i + 1);
-    if (semi < 0 || semi - i > 10) {
+    // Entities are short: look no further than their longest form, so a run of bare "&" stays
+    // linear.
+    constexpr qsizetype longest = 10;
+    const qsizetype found = QStringView(s).mid(i + 1, longest).indexOf(QLatin1Char(';'));
+    const qsizetype semi = found < 0 ? -1 : i + 1 + found;
+    if (semi < 0) {
         ++i;
         return QStringLiteral("&");
     }
@@ -54,11 +60,13 @@ QString decodeEntity(const QString& s, qsizetype& i)
     return QStringLiteral("&");
 }
 
-// Parses the tag whose '<' is at s[i]; on success advances i past '>'.
+// Parses the tag whose '<' is at s[i]; on success advances i past '>'. Every scan stays within
+// MAX_TAG_CHARS of the '<', so a text full of unclosed tags costs linear time.
 bool parseTag(const QString& s, qsizetype& i, Tag* tag)
 {
     qsizetype j = i + 1;
-    const qsizetype n = s.size();
+    const qsizetype n = std::min(s.size(), i + display::MAX_TAG_CHARS);
+    const QStringView within = QStringView(s).first(n);
     if (j < n && s[j] == QLatin1Char('/')) {
         tag->closing = true;
         ++j;
@@ -69,6 +77,7 @@ bool parseTag(const QString& s, qsizetype& i, Tag* tag)
     if (j == nameStart)
         return false;
     tag->name = s.mid(nameStart, j - nameStart).toLower();
+    int attributes = 0;
     for (;;) {
         while (j < n && s[j].isSpace())
             ++j;
@@ -83,9 +92,13 @@ bool parseTag(const QString& s, qsizetype& i, Tag* tag)
             ++j;
             continue;
         }
+        if (++attributes > display::MAX_TAG_ATTRIBUTES)
+            return false;
         const qsizetype an = j;
+        // A "<" cannot be part of a name or a bare value: the tag is not one, and the "<" may
+        // start the next.
         while (j < n && !s[j].isSpace() && s[j] != QLatin1Char('=') && s[j] != QLatin1Char('>') &&
-               s[j] != QLatin1Char('/'))
+               s[j] != QLatin1Char('/') && s[j] != QLatin1Char('<'))
             ++j;
         const QString attr = s.mid(an, j - an).toLower();
         if (attr.isEmpty())
@@ -99,14 +112,14 @@ bool parseTag(const QString& s, qsizetype& i, Tag* tag)
                 ++j;
             if (j < n && (s[j] == QLatin1Char('"') || s[j] == QLatin1Char('\''))) {
                 const QChar q = s[j];
-                const qsizetype end = s.indexOf(q, j + 1);
+                const qsizetype end = within.indexOf(q, j + 1);
                 if (end < 0)
                     return false;
                 value = s.mid(j + 1, end - j - 1);
                 j = end + 1;
             } else {
                 const qsizetype vs = j;
-                while (j < n && !s[j].isSpace() && s[j] != QLatin1Char('>'))
+                while (j < n && !s[j].isSpace() && s[j] != QLatin1Char('>') && s[j] != QLatin1Char('<'))
                     ++j;
                 value = s.mid(vs, j - vs);
             }

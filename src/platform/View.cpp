@@ -749,17 +749,23 @@ void View::dispatchViewEvent(const ViewEvent& e)
             break;
     }
     QPointer<Stage> stage = e.bubbles ? Stage::ofScene(scene()) : nullptr;
-    if (!e.target)
-        const_cast<ViewEvent&>(e).target = this;
+    auto& event = const_cast<ViewEvent&>(e);
+    if (!event.target)
+        event.target = this;
+    // A listener may delete the target (a button that closes its window); later listeners then
+    // see no target rather than a dangling one.
+    const QPointer<View> target = event.target;
     for (const QPointer<View>& v : chain) {
         if (!v)
             continue;
+        event.target = target;
         e.currentTarget = v;
         v->dispatchEvent(e);
         if (e.propagationStopped())
             return;
     }
     if (stage) {
+        event.target = target;
         e.currentTarget = nullptr;
         stage->dispatchEvent(e);
     }

@@ -126,6 +126,19 @@ TEST(EventDispatcher, listenersOfADestroyedOwnerAreDropped)
     EXPECT_EQ(calls, QStringList({"ownerless"}));
 }
 
+TEST(EventDispatcher, aDestroyedOwnersListenerLetsGoOfWhatItHoldsWhenTheNextIsAdded)
+{
+    EventDispatcher d;
+    auto held = std::make_shared<int>(0);
+    auto owner = std::make_unique<QObject>();
+    d.addEventListener("x", owner.get(), [held](const Event&) {});
+    owner.reset();
+    EXPECT_EQ(held.use_count(), 2);
+    QObject next;
+    d.addEventListener("y", &next, [](const Event&) {});
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(EventDispatcher, anOwnerDestroyedByAnEarlierListenerIsNotCalled)
 {
     EventDispatcher d;

@@ -188,11 +188,16 @@ TEST_F(Pointer, ADraggedViewFollowsThePointerWithinItsLimits)
 TEST_F(Pointer, ListenersMayDeleteTheTarget)
 {
     bool stageHeard = false;
+    bool targetGone = false;
     button->addEventListener(E::CLICK, nullptr, [this](const platform::Event&) { delete window; });
-    stage().addEventListener(E::CLICK, nullptr, [&](const platform::Event&) { stageHeard = true; });
+    stage().addEventListener(E::CLICK, nullptr, [&](const platform::Event& e) {
+        stageHeard = true;
+        targetGone = e.as<PointerEvent>()->target == nullptr; // never a dangling view
+    });
     testkit::click(label);
     EXPECT_EQ(stage().layer(platform::Layer::Windows)->numChildren(), 0);
     EXPECT_TRUE(stageHeard);
+    EXPECT_TRUE(targetGone);
 }
 
 TEST(PointerLoneTree, ViewsOutsideAnySceneTakeClicksToo)

@@ -99,6 +99,21 @@ TEST(FakeHttp, answersFromItsTableOnTheNextTickAndHoldsTheRest)
     EXPECT_EQ(fx.http.count("https://a.com/lang/idioma-en.xml?v=1"), 2);
 }
 
+TEST(FakeImageLoader, keepsTheRealLoadersAddressRule)
+{
+    testkit::FakeServices fx;
+    const QImage red = testkit::FakeImageLoader::picture(4, 4, Qt::red);
+    fx.images.answer("https://f.example/a.png", red);
+    fx.images.answer("http://f.example/a.png", red);
+    QList<bool> got;
+    auto note = [&](const QImage& i) { got << !i.isNull(); };
+    Services::images().load(QUrl("https://f.example/a.png"), note);
+    Services::images().load(QUrl("http://f.example/a.png"), note);
+    fx.scheduler.flush();
+    EXPECT_EQ(got, QList<bool>({true, false}));
+    EXPECT_EQ(fx.images.loads().size(), 2);
+}
+
 TEST(FakeSoftKeyboard, notifiesListenersByOwner)
 {
     testkit::FakeServices fx;

@@ -1,7 +1,9 @@
 #include "platform/TextMarkup.h"
 
 #include "QtPrinters.h"
+#include "platform/DisplayConstants.h"
 
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -147,6 +149,30 @@ TEST(TextMarkup, HugeAndDeeplyNestedMarkupIsBounded)
     EXPECT_LT(rich.count("<b>"), 100);
     const QString huge(500000, QLatin1Char('a'));
     EXPECT_LE(TextMarkup::toPlainText(huge).size(), 200000);
+}
+
+// Texts full of tags or entities that never close once took minutes (every "<" and "&" scanned
+// to the end of the text); now each costs a bounded look ahead. The bound is generous: the old
+// cost was far beyond it even on a fast machine.
+TEST(TextMarkup, UnclosedTagsAndEntitiesCostLinearTime)
+{
+    for (const QString& unit : {QStringLiteral("<a "), QStringLiteral("<a x='"), QStringLiteral("<b"),
+                                QStringLiteral("<a x=<a "), QStringLiteral("&")}) {
+        QString hostile;
+        while (hostile.size() < 200000)
+            hostile += unit;
+        hostile += QStringLiteral(">");
+        QElapsedTimer clock;
+        clock.start();
+        const QString plain = TextMarkup::toPlainText(hostile);
+        EXPECT_LT(clock.elapsed(), 10000) << unit.toStdString();
+        EXPECT_FALSE(plain.isEmpty()) << unit.toStdString();
+    }
+    // A tag that does not close within the limit is text; a short one still reads as a tag.
+    const QString longTag =
+        QStringLiteral("<b ") + QString(display::MAX_TAG_CHARS, QLatin1Char('x')) + QStringLiteral(">bold");
+    EXPECT_TRUE(TextMarkup::toPlainText(longTag).startsWith(QStringLiteral("<b ")));
+    EXPECT_EQ(TextMarkup::toPlainText(QStringLiteral("<b x=\"1\">bold</b> &amp; &lt;")), "bold & <");
 }
 
 } // namespace

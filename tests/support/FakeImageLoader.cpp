@@ -1,5 +1,7 @@
 #include "FakeImageLoader.h"
 
+#include "platform/UrlPolicy.h"
+
 #include <QPointer>
 
 namespace testkit {
@@ -20,7 +22,9 @@ int FakeImageLoader::count(const QString& url) const
 void FakeImageLoader::load(const QUrl& url, Callback cb, const QObject* owner)
 {
     loads_.append(url);
-    const QImage image = table_.value(url.toString());
+    // The real loader's address rule holds here too, so a caller that forgets to switch a photo
+    // address to https sees the failure in its tests.
+    const QImage image = platform::url::allowedForFetch(url) ? table_.value(url.toString()) : QImage();
     QPointer<const QObject> guard(owner);
     scheduler_.callLater(
         0,

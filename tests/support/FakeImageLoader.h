@@ -10,7 +10,8 @@
 namespace testkit {
 
 // ImageLoader that answers from a table of address -> picture on the next scheduler tick (a null
-// image for an address not in the table) and records every load.
+// image for an address not in the table, or one the real loader refuses, such as remote http)
+// and records every load.
 class FakeImageLoader final : public QObject, public platform::ImageLoader {
     Q_OBJECT
 public:
