@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReinicioCliente.h"
 #include "ComunicacionLogicaServidor/ComunicacionEvent.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
@@ -62,17 +63,7 @@ protected:
 
     static void reiniciarTodo()
     {
-        NetDealer::reiniciar();
-        NetDealer::setIrASala({});
-        ChatManager::reiniciar();
-        MesasOnline::reiniciar();
-        JugadoresOnline::reiniciar();
-        Ranking::reiniciar();
-        Usuario::reiniciar();
-        Opciones::reiniciar();
-        Servidor::reiniciar();
-        DatosInicio::reiniciar();
-        Despliegue::limpiar();
+        testkit::reiniciarCliente();
     }
 
     void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }

@@ -1,5 +1,6 @@
 // The dealer against the scripted server over loopback: the real socket transport, frames and
 // scrambler, with scene stand-ins that do what the login and lobby scenes do.
+#include "ReinicioCliente.h"
 #include "DebugCapture.h"
 #include "FakeServices.h"
 #include "RecordingDelegates.h"
@@ -120,16 +121,7 @@ protected:
 
     static void reiniciarTodo()
     {
-        NetDealer::reiniciar();
-        ChatManager::reiniciar();
-        MesasOnline::reiniciar();
-        JugadoresOnline::reiniciar();
-        Ranking::reiniciar();
-        Usuario::reiniciar();
-        Opciones::reiniciar();
-        Servidor::reiniciar();
-        DatosInicio::reiniciar();
-        Despliegue::limpiar();
+        testkit::reiniciarCliente();
     }
 
     static bool spin(const std::function<bool()>& cond) { return testkit::spinUntil(cond, 15000); }

@@ -1,5 +1,6 @@
 // The whole client against the scripted server over loopback: the main view started from the
 // page's parameters, the real socket transport, dealer, scenes, login view and lobby shell.
+#include "ReinicioCliente.h"
 #include "DebugCapture.h"
 #include "FakeServices.h"
 #include "QtPrinters.h"
@@ -76,19 +77,7 @@ protected:
 
     static void reiniciarTodo()
     {
-        NetDealer::reiniciar();
-        Factory::reiniciar();
-        MesaRules::reiniciar();
-        Idioma::reiniciar();
-        ChatManager::reiniciar();
-        MesasOnline::reiniciar();
-        JugadoresOnline::reiniciar();
-        Ranking::reiniciar();
-        Usuario::reiniciar();
-        Opciones::reiniciar();
-        Servidor::reiniciar();
-        DatosInicio::reiniciar();
-        Despliegue::limpiar();
+        testkit::reiniciarCliente();
     }
 
     QVariantMap parametros() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReinicioCliente.h"
 #include "FakeServices.h"
 #include "JsonPrinters.h"
 #include "QtPrinters.h"
@@ -34,14 +35,8 @@ protected:
     {
         Facebook::reiniciar();
         AdsManager::reiniciar();
-        Opciones::reiniciar();
+        testkit::reiniciarCliente();
         Opciones::setIsApp(false);
-        Servidor::reiniciar();
-        DatosInicio::reiniciar();
-        Usuario::reiniciar();
-        JugadoresOnline::reiniciar();
-        Despliegue::limpiar();
-        Ranking::reiniciar();
     }
 
     testkit::FakeServices fx;

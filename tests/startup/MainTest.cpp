@@ -1,5 +1,6 @@
 // The main view's start-up paths without a server: the web start's settings, the installed app's
 // handler seam, the room checks and the page's room change.
+#include "ReinicioCliente.h"
 #include "UI/Main.h"
 
 #include "FakeServices.h"
@@ -45,17 +46,7 @@ protected:
     }
     static void reiniciarTodo()
     {
-        NetDealer::reiniciar();
-        Factory::reiniciar();
-        MesaRules::reiniciar();
-        Idioma::reiniciar();
-        MesasOnline::reiniciar();
-        JugadoresOnline::reiniciar();
-        Usuario::reiniciar();
-        Opciones::reiniciar();
-        Servidor::reiniciar();
-        DatosInicio::reiniciar();
-        Despliegue::limpiar();
+        testkit::reiniciarCliente();
     }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
