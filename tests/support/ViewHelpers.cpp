@@ -106,55 +106,51 @@ bool click(View* v)
     return clickAt(v, centreOf(v));
 }
 
-bool clickAt(View* anyInTree, const QPointF& p)
+// Runs a pointer gesture at p over the tree of `v`; true when p lands on v or inside it.
+static bool gesture(View* v, const QPointF& p, const std::function<void(PointerInput&)>& steps)
 {
     bool hit = false;
-    QPointer<View> guard = anyInTree;
-    withInput(anyInTree, [&](PointerInput& in) {
-        hit = lands(in, anyInTree, p);
-        in.move(p);
-        in.press(p);
-        in.release(p);
+    withInput(v, [&](PointerInput& in) {
+        hit = lands(in, v, p);
+        steps(in);
     });
     return hit;
 }
 
+bool clickAt(View* anyInTree, const QPointF& p)
+{
+    return gesture(anyInTree, p, [&](PointerInput& in) {
+        in.move(p);
+        in.press(p);
+        in.release(p);
+    });
+}
+
 bool doubleClick(View* v)
 {
-    bool hit = false;
     const QPointF p = centreOf(v);
-    withInput(v, [&](PointerInput& in) {
-        hit = lands(in, v, p);
+    return gesture(v, p, [&](PointerInput& in) {
         in.move(p);
         in.press(p);
         in.release(p);
         in.press(p, true);
         in.release(p);
     });
-    return hit;
 }
 
 bool press(View* v)
 {
-    bool hit = false;
     const QPointF p = centreOf(v);
-    withInput(v, [&](PointerInput& in) {
-        hit = lands(in, v, p);
+    return gesture(v, p, [&](PointerInput& in) {
         in.move(p);
         in.press(p);
     });
-    return hit;
 }
 
 bool release(View* v)
 {
-    bool hit = false;
     const QPointF p = centreOf(v);
-    withInput(v, [&](PointerInput& in) {
-        hit = lands(in, v, p);
-        in.release(p);
-    });
-    return hit;
+    return gesture(v, p, [&](PointerInput& in) { in.release(p); });
 }
 
 void hover(View* v)
