@@ -1,0 +1,6 @@
+#include "UI/mesa/PanelGanadoresOrdenados.h"
+
+PanelGanadoresOrdenados::PanelGanadoresOrdenados(platform::View* parent)
+    : platform::View(QStringLiteral("panelGanadoresOrdenados"), parent)
+{
+}
