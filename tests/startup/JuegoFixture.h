@@ -74,6 +74,10 @@ public:
     void registerSaldo() override { llamadas << "registerSaldo"; }
     void jugar(Mesa* m) override { llamadas << "jugar:" + (m ? m->nombre() : QStringLiteral("-")); }
     void dejoDeJugar() override { llamadas << "dejoDeJugar"; }
+    void initListaMesas() override { llamadas << "initListaMesas"; }
+    void agregarMesa(Mesa* m) override { llamadas << "agregarMesa:" + m->nombre(); }
+    void mesaCerrada(Mesa* m) override { llamadas << "mesaCerrada:" + m->nombre(); }
+    void cargarValoresCrearMesa() override { llamadas << "cargarValoresCrearMesa"; }
 };
 
 // The main view as the running game sees it: a root with a login view and a recording shell.

@@ -268,3 +268,11 @@ void FondoFijo::dejoDeJugar()
     frame_ = 1;
     refrescar();
 }
+
+void FondoFijo::initListaMesas() {}
+
+void FondoFijo::agregarMesa(Mesa*) {}
+
+void FondoFijo::mesaCerrada(Mesa*) {}
+
+void FondoFijo::cargarValoresCrearMesa() {}

@@ -39,6 +39,10 @@ public:
     void registerSaldo() override;
     void jugar(Mesa* mesa) override;
     void dejoDeJugar() override;
+    void initListaMesas() override;
+    void agregarMesa(Mesa* mesa) override;
+    void mesaCerrada(Mesa* mesa) override;
+    void cargarValoresCrearMesa() override;
 
     // 1 the lobby view, 10 the table view.
     int frame() const { return frame_; }

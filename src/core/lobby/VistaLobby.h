@@ -34,4 +34,12 @@ public:
     // The table view to the front for the user's table, and back to the lobby view.
     virtual void jugar(Mesa* mesa) = 0;
     virtual void dejoDeJugar() = 0;
+
+    // The table list of the lobby page: set up at the lobby scene's set-up, then fed every table
+    // of the registry once it is ready, each created table and each removed one.
+    virtual void initListaMesas() = 0;
+    virtual void agregarMesa(Mesa* mesa) = 0;
+    virtual void mesaCerrada(Mesa* mesa) = 0;
+    // The create-table form reads its choices from the rules and the user's stored settings.
+    virtual void cargarValoresCrearMesa() = 0;
 };
