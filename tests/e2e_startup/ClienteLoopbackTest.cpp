@@ -1,9 +1,9 @@
 // The whole client against the scripted server over loopback: the main view started from the
 // page's parameters, the real socket transport, dealer, scenes, login view and lobby shell.
-#include "ReinicioCliente.h"
 #include "DebugCapture.h"
 #include "FakeServices.h"
 #include "QtPrinters.h"
+#include "ReinicioCliente.h"
 #include "ScriptedPeer.h"
 #include "SpinUntil.h"
 #include "UI/Idioma.h"
@@ -75,10 +75,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void reiniciarTodo()
-    {
-        testkit::reiniciarCliente();
-    }
+    static void reiniciarTodo() { testkit::reiniciarCliente(); }
 
     QVariantMap parametros() const
     {
@@ -131,15 +128,39 @@ protected:
         peer->send("19", {"7", "Beto", "0", "", YO, "Ana Maria", "1", "", "8", "Caro", "2", ""});
         ASSERT_TRUE(spin([&] { return escenas().size() == 3; }));
     }
+    // The shell's open window of that type, wherever on the stage it opened.
     Ventana* ventanaDelShell(int tipo) const
     {
-        FondoFijo* shell = main->lobby();
-        if (!shell)
-            return nullptr;
-        for (platform::View* v : shell->childViews())
-            if (auto* w = dynamic_cast<Ventana*>(v); w && w->tipoVentana() == tipo)
+        for (QGraphicsItem* it : stage->scene()->items())
+            if (auto* w = dynamic_cast<Ventana*>(it); w && w->tipoVentana() == tipo)
                 return w;
         return nullptr;
+    }
+    // The window is what the player sees and reaches: the pointer lands on its OK button, and the
+    // stage's picture (as --screenshot writes it) shows its panel where the login view would be.
+    void seVeArribaDeTodo(Ventana* ventana)
+    {
+        fx.scheduler.advance(1000); // the window's entrance
+        platform::View* blanco = stage->pointer().targetAt(testkit::centreOf(ventana->botonAceptar()));
+        EXPECT_TRUE(blanco && ventana->botonAceptar()->containsView(blanco));
+        const QPoint centro = ventana->fondo()->stageBounds().center().toPoint();
+        const QImage con = stage->renderToImage();
+        ventana->setVisible(false);
+        const QImage sin = stage->renderToImage();
+        ventana->setVisible(true);
+        EXPECT_NE(con.pixel(centro), sin.pixel(centro));
+        if (!qEnvironmentVariableIsEmpty("CARDCLIENT_TEST_PNG"))
+            con.save(qEnvironmentVariable("CARDCLIENT_TEST_PNG") + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+    }
+    // OK on the cannot-connect window leads to the goodbye view.
+    void okLlevaALaDespedida()
+    {
+        ASSERT_TRUE(testkit::click(ventanaDelShell(Ventana::ERROR_CONECTAR)->botonAceptar()));
+        EXPECT_EQ(escenas(), QStringList{"LogoutScene"});
+        auto* adios = main->child<Logout>("logout");
+        ASSERT_NE(adios, nullptr);
+        EXPECT_EQ(main->childIndex(adios), main->numChildren() - 1);
     }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
@@ -318,4 +339,36 @@ TEST_F(Cliente, aStartWithoutPasswordOrWithTooFewPortsShowsWhyAndConnectsNowhere
     EXPECT_TRUE(main->login()->campoMensaje()->text().contains("La sala 3 no tiene puerto"));
     testkit::spinPending();
     EXPECT_EQ(peer->connections(), 0);
+}
+
+TEST_F(Cliente, aRefusedLoginShowsTheCannotConnectWindowAboveTheLoginViewAndLeadsToTheGoodbyeView)
+{
+    iniciar(parametros());
+    ASSERT_TRUE(llegaron(*peer, 1));
+    peer->send("666", {"0E100"});
+    ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::ERROR_CONECTAR) != nullptr; }));
+    EXPECT_TRUE(main->login()->isVisible());
+    seVeArribaDeTodo(ventanaDelShell(Ventana::ERROR_CONECTAR));
+    okLlevaALaDespedida();
+}
+
+TEST_F(Cliente, anUnreachableServerEndsInTheCannotConnectWindowAboveTheLoginView)
+{
+    QVariantMap p = parametros();
+    const quint16 puerto = peer->port();
+    peer.reset(); // nobody listens there any more
+    p["puertos"] = QString::number(puerto);
+    testkit::DebugCapture captura;
+    const auto rechazos = [] { return testkit::DebugCapture::all().count(QStringLiteral("socket error")); };
+    iniciar(p);
+    // The link tries for about 40 s, one attempt every 2 s, then gives up away from a table.
+    for (int i = 0; i < 30 && !ventanaDelShell(Ventana::ERROR_CONECTAR); ++i) {
+        const qsizetype antes = rechazos();
+        spin([&] { return rechazos() > antes; });
+        fx.scheduler.advance(2000);
+    }
+    ASSERT_NE(ventanaDelShell(Ventana::ERROR_CONECTAR), nullptr);
+    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
+    seVeArribaDeTodo(ventanaDelShell(Ventana::ERROR_CONECTAR));
+    okLlevaALaDespedida();
 }

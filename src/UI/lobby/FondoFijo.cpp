@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
+#include "platform/TopWindows.h"
 #include "platform/ViewEvents.h"
 
 #include <QPainter>
@@ -137,7 +138,8 @@ void FondoFijo::refrescar()
 
 void FondoFijo::agregarArriba(View* v)
 {
-    addChild(v);
+    // Above whatever covers the stage now (the login view too), not only above the shell.
+    platform::addOnTop(v, this);
 }
 
 void FondoFijo::informarErrorConectar(std::function<void()> alAceptar)
