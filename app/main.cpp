@@ -16,6 +16,7 @@
 #include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/MainArgumentos.h"
+#include "UI/MainLineaComandos.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "core/Factory.h"
@@ -28,7 +29,6 @@
 #include "platform/Stage.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
@@ -45,36 +45,33 @@ int fallar(const QString& mensaje)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("cardclient");
+    // The command line first: --help and a bad argument need no display.
+    QStringList argumentos;
+    for (int i = 0; i < argc; ++i)
+        argumentos << QString::fromLocal8Bit(argv[i]);
+    const MainLineaComandos cli = MainLineaComandos::leer(argumentos);
+    if (cli.resultado == MainLineaComandos::Resultado::Ayuda) {
+        QTextStream(stdout) << cli.texto;
+        return 0;
+    }
+    if (cli.resultado == MainLineaComandos::Resultado::Error)
+        return fallar(cli.texto);
 
-    QCommandLineParser cli;
-    cli.setApplicationDescription("The card-game client.");
-    cli.addHelpOption();
-    QCommandLineOption params("params", "Start parameters: a JSON object of names to texts.", "FILE");
-    QCommandLineOption param("param", "One start parameter (repeatable, applied after --params).",
-                             "name=value");
-    QCommandLineOption deployment(
-        "deployment", "Deployment settings: a JSON object (else $CARDCLIENT_DEPLOYMENT).", "FILE");
-    QCommandLineOption appMode("app", "Start like the installed app.");
-    QCommandLineOption screenshot("screenshot", "Render the stage to FILE (PNG) and exit.", "FILE");
-    QCommandLineOption afterMs("after-ms", "Delay before the screenshot, in milliseconds.", "N", "0");
-    QCommandLineOption log("log", "Write the debug output to FILE.", "FILE");
-    QCommandLineOption gallery("gallery", "Render every control and window to FILE (PNG) and exit.", "FILE");
-    cli.addOptions({params, param, deployment, appMode, screenshot, afterMs, log, gallery});
-    cli.process(app);
-    if (cli.isSet(log) && !platform::logToFile(cli.value(log)))
+    if (!cli.log.isEmpty() && !platform::logToFile(cli.log))
         qWarning("cannot open the log file");
 
-    if (cli.isSet(gallery)) {
+    if (!cli.gallery.isEmpty()) {
+        QApplication app(argc, argv);
         platform::Services::installDefaults();
-        const int rc = Galeria::ejecutar(cli.value(gallery));
+        const int rc = Galeria::ejecutar(cli.gallery);
         platform::Services::reset();
         return rc;
     }
 
-    const QString despliegue = cli.isSet(deployment)
-                                   ? cli.value(deployment)
+    // The files the command line names are read before the display too: a bad one is an
+    // argument error.
+    const QString despliegue = !cli.deployment.isEmpty()
+                                   ? cli.deployment
                                    : qEnvironmentVariable(MainArgumentos::VARIABLE_DESPLIEGUE);
     if (!despliegue.isEmpty()) {
         const QString error = Despliegue::aplicarArchivo(despliegue);
@@ -82,12 +79,13 @@ int main(int argc, char** argv)
             return fallar(error);
     }
     QMap<QString, QString> parametros;
-    const QString error =
-        MainArgumentos::leerParametros(cli.value(params), cli.values(param),
-                                       qEnvironmentVariable(MainArgumentos::VARIABLE_PASSWORD), &parametros);
+    const QString error = MainArgumentos::leerParametros(
+        cli.params, cli.param, qEnvironmentVariable(MainArgumentos::VARIABLE_PASSWORD), &parametros);
     if (!error.isEmpty())
         return fallar(error);
 
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("cardclient");
     platform::Services::installDefaults();
     platform::Services::setHostPage(std::make_unique<platform::DesktopHostPage>(parametros));
     Main::registrarVistas(platform::Services::assets());
@@ -97,7 +95,7 @@ int main(int argc, char** argv)
         platform::Stage stage;
         stage.setWindowTitle(QStringLiteral("cardclient"));
         QPointer<Main> main;
-        if (cli.isSet(appMode)) {
+        if (cli.app) {
             // The launcher shows the splash, loads the client and starts it the mobile way.
             ArranqueApp::preparar(stage, parametros);
             ArranqueApp::iniciar(stage, [&main] {
@@ -110,11 +108,9 @@ int main(int argc, char** argv)
             stage.add(main, platform::Layer::Table);
             main->alCargarModulo();
         }
-        if (cli.isSet(screenshot)) {
-            const QString file = cli.value(screenshot);
-            bool ok = false;
-            const int delay = cli.value(afterMs).toInt(&ok);
-            QTimer::singleShot(ok && delay > 0 ? delay : 0, &stage,
+        if (!cli.screenshot.isEmpty()) {
+            const QString file = cli.screenshot;
+            QTimer::singleShot(cli.afterMs, &stage,
                                [&stage, file] { QApplication::exit(stage.savePng(file) ? 0 : 1); });
         } else {
             stage.show();

@@ -93,7 +93,7 @@ void Login::setStatus(const QString& clave)
     etiquetar();
 }
 
-void Login::mostrarError(const QString& clave, const QString& detalle)
+void Login::mostrarError(const QString& clave, const QList<Linea>& detalle)
 {
     detalle_ = detalle;
     reloj_->setVisible(false);
@@ -103,9 +103,15 @@ void Login::mostrarError(const QString& clave, const QString& detalle)
 
 void Login::etiquetar()
 {
-    QString texto = status_.isEmpty() ? QString() : Idioma::getEtiqueta(status_);
-    if (!detalle_.isEmpty())
-        texto += (texto.isEmpty() ? QString() : QStringLiteral("\n")) + detalle_;
-    campoMensaje_->setText(texto);
+    QStringList lineas;
+    if (!status_.isEmpty())
+        lineas << Idioma::getEtiqueta(status_);
+    for (const Linea& linea : detalle_) {
+        QString texto = Idioma::getEtiqueta(linea.clave);
+        for (const QString& valor : linea.valores)
+            texto = Idioma::reemplazar(texto, QStringLiteral("%"), valor);
+        lineas << texto;
+    }
+    campoMensaje_->setText(lineas.join(u'\n'));
     botonFacebook_->etiquetar(Idioma::getEtiqueta("ingresar"));
 }

@@ -2,6 +2,8 @@
 
 #include "platform/View.h"
 
+#include <QStringList>
+
 class BotonComun;
 class Medallon;
 
@@ -25,9 +27,16 @@ public:
     void etiquetar();
     void show() { setVisible(true); }
     void hide() { setVisible(false); }
+    // One line of the status: a language key of the etiquetas section and the values that take
+    // the places of its "%" marks, in order.
+    struct Linea {
+        QString clave;
+        QStringList valores;
+        bool operator==(const Linea&) const = default;
+    };
     // A start that cannot go on: the busy clock stops and the status line shows the key's text,
-    // then `detalle` (plain text) on a line of its own.
-    void mostrarError(const QString& clave, const QString& detalle = {});
+    // then each line of `detalle` on a line of its own, all in the current language.
+    void mostrarError(const QString& clave, const QList<Linea>& detalle = {});
 
     platform::View* reloj() const { return reloj_; }
     Medallon* medallon() const { return medallon_; }
@@ -45,6 +54,6 @@ private:
     platform::View* fondoBotonFacebook_ = nullptr;
     platform::TextField* campoMensaje_ = nullptr;
     QString status_;
-    QString detalle_;
+    QList<Linea> detalle_;
     bool anunciado_ = false;
 };

@@ -245,27 +245,54 @@ void Main::setupFactory()
     Factory::registerFactory(MainModalidades::crearFactory(modo));
 }
 
-QString Main::errorInicio()
+namespace {
+// The login view's words for a server setting that cannot connect.
+// idioma: etiquetas inicioFaltaServidorJuego inicioClaveInvalida inicioSalaSinPuerto inicioPuertoInvalido
+Login::Linea lineaDe(const Servidor::Problema& problema)
 {
-    QStringList problemas;
+    QStringList valores;
+    for (int n : problema.numeros)
+        valores << QString::number(n);
+    switch (problema.tipo) {
+    case Servidor::Problema::FaltaServidor:
+        return {QStringLiteral("inicioFaltaServidorJuego"), valores};
+    case Servidor::Problema::ClaveInvalida:
+        return {QStringLiteral("inicioClaveInvalida"), valores};
+    case Servidor::Problema::SalaSinPuerto:
+        return {QStringLiteral("inicioSalaSinPuerto"), valores};
+    case Servidor::Problema::PuertoInvalido:
+        break;
+    }
+    return {QStringLiteral("inicioPuertoInvalido"), valores};
+}
+} // namespace
+
+QList<Login::Linea> Main::errorInicio()
+{
+    // idioma: etiquetas inicioFaltaUsuario inicioFaltaPassword inicioFaltanDatosServidor
+    QList<Login::Linea> problemas;
     if (!Usuario::configurado() || Usuario::ID().isEmpty())
-        problemas << QStringLiteral("Falta el usuario (idJugadorWeb).");
+        problemas.append(Login::Linea{QStringLiteral("inicioFaltaUsuario"), {}});
     if (!Usuario::configurado() || Usuario::password().isEmpty())
-        problemas << QStringLiteral("Falta la contraseña (passwordWeb).");
-    const QString servidor = Servidor::configurado() ? Servidor::errorConfiguracion()
-                                                     : QStringLiteral("Faltan los datos del servidor.");
-    if (!servidor.isEmpty())
-        problemas << servidor;
-    return problemas.join(u'\n');
+        problemas.append(Login::Linea{QStringLiteral("inicioFaltaPassword"), {}});
+    if (!Servidor::configurado())
+        problemas.append(Login::Linea{QStringLiteral("inicioFaltanDatosServidor"), {}});
+    else
+        for (const Servidor::Problema& p : Servidor::errorConfiguracion())
+            problemas.append(lineaDe(p));
+    return problemas;
 }
 
 void Main::onUIReady(const platform::Event* e)
 {
     if (e)
         removeEventListener(QString::fromLatin1(UI_READY), this, CLAVE_UI_READY);
-    const QString error = errorInicio();
+    const QList<Login::Linea> error = errorInicio();
     if (!error.isEmpty()) {
-        qCWarning(lcStart).noquote() << "cannot start:" << error;
+        QStringList claves;
+        for (const Login::Linea& l : error)
+            claves << l.clave + (l.valores.isEmpty() ? QString() : u' ' + l.valores.join(u' '));
+        qCWarning(lcStart).noquote() << "cannot start:" << claves.join(QStringLiteral(", "));
         if (Login* vista = login())
             // idioma: etiquetas errorConfiguracion
             vista->mostrarError(QStringLiteral("errorConfiguracion"), error);

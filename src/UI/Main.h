@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Login.h"
 #include "core/RaizJuego.h"
 #include "platform/View.h"
 
@@ -12,7 +13,6 @@
 
 class FondoFijo;
 class Juego;
-class Login;
 class MobileHandler;
 
 namespace platform {
@@ -86,8 +86,8 @@ public:
     bool pedirCambioSalaAPagina(const QString& sala);
     void rescale();
 
-    // Why a start cannot connect ("" when it can).
-    static QString errorInicio();
+    // Why a start cannot connect (nothing when it can), as lines of the login view.
+    static QList<Login::Linea> errorInicio();
 
     platform::View* vistaRaiz() override { return this; }
     QString pantalla() const { return pantalla_; }

@@ -33,16 +33,16 @@ QString Despliegue::aplicarArchivo(const QString& ruta)
 {
     QFile archivo(ruta);
     if (!archivo.open(QIODevice::ReadOnly))
-        return QStringLiteral("no se puede abrir %1").arg(ruta);
+        return QStringLiteral("cannot read the deployment file %1").arg(ruta);
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(archivo.readAll(), &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("%1: JSON no válido en la posición %2 (%3)")
+        return QStringLiteral("the deployment file %1 is not valid JSON at offset %2 (%3)")
             .arg(ruta)
             .arg(error.offset)
             .arg(error.errorString());
     if (!doc.isObject())
-        return QStringLiteral("%1: se esperaba un objeto JSON").arg(ruta);
+        return QStringLiteral("the deployment file %1 is not a JSON object").arg(ruta);
     aplicar(doc.object());
     return {};
 }

@@ -143,22 +143,19 @@ int Servidor::puerto()
     return i < 0 ? 0 : comoPuerto(s.puertos_[i]);
 }
 
-QString Servidor::errorConfiguracion()
+QList<Servidor::Problema> Servidor::errorConfiguracion()
 {
     const Servidor& s = datos();
-    QStringList problemas;
+    QList<Problema> problemas;
     if (s.host_.isEmpty())
-        problemas << QStringLiteral("Falta el servidor del juego (servidorWeb).");
+        problemas.append(Problema{Problema::FaltaServidor, {}});
     if (!esSemillaValida(s.semilla_))
-        problemas << QStringLiteral("Falta la clave del juego (semilla) o no es de %1 letras minúsculas.")
-                         .arg(LimitesConfig::LARGO_SEMILLA);
+        problemas.append(Problema{Problema::ClaveInvalida, {LimitesConfig::LARGO_SEMILLA}});
     const int posicion = P::entero(s.salaActual_);
     const int i = indiceSala(s.salaActual_, s.puertos_.size());
     if (i < 0)
-        problemas << QStringLiteral("La sala %1 no tiene puerto: hay %2 puertos configurados.")
-                         .arg(posicion)
-                         .arg(s.puertos_.size());
+        problemas.append(Problema{Problema::SalaSinPuerto, {posicion, int(s.puertos_.size())}});
     else if (comoPuerto(s.puertos_[i]) == 0)
-        problemas << QStringLiteral("El puerto de la sala %1 no es válido.").arg(posicion);
-    return problemas.join(u'\n');
+        problemas.append(Problema{Problema::PuertoInvalido, {posicion}});
+    return problemas;
 }

@@ -34,9 +34,18 @@ public:
     static QString salaActual();
     static void setSalaActual(const QString& sala);
 
-    // Why the game connection cannot be made with these settings ("" when it can): no host, no
+    // A reason the game connection cannot be made, with the numbers its text shows: the room's
+    // position and the number of ports (SalaSinPuerto), the room's position (PuertoInvalido), the
+    // length a key has (ClaveInvalida). The views word it in the player's language.
+    struct Problema {
+        enum Tipo { FaltaServidor, ClaveInvalida, SalaSinPuerto, PuertoInvalido };
+        Tipo tipo;
+        QList<int> numeros;
+        bool operator==(const Problema&) const = default;
+    };
+    // Why the game connection cannot be made with these settings (none when it can): no host, no
     // valid scrambler key, no valid port for the current room. Never holds the key.
-    static QString errorConfiguracion();
+    static QList<Problema> errorConfiguracion();
 
 private:
     static Servidor& datos();

@@ -33,7 +33,7 @@ TEST_F(DespliegueTest, aBadFileIsRefusedWithoutQuotingIt)
     const QList<QByteArray> malos = {R"({"passwordWeb": "secreto")", R"(["secreto"])"};
     for (const QByteArray& contenido : malos) {
         const QString error = Despliegue::aplicarArchivo(escribir(contenido));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_TRUE(error.startsWith("the deployment file ")) << error.toStdString();
         EXPECT_FALSE(error.contains("secreto"));
     }
     EXPECT_FALSE(Despliegue::aplicarArchivo(dir.filePath("no-existe.json")).isEmpty());

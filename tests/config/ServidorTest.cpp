@@ -1,4 +1,5 @@
 #include "ConfigFixture.h"
+#include "config/LimitesConfig.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,7 +27,7 @@ TEST_F(ServidorTest, textRoomsPairUpAndTheCurrentRoomPicksItsPort)
     EXPECT_EQ(Servidor::salas(), QStringList({"1", "Norte", "2", "Sur"}));
     EXPECT_EQ(Servidor::puerto(), 8186);
     EXPECT_EQ(Servidor::semilla(), "abcdefg");
-    EXPECT_EQ(Servidor::errorConfiguracion(), "");
+    EXPECT_TRUE(Servidor::errorConfiguracion().isEmpty());
     Servidor::setSalaActual("1");
     EXPECT_EQ(Servidor::puerto(), 8185);
 }
@@ -36,14 +37,15 @@ TEST_F(ServidorTest, currentRoomThreeWithoutPortsUsesTheThirdDefaultPort)
     iniciarWeb({{"salaActual", "3"}});
     EXPECT_EQ(Servidor::puertos(), QStringList(3, "8185"));
     EXPECT_EQ(Servidor::puerto(), 8185);
-    EXPECT_EQ(Servidor::errorConfiguracion(), "");
+    EXPECT_TRUE(Servidor::errorConfiguracion().isEmpty());
 }
 
 TEST_F(ServidorTest, tooFewPortsForTheCurrentRoomIsAConfigurationError)
 {
     iniciarWeb({{"salas", "1|A|2|B|3|C"}, {"puertos", "8185|8186"}, {"salaActual", "3"}});
     EXPECT_EQ(Servidor::puerto(), 0);
-    EXPECT_EQ(Servidor::errorConfiguracion(), "La sala 3 no tiene puerto: hay 2 puertos configurados.");
+    EXPECT_EQ(Servidor::errorConfiguracion(),
+              QList<Servidor::Problema>({{Servidor::Problema::SalaSinPuerto, {3, 2}}}));
     for (const char* sala : {"0", "-1", "abc", "99999999999"}) {
         Servidor::setSalaActual(sala);
         EXPECT_EQ(Servidor::puerto(), 0) << sala;
@@ -56,7 +58,9 @@ TEST_F(ServidorTest, aPortThatIsNoPortIsAConfigurationError)
     for (const char* puerto : {"abc", "0", "70000", ""}) {
         iniciarWeb({{"puertos", puerto}});
         EXPECT_EQ(Servidor::puerto(), 0) << puerto;
-        EXPECT_EQ(Servidor::errorConfiguracion(), "El puerto de la sala 1 no es válido.") << puerto;
+        EXPECT_EQ(Servidor::errorConfiguracion(),
+                  QList<Servidor::Problema>({{Servidor::Problema::PuertoInvalido, {1}}}))
+            << puerto;
     }
 }
 
@@ -65,10 +69,10 @@ TEST_F(ServidorTest, missingHostOrKeyIsReportedWithoutShowingTheKey)
     Despliegue::limpiar();
     desplegar({{"semilla", "ABCDEFG"}});
     iniciarWeb();
-    const QString error = Servidor::errorConfiguracion();
-    EXPECT_TRUE(error.contains("servidorWeb"));
-    EXPECT_TRUE(error.contains("semilla"));
-    EXPECT_FALSE(error.contains("ABCDEFG"));
+    EXPECT_EQ(
+        Servidor::errorConfiguracion(),
+        QList<Servidor::Problema>({{Servidor::Problema::FaltaServidor, {}},
+                                   {Servidor::Problema::ClaveInvalida, {LimitesConfig::LARGO_SEMILLA}}}));
     EXPECT_EQ(Servidor::puerto(), 8185);
 }
 

@@ -1,10 +1,10 @@
 // The main view's start-up paths without a server: the web start's settings, the installed app's
 // handler seam, the room checks and the page's room change.
-#include "ReinicioCliente.h"
 #include "UI/Main.h"
 
 #include "FakeServices.h"
 #include "QtPrinters.h"
+#include "ReinicioCliente.h"
 #include "UI/Idioma.h"
 #include "UI/Login.h"
 #include "config/DatosInicio.h"
@@ -44,10 +44,7 @@ protected:
         reiniciarTodo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void reiniciarTodo()
-    {
-        testkit::reiniciarCliente();
-    }
+    static void reiniciarTodo() { testkit::reiniciarCliente(); }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
     platform::Stage stage;
@@ -59,6 +56,7 @@ protected:
 TEST_F(MainTest, aPageWithoutParametersStartsTrucoInSpanishInOneRoomButCannotLogInAsAnyone)
 {
     main->alCargarModulo();
+    fx.scheduler.advance(0); // the packaged language file
     EXPECT_TRUE(main->started());
     EXPECT_EQ(Opciones::modalidad(), "truco_uy");
     EXPECT_EQ(Opciones::idioma(), "es");
@@ -113,4 +111,21 @@ TEST_F(MainTest, roomsAreCheckedAgainstTheRoomListAndThePageIsCalledWithTheIdAlo
     ASSERT_EQ(fx.hostPage.calls().size(), 1);
     EXPECT_EQ(fx.hostPage.calls().first().function, "cambiarSala");
     EXPECT_EQ(fx.hostPage.calls().first().args, QStringList{"2"});
+}
+
+TEST_F(MainTest, theReasonsAStartCannotConnectSpeakThePlayersLanguageEveryLine)
+{
+    main->startGame(
+        {{"idJugadorWeb", "100"}, {"idiomaWeb", "en"}, {"puertos", "8185|abc"}, {"salaActual", "2"}});
+    fx.scheduler.advance(0); // the packaged language file
+    EXPECT_EQ(main->juego(), nullptr);
+    EXPECT_EQ(main->login()->campoMensaje()->text(), "The game cannot start: the client is not set up.\n"
+                                                     "The password is missing (passwordWeb).\n"
+                                                     "The port of room 2 is not valid.");
+    Idioma::getInstance().cambiarIdioma("es");
+    fx.scheduler.advance(0);
+    EXPECT_EQ(main->login()->campoMensaje()->text(),
+              "No se puede iniciar el juego: falta configurar el cliente.\n"
+              "Falta la contraseña (passwordWeb).\n"
+              "El puerto de la sala 2 no es válido.");
 }

@@ -123,11 +123,17 @@ TEST_F(VistasInicio, aLanguageSwitchRelabelsTheStatusAndTheButtonButNotTheFarewe
 
     login->setStatus("noHayTalClave");
     EXPECT_EQ(login->campoMensaje()->text(), "");
-    login->mostrarError("errorConfiguracion", "Falta la contraseña (passwordWeb).");
+    login->mostrarError("errorConfiguracion",
+                        {{"inicioFaltaPassword", {}}, {"inicioSalaSinPuerto", {"3", "2"}}});
     EXPECT_TRUE(login->campoMensaje()->isVisible());
     EXPECT_FALSE(login->reloj()->isVisible());
-    EXPECT_EQ(login->campoMensaje()->text(),
-              "The game cannot start: the client is not set up.\nFalta la contraseña (passwordWeb).");
+    EXPECT_EQ(login->campoMensaje()->text(), "The game cannot start: the client is not set up.\n"
+                                             "The password is missing (passwordWeb).\n"
+                                             "Room 3 has no port: 2 ports are set.");
+    cambiarA("es");
+    EXPECT_EQ(login->campoMensaje()->text(), "No se puede iniciar el juego: falta configurar el cliente.\n"
+                                             "Falta la contraseña (passwordWeb).\n"
+                                             "La sala 3 no tiene puerto: hay 2 puertos configurados.");
 }
 
 TEST_F(VistasInicio, theMedalLoadsFromTheGameHostAndShowsAt100Pixels)
