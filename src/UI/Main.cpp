@@ -6,6 +6,7 @@
 #include "UI/Logout.h"
 #include "UI/MainModalidades.h"
 #include "UI/lobby/FondoFijo.h"
+#include "UI/ventanas/ColorMesa.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
@@ -46,6 +47,13 @@ Main::Main(View* parent) : View(QStringLiteral("main"), parent)
         platform::Services::scheduler().callLater(
             0, [this, sala] { gotoSala(sala); }, this);
     });
+    // The windows painted in the table colours read the user's preference "mesa"; a lookup of a
+    // value not yet held asks the server for it.
+    ColorMesa::setConsulta([]() -> std::optional<QString> {
+        if (!Usuario::configurado())
+            return std::nullopt;
+        return Usuario::getMeta(QString::fromLatin1(Usuario::META_MESA));
+    });
     mostrarLoader();
 }
 
@@ -56,8 +64,10 @@ Main::~Main()
         juego_->dispose();
         delete juego_;
     }
-    if (instancia == this)
+    if (instancia == this) {
         instancia = nullptr;
+        ColorMesa::setConsulta({});
+    }
 }
 
 Main* Main::getInstance()
