@@ -3,6 +3,7 @@
 #include "config/Opciones.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/PackagedResources.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 
@@ -12,16 +13,6 @@
 #include <QSet>
 #include <QUrlQuery>
 #include <vector>
-
-// The packaged files are linked in from the static library; their registration must be asked for.
-static void registrarRecursosLang()
-{
-    static bool hecho = false;
-    if (!hecho) {
-        Q_INIT_RESOURCE(lang);
-        hecho = true;
-    }
-}
 
 namespace {
 
@@ -80,7 +71,7 @@ Idioma::Idioma()
 
 void Idioma::prepararRecursos()
 {
-    registrarRecursosLang();
+    platform::initPackagedResources();
 }
 
 Idioma& Idioma::getInstance()

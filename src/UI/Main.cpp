@@ -23,6 +23,7 @@
 #include "platform/DeviceFacts.h"
 #include "platform/HostPage.h"
 #include "platform/Log.h"
+#include "platform/PackagedResources.h"
 #include "platform/Services.h"
 
 #include <QFile>
@@ -182,6 +183,7 @@ void Main::startGame(const QVariantMap& parametros)
 void Main::loadMobileGame()
 {
     rescale();
+    platform::initPackagedResources();
     QJsonValue contenido;
     QFile archivo(QString::fromLatin1(ARCHIVO_DATOS_JUEGO));
     if (archivo.open(QIODevice::ReadOnly)) {

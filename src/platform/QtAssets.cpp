@@ -3,22 +3,17 @@
 #include "platform/Art.h"
 #include "platform/CardArt.h"
 #include "platform/Log.h"
+#include "platform/PackagedResources.h"
 #include "platform/View.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 
-// The art resources live in the static library: they are registered by hand.
-static void initArtResources()
-{
-    Q_INIT_RESOURCE(art);
-}
-
 namespace platform {
 
 QtAssets::QtAssets()
 {
-    initArtResources();
+    initPackagedResources();
     for (auto& a : CardArt::all())
         registerArt(a);
     // Our SVG art: ":/art/<name>.svg" is the art "<name>".
