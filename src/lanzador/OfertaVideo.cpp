@@ -2,6 +2,7 @@
 
 #include "UI/botones/BotonComun.h"
 #include "UI/ventanas/Ventana.h"
+#include "platform/TopWindows.h"
 #include "platform/ViewEvents.h"
 
 platform::View* OfertaVideo::abrir(platform::View* donde, std::function<void()> alAceptar)
@@ -17,6 +18,6 @@ platform::View* OfertaVideo::abrir(platform::View* donde, std::function<void()> 
             if (alAceptar)
                 alAceptar();
         });
-    donde->addChild(ventana);
+    platform::addOnTop(ventana, donde);
     return ventana;
 }

@@ -129,11 +129,11 @@ TEST_F(VistasInicio, aLanguageSwitchRelabelsTheStatusAndTheButtonButNotTheFarewe
     EXPECT_FALSE(login->reloj()->isVisible());
     EXPECT_EQ(login->campoMensaje()->text(), "The game cannot start: the client is not set up.\n"
                                              "The password is missing (passwordWeb).\n"
-                                             "Room 3 has no port: 2 ports are set.");
+                                             "Room 3 has no port (ports set: 2).");
     cambiarA("es");
     EXPECT_EQ(login->campoMensaje()->text(), "No se puede iniciar el juego: falta configurar el cliente.\n"
                                              "Falta la contraseña (passwordWeb).\n"
-                                             "La sala 3 no tiene puerto: hay 2 puertos configurados.");
+                                             "La sala 3 no tiene puerto (puertos configurados: 2).");
 }
 
 TEST_F(VistasInicio, theMedalLoadsFromTheGameHostAndShowsAt100Pixels)
