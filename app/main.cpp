@@ -115,7 +115,7 @@ int main(int argc, char** argv)
             bool ok = false;
             const int delay = cli.value(afterMs).toInt(&ok);
             QTimer::singleShot(ok && delay > 0 ? delay : 0, &stage,
-                               [&stage, file] { QApplication::exit(stage.savePng(file) ? 0 : 1); });
+                               [&stage, file] { QApplication::exit(stage.saveScreenshot(file) ? 0 : 1); });
         } else {
             stage.show();
         }

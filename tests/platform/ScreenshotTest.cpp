@@ -6,6 +6,8 @@
 #include "platform/TextField.h"
 #include "platform/View.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,22 +114,59 @@ TEST_F(Screenshot, TheStageRendersCardsOfEveryDeckAndTextToAPng)
     EXPECT_GT(testkit::fractionOf(img, tableGreen, QRect(400, 300, 300, 300)), 0.99);
 }
 
-TEST_F(Screenshot, AWiderWindowLetterboxesTheStage)
+TEST_F(Screenshot, TheDesignKeepsItsProportionsAtTheTopCentreOrFitsTheHeight)
 {
     const QImage exact = stage().renderWindow(); // the design size: no bars at all
     EXPECT_GT(testkit::fractionOf(exact, tableGreen), 0.99);
-    stage().resize(1000, 610);
-    const QImage img = stage().renderWindow();
-    ASSERT_EQ(img.size(), QSize(1000, 610));
     auto black = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) == 0; };
-    EXPECT_GT(testkit::fractionOf(img, black, QRect(0, 0, 120, 610)), 0.99);
-    EXPECT_GT(testkit::fractionOf(img, black, QRect(880, 0, 120, 610)), 0.99);
-    EXPECT_GT(testkit::fractionOf(img, tableGreen, QRect(130, 0, 740, 610)), 0.99);
+    struct Case {
+        Stage::Fit fit;
+        QSize window;
+        QRect design;       // where the table shows; black elsewhere
+        double cutLeft = 0; // design pixels cut at the left side
+    };
+    const Case cases[] = {
+        // Wider: bars on both sides.
+        {Stage::Fit::Proportional, {1000, 610}, {125, 0, 750, 610}},
+        // Narrower: the design at half size at the top, the bar under it.
+        {Stage::Fit::Proportional, {375, 610}, {0, 0, 375, 305}},
+        // Taller and wider: the top centre.
+        {Stage::Fit::Proportional, {1500, 1500}, {0, 0, 1500, 1220}},
+        // Fit to the height: centred across, whole height; a narrow window cuts the sides.
+        {Stage::Fit::FitHeight, {1000, 305}, {312, 0, 375, 305}},
+        {Stage::Fit::FitHeight, {375, 610}, {0, 0, 375, 610}, 187.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+        stage().setFit(c.fit);
+        stage().resize(c.window);
+        const QImage img = stage().renderWindow();
+        ASSERT_EQ(img.size(), c.window);
+        const QRect inner = c.design.adjusted(2, 2, -2, -2);
+        EXPECT_GT(testkit::fractionOf(img, tableGreen, inner), 0.99);
+        const QRect all(QPoint(0, 0), c.window);
+        if (c.design.left() > 2) {
+            EXPECT_GT(testkit::fractionOf(img, black, QRect(0, 0, c.design.left() - 2, c.window.height())),
+                      0.99);
+            EXPECT_GT(testkit::fractionOf(
+                          img, black, QRect(c.design.right() + 3, 0, c.design.left() - 2, c.window.height())),
+                      0.99);
+        }
+        if (c.design.bottom() + 3 < all.bottom()) {
+            EXPECT_GT(testkit::fractionOf(img, black,
+                                          QRect(0, c.design.bottom() + 3, c.window.width(),
+                                                all.bottom() - c.design.bottom() - 3)),
+                      0.99);
+        }
+        // A point of the design lands where it is drawn.
+        const QPointF scene = stage().mapToScene(c.design.topLeft() + QPoint(1, 1));
+        EXPECT_NEAR(scene.x(), c.cutLeft, 3);
+        EXPECT_NEAR(scene.y(), 0, 3);
+    }
+    stage().setFit(Stage::Fit::Proportional);
 
-    stage().resize(375, 610); // narrower: bars above and below, the stage at half size
-    const QImage tall = stage().renderWindow();
-    EXPECT_GT(testkit::fractionOf(tall, black, QRect(0, 0, 375, 140)), 0.99);
-    EXPECT_GT(testkit::fractionOf(tall, tableGreen, QRect(0, 160, 375, 290)), 0.99);
+    stage().resize(750, 610);
+    EXPECT_GT(testkit::fractionOf(stage().renderWindow(), tableGreen), 0.99);
 }
 
 TEST_F(Screenshot, RenderingAtTwiceTheDensityGivesTwiceThePixelsAndSharperArt)
@@ -143,6 +182,32 @@ TEST_F(Screenshot, RenderingAtTwiceTheDensityGivesTwiceThePixelsAndSharperArt)
     const QImage stage2 = stage().renderToImage(1.0, 2.0);
     EXPECT_EQ(stage2.size(), QSize(1500, 1220));
     EXPECT_EQ(stage2.devicePixelRatio(), 2.0);
+}
+
+// The screenshot takes the window's device pixel ratio: this program runs itself again with the
+// platform's scale factor 2, and the case checks the doubled image there.
+TEST_F(Screenshot, TheScreenshotHonoursTheWindowsDevicePixelRatio)
+{
+    const QImage img = stage().screenshot();
+    if (qEnvironmentVariableIsSet("CARDCLIENT_DENSITY_CHILD")) {
+        EXPECT_EQ(img.size(), QSize(1500, 1220));
+        EXPECT_EQ(img.devicePixelRatio(), 2.0);
+        return;
+    }
+    ASSERT_EQ(stage().devicePixelRatioF(), 1.0);
+    EXPECT_EQ(img.size(), QSize(750, 610));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    env.insert("CARDCLIENT_DENSITY_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Screenshot.TheScreenshotHonoursTheWindowsDevicePixelRatio"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST_F(Screenshot, RenderingOneViewLeavesOutWhatIsAroundIt)
