@@ -488,27 +488,39 @@ void MuestrasGaleria::cartas(Galeria& g)
                                 {CardArt::Deck::French, "8", "D"},   {CardArt::Deck::French, "12", "T"},
                                 {CardArt::Deck::Spanish, "11", "O"}, {CardArt::Deck::Spanish, "7", "E"},
                                 {CardArt::Deck::Spanish, "12", "B"}, {CardArt::Deck::Tiles, "10", "T"}};
+    auto carta1 = [](const Muestra& m, double ancho) {
+        auto* c = new View(QStringLiteral("carta"));
+        c->setArt(CardArt::face(m.mazo, QLatin1String(m.valor), QLatin1String(m.palo)),
+                  QRectF(QPointF(0, 0), tamanioDe(m.mazo, ancho)));
+        return c;
+    };
     for (double ancho : {27.0, 40.0, 52.0, 80.0}) {
         auto* fila = new View(QStringLiteral("fila"));
         double x = 0;
         for (const Muestra& m : muestras) {
-            const QSizeF t = tamanioDe(m.mazo, ancho);
-            auto* c = new View(QStringLiteral("carta"), fila);
-            c->setArt(CardArt::face(m.mazo, QLatin1String(m.valor), QLatin1String(m.palo)),
-                      QRectF(QPointF(0, 0), t));
+            View* c = fila->add(carta1(m, ancho));
             c->setX(x);
-            x += t.width() + 6;
+            x += c->width() + 6;
         }
         g.celda(QStringLiteral("Tamanio/%1").arg(ancho), QStringLiteral("%1 px de ancho").arg(ancho), fila,
                 QSizeF(x + 18, tamanioDe(CardArt::Deck::Tiles, ancho).height() + 20));
     }
     for (const Muestra& m : muestras) {
-        auto* c = new View(QStringLiteral("carta"));
-        const QSizeF t = tamanioDe(m.mazo, 40);
-        c->setArt(CardArt::face(m.mazo, QLatin1String(m.valor), QLatin1String(m.palo)),
-                  QRectF(QPointF(0, 0), t));
+        View* c = carta1(m, 40);
         c->setScaleXY(2);
         g.celda(QStringLiteral("Densidad2/%1%2").arg(QLatin1String(m.valor), QLatin1String(m.palo)),
-                QStringLiteral("40 px · densidad 2"), c, QSizeF(t.width() * 2 + 18, t.height() * 2 + 20));
+                QStringLiteral("40 px × 2"), c, QSizeF(c->width() + 18, c->height() + 20));
+    }
+
+    // The 3D turn about the card's middle, seen from in front of it: both edges slant alike.
+    g.seccion(QStringLiteral("Volteo 3D"));
+    for (double grados : {0.0, 35.0, 60.0, 80.0, -60.0}) {
+        auto* c = new View(QStringLiteral("volteo"));
+        c->setArt(CardArt::face(CardArt::Deck::French, QStringLiteral("13"), QStringLiteral("C")),
+                  QRectF(QPointF(0, 0), carta * 1.4));
+        c->setRotationYPivot(carta.width() * 0.7);
+        c->setRotationY(grados);
+        g.celda(QStringLiteral("Volteo/%1").arg(grados), QStringLiteral("rotationY %1°").arg(grados), c,
+                QSizeF(carta.width() * 1.4 + 40, carta.height() * 1.4 + 30));
     }
 }
