@@ -3,6 +3,7 @@
 #include "platform/TextMarkup.h"
 #include "platform/View.h"
 
+class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QGraphicsProxyWidget;
 class QLineEdit;
@@ -109,7 +110,11 @@ private:
     void onClick(const Event& e);
     QFont font() const;
     double lineTop(int line) const; // 0-based line index
+    double lineBottom(int line) const;
+    // Where the text shows in the box: the whole lines inside the margins of a cut text.
+    QRectF visibleTextRect() const;
 
+    QGraphicsRectItem* lineClip_ = nullptr;
     QGraphicsTextItem* textItem_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
     TextInputWidget* lineEdit_ = nullptr;
