@@ -320,24 +320,7 @@ int TextField::lineLength(int line) const
     return 0;
 }
 
-double TextField::lineTop(int line) const
-{
-    if (line <= 0)
-        return 0;
-    int n = 0;
-    QAbstractTextDocumentLayout* dl = textItem_->document()->documentLayout();
-    for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next()) {
-        QTextLayout* l = b.layout();
-        if (!l)
-            continue;
-        if (line < n + l->lineCount())
-            return dl->blockBoundingRect(b).top() + l->lineAt(line - n).y() - G;
-        n += l->lineCount();
-    }
-    return std::max(0.0, textItem_->document()->size().height() - 2 * G);
-}
-
-double TextField::lineBottom(int line) const
+std::pair<double, double> TextField::lineSpan(int line) const
 {
     int n = 0;
     QAbstractTextDocumentLayout* dl = textItem_->document()->documentLayout();
@@ -347,11 +330,23 @@ double TextField::lineBottom(int line) const
             continue;
         if (line < n + l->lineCount()) {
             const QTextLine tl = l->lineAt(line - n);
-            return dl->blockBoundingRect(b).top() + tl.y() + tl.height() - G;
+            const double top = dl->blockBoundingRect(b).top() + tl.y() - G;
+            return {top, top + tl.height()};
         }
         n += l->lineCount();
     }
-    return std::max(0.0, textItem_->document()->size().height() - 2 * G);
+    const double end = std::max(0.0, textItem_->document()->size().height() - 2 * G);
+    return {end, end};
+}
+
+double TextField::lineTop(int line) const
+{
+    return line <= 0 ? 0 : lineSpan(line).first;
+}
+
+double TextField::lineBottom(int line) const
+{
+    return lineSpan(line).second;
 }
 
 QRectF TextField::visibleTextRect() const

@@ -109,7 +109,9 @@ private:
     void onEditorFocus(bool in, Qt::FocusReason reason);
     void onClick(const Event& e);
     QFont font() const;
-    double lineTop(int line) const; // 0-based line index
+    // The top and bottom of a line (0-based), the first line's top being 0.
+    std::pair<double, double> lineSpan(int line) const;
+    double lineTop(int line) const;
     double lineBottom(int line) const;
     // Where the text shows in the box: the whole lines inside the margins of a cut text.
     QRectF visibleTextRect() const;
