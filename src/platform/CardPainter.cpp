@@ -545,19 +545,13 @@ constexpr double SP_INDEX_TOP = 0.065, SP_INDEX_HEIGHT = 0.105;
 constexpr double SP_LEFT = 0.27, SP_CENTRE = 0.5, SP_RIGHT = 0.73;
 constexpr double SP_ROW_TOP = 0.25, SP_ROW_BOTTOM = 0.75;
 
-// Spanish pip places on the grid (x: 0 left, 0.5 centre, 1 right; y: 0 top row to 1 bottom row).
-const std::array<std::vector<Sp>, 10>& spanishLayouts()
+// Spanish pip places on the grid (x: 0 left, 0.5 centre, 1 right; y: 0 top row to 1 bottom row):
+// the French places, but the nine in three rows of three.
+const std::array<std::vector<Sp>, 11>& spanishLayouts()
 {
-    static const std::array<std::vector<Sp>, 10> l = [] {
+    static const std::array<std::vector<Sp>, 11> l = [] {
         constexpr double L = 0.0, C = 0.5, R = 1.0;
-        std::array<std::vector<Sp>, 10> a;
-        a[2] = {{C, 0}, {C, 1}};
-        a[3] = {{C, 0}, {C, .5}, {C, 1}};
-        a[4] = {{L, 0}, {R, 0}, {L, 1}, {R, 1}};
-        a[5] = {{L, 0}, {R, 0}, {C, .5}, {L, 1}, {R, 1}};
-        a[6] = {{L, 0}, {R, 0}, {L, .5}, {R, .5}, {L, 1}, {R, 1}};
-        a[7] = {{L, 0}, {R, 0}, {C, .25}, {L, .5}, {R, .5}, {L, 1}, {R, 1}};
-        a[8] = {{L, 0}, {R, 0}, {C, .25}, {L, .5}, {R, .5}, {C, .75}, {L, 1}, {R, 1}};
+        std::array<std::vector<Sp>, 11> a = pipLayouts();
         a[9] = {{L, 0}, {C, 0}, {R, 0}, {L, .5}, {C, .5}, {R, .5}, {L, 1}, {C, 1}, {R, 1}};
         return a;
     }();

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -234,6 +235,79 @@ TEST_F(Screenshot, RenderingOneViewLeavesOutWhatIsAroundIt)
     lone.setArt(CardArt::faceName(CardArt::Deck::Tiles, "5", "C"), QRectF(0, 0, 55, 106));
     EXPECT_EQ(testkit::render(&lone).size(), QSize(55, 106));
     EXPECT_EQ(lone.scene(), nullptr);
+}
+
+// The separate marks (index glyphs, corner pips, pips) of a face within a rectangle: the
+// 8-connected groups of ink pixels. Marks that touch count as one.
+int marks(const QImage& src, const QRectF& inner, const std::function<bool(QRgb)>& ink)
+{
+    const QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    const QRect r = inner.toAlignedRect().intersected(img.rect());
+    std::vector<char> seen(size_t(img.width() * img.height()), 0);
+    int groups = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (seen[size_t(y * img.width() + x)] || !ink(img.pixel(x, y)))
+                continue;
+            ++groups;
+            std::vector<QPoint> todo{{x, y}};
+            seen[size_t(y * img.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!r.contains(q) || seen[size_t(q.y() * img.width() + q.x())] || !ink(img.pixel(q)))
+                            continue;
+                        seen[size_t(q.y() * img.width() + q.x())] = 1;
+                        todo.push_back(q);
+                    }
+            }
+        }
+    return groups;
+}
+
+// On the crowded number cards no index runs into a pip and no pip touches another, at the sizes
+// the table shows them and at twice the density: every mark stands apart.
+TEST(CardArtFaces, TheMarksOfTheCrowdedNumberCardsStandApart)
+{
+    using D = CardArt::Deck;
+    auto frenchInk = [](QRgb c) {
+        // black or red on the card (the transparent corners outside aside)
+        return qAlpha(c) > 200 && (qRed(c) + qGreen(c) + qBlue(c) < 330 || qRed(c) - qGreen(c) > 90);
+    };
+    auto anyInk = [](QRgb c) {
+        return qAlpha(c) > 200 && (qRed(c) < 215 || qGreen(c) < 215 || qBlue(c) < 215);
+    };
+    struct Case {
+        D deck;
+        int value;
+        int expected; // pips, and both corners (index glyphs and, on French cards, a pip)
+    };
+    const Case cases[] = {{D::French, 8, 8 + 2 * 2},
+                          {D::French, 9, 9 + 2 * 2},
+                          {D::French, 10, 10 + 2 * 3},
+                          {D::Spanish, 8, 8 + 2},
+                          {D::Spanish, 9, 9 + 2}};
+    for (const Case& c : cases)
+        for (const QString& palo :
+             c.deck == D::French ? QStringList{"P", "C", "T", "D"} : QStringList{"O", "C", "E", "B"})
+            for (const auto& [width, dpr] :
+                 {std::pair{52, 1.0}, {65, 1.0}, {80, 1.0}, {40, 2.0}, {65, 2.0}}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.value << palo.toStdString() << " " << width << "px x" << dpr);
+                const QSize size(width, int(std::lround(width * 100.0 / 65)));
+                const QImage img =
+                    CardArt::facePixmap(c.deck, QString::number(c.value), palo, size, dpr).toImage();
+                const double w = img.width(), h = img.height();
+                // Inside the card's edge (French) or inside the Spanish frame line.
+                const QRectF inner = c.deck == D::French
+                                         ? QRectF(2, 2, w - 4, h - 4)
+                                         : QRectF(w * 0.07 + 2, h * 0.05 + 2, w * 0.86 - 4, h * 0.9 - 4);
+                // Marks that touch merge (fewer); a thin stem may come apart at a small size (more).
+                EXPECT_GE(marks(img, inner, c.deck == D::French ? frenchInk : anyInk), c.expected);
+            }
 }
 
 TEST(CardArtNames, FacesExistForTheirDecksOnly)
