@@ -127,7 +127,7 @@ QPainterPath indexPath(const QString& text, const QRectF& box, bool serif = fals
         g.addText(0, 0, f, QString(c));
         const QRectF gb = g.boundingRect();
         glyphs.addPath(g.translated(x - gb.left(), 0));
-        x += gb.width() + cap * 0.09;
+        x += gb.width() + cap * 0.1;
     }
     const QRectF ink = glyphs.boundingRect();
     if (ink.isEmpty() || cap <= 0)
@@ -177,6 +177,7 @@ void cardBody(QPainter& p, const QRectF& r, const QColor& fill)
 // pips PIP_WIDTH wide, so that neither an index nor a pip touches another at any size.
 constexpr double CORNER_LEFT = 0.04;
 constexpr double CORNER_RIGHT = 0.2;
+constexpr double CORNER_RIGHT_WIDE = 0.215; // the "10", still clear of the pip column
 constexpr double INDEX_TOP = 0.04;
 constexpr double INDEX_HEIGHT = 0.12;
 constexpr double PIP_WIDTH = 0.15;
@@ -188,9 +189,11 @@ void frenchCorner(QPainter& p, const QRectF& r, const QString& index, const QStr
     const QColor col = frenchColor(palo);
     const double w = r.width(), h = r.height();
     // A small face shows a large index and a large pip, side to side.
-    const QRectF box = compact ? QRectF(r.left() + w * 0.07, r.top() + h * 0.05, w * 0.5, h * 0.2)
-                               : QRectF(r.left() + w * CORNER_LEFT, r.top() + h * INDEX_TOP,
-                                        w * (CORNER_RIGHT - CORNER_LEFT), h * INDEX_HEIGHT);
+    const QRectF box = compact
+                           ? QRectF(r.left() + w * 0.07, r.top() + h * 0.05, w * 0.5, h * 0.2)
+                           : QRectF(r.left() + w * CORNER_LEFT, r.top() + h * INDEX_TOP,
+                                    w * ((index.size() > 1 ? CORNER_RIGHT_WIDE : CORNER_RIGHT) - CORNER_LEFT),
+                                    h * INDEX_HEIGHT);
     p.setPen(Qt::NoPen);
     p.setBrush(col);
     p.drawPath(indexPath(index, box));
@@ -364,13 +367,22 @@ void frenchFigure(QPainter& p, const QRectF& r, int v, const QString& palo)
 void joker(QPainter& p, const QRectF& r, bool compact)
 {
     const double w = r.width(), h = r.height();
-    p.setPen(kRed);
-    p.setFont(indexFont(compact ? h * 0.16 : h * 0.105));
+    // The word down the corner column, one letter under the other (and turned in the opposite
+    // corner on a full-size face).
     const QString word = QStringLiteral("JOKER");
-    const double step = (compact ? h * 0.16 : h * 0.105) * 0.95;
-    for (int i = 0; i < word.size(); ++i)
-        p.drawText(QRectF(r.left() + w * 0.03, r.top() + h * 0.03 + i * step, w * 0.2, step), Qt::AlignCenter,
-                   word.mid(i, 1));
+    const double step = compact ? h * 0.15 : h * 0.095;
+    auto letters = [&] {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kRed);
+        for (int i = 0; i < word.size(); ++i)
+            p.drawPath(indexPath(word.mid(i, 1),
+                                 QRectF(r.left() + w * (compact ? 0.06 : CORNER_LEFT),
+                                        r.top() + h * INDEX_TOP + i * step,
+                                        w * (compact ? 0.22 : CORNER_RIGHT - CORNER_LEFT), step * 0.78)));
+    };
+    letters();
+    if (!compact)
+        upsideDown(p, r, letters);
     const double s = compact ? w * 0.5 : w * 0.56;
     const QRectF starBox(r.center().x() - s / 2 + (compact ? w * 0.12 : 0), r.center().y() - s / 2, s, s);
     QRadialGradient g(starBox.center(), s / 2);
