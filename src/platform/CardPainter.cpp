@@ -467,47 +467,51 @@ void copas(QPainter& p, const QRectF& b)
 void espadas(QPainter& p, const QRectF& b)
 {
     const double w = b.width(), h = b.height(), cx = b.center().x();
+    const double line = std::max(0.8, w * 0.06);
     QPainterPath blade;
     blade.moveTo(cx, b.top());
-    blade.lineTo(cx + w * 0.13, b.top() + h * 0.12);
-    blade.lineTo(cx + w * 0.1, b.top() + h * 0.68);
-    blade.lineTo(cx - w * 0.1, b.top() + h * 0.68);
-    blade.lineTo(cx - w * 0.13, b.top() + h * 0.12);
+    blade.lineTo(cx + w * 0.19, b.top() + h * 0.14);
+    blade.lineTo(cx + w * 0.15, b.top() + h * 0.66);
+    blade.lineTo(cx - w * 0.15, b.top() + h * 0.66);
+    blade.lineTo(cx - w * 0.19, b.top() + h * 0.14);
     blade.closeSubpath();
-    p.setPen(QPen(kSpanishBlue.darker(140), std::max(1.0, w * 0.04)));
-    p.setBrush(QColor(0x8F, 0xB8, 0xE8));
+    p.setPen(QPen(kSpanishBlue.darker(150), line));
+    p.setBrush(QColor(0x6E, 0x9E, 0xDE));
     p.drawPath(blade);
+    // The crossguard, the grip and the pommel.
+    p.setPen(QPen(kGoldDark, line * 0.7));
+    p.setBrush(kGold);
+    p.drawRoundedRect(QRectF(cx - w * 0.45, b.top() + h * 0.65, w * 0.9, h * 0.09), h * 0.03, h * 0.03);
     p.setPen(Qt::NoPen);
+    p.setBrush(kSpanishBlue.darker(130));
+    p.drawRect(QRectF(cx - w * 0.1, b.top() + h * 0.74, w * 0.2, h * 0.16));
+    p.setPen(QPen(kGoldDark, line * 0.7));
     p.setBrush(kGold);
-    p.drawRoundedRect(QRectF(cx - w * 0.4, b.top() + h * 0.68, w * 0.8, h * 0.07), h * 0.03, h * 0.03);
-    p.setBrush(kSpanishBlue);
-    p.drawRect(QRectF(cx - w * 0.07, b.top() + h * 0.75, w * 0.14, h * 0.17));
-    p.setBrush(kGold);
-    p.drawEllipse(QRectF(cx - w * 0.12, b.top() + h * 0.9, w * 0.24, h * 0.1));
+    p.drawEllipse(QRectF(cx - w * 0.15, b.top() + h * 0.88, w * 0.3, h * 0.11));
 }
 
 void bastos(QPainter& p, const QRectF& b)
 {
     const double w = b.width(), h = b.height(), cx = b.center().x();
     QPainterPath club;
-    club.moveTo(cx - w * 0.12, b.bottom());
-    club.lineTo(cx - w * 0.22, b.top() + h * 0.12);
-    club.quadTo(cx, b.top() - h * 0.04, cx + w * 0.22, b.top() + h * 0.12);
-    club.lineTo(cx + w * 0.12, b.bottom());
+    club.moveTo(cx - w * 0.16, b.bottom());
+    club.lineTo(cx - w * 0.3, b.top() + h * 0.14);
+    club.quadTo(cx, b.top() - h * 0.05, cx + w * 0.3, b.top() + h * 0.14);
+    club.lineTo(cx + w * 0.16, b.bottom());
     club.closeSubpath();
     QLinearGradient g(b.topLeft(), b.topRight());
     g.setColorAt(0, kWood.lighter(125));
     g.setColorAt(1, kWood.darker(120));
-    p.setPen(QPen(kWood.darker(160), std::max(1.0, w * 0.04)));
+    p.setPen(QPen(kWood.darker(170), std::max(0.8, w * 0.06)));
     p.setBrush(g);
     p.drawPath(club);
     // Knots and a green sprout.
     p.setPen(Qt::NoPen);
-    p.setBrush(kWood.darker(150));
+    p.setBrush(kWood.darker(160));
     for (double y : {0.35, 0.6, 0.82})
-        p.drawEllipse(QRectF(cx - w * 0.1, b.top() + h * y, w * 0.2, h * 0.05));
+        p.drawEllipse(QRectF(cx - w * 0.12, b.top() + h * y, w * 0.24, h * 0.055));
     p.setBrush(kSpanishGreen);
-    p.drawEllipse(QRectF(cx + w * 0.12, b.top() + h * 0.25, w * 0.22, h * 0.09));
+    p.drawEllipse(QRectF(cx + w * 0.16, b.top() + h * 0.24, w * 0.26, h * 0.1));
 }
 
 void spanishSymbol(QPainter& p, const QString& palo, const QRectF& box)
