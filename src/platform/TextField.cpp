@@ -204,6 +204,12 @@ void TextField::setAutoSize(AutoSize a)
     relayout();
 }
 
+void TextField::setWholeLines(bool on)
+{
+    wholeLines_ = on;
+    relayout();
+}
+
 void TextField::setSelectable(bool on)
 {
     selectable_ = on;
@@ -352,11 +358,12 @@ double TextField::lineBottom(int line) const
 QRectF TextField::visibleTextRect() const
 {
     const QRectF whole(QPointF(0, 0), box_);
-    if (lineEdit_ || autoSize_ != AutoSize::None)
+    if (lineEdit_ || autoSize_ != AutoSize::None || (!wholeLines_ && scrollV_ <= 1))
         return whole;
-    // A text taller than its box shows the whole lines that fit between the margins, from the
-    // scrolled line on: nothing of the line above in the top margin, nothing of a cut line at the
-    // bottom. A box lower than one line shows what it can, as a label does.
+    // A scrolled text (or a text area that asks for it) taller than its box shows the whole
+    // lines that fit between the margins, from the scrolled line on: nothing of the line above
+    // in the top margin, nothing of a cut line at the bottom. A box lower than one line shows
+    // what it can, as a label does.
     const double room = box_.height() - 2 * G;
     const int first = scrollV_ - 1;
     const double top = lineTop(first);

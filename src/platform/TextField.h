@@ -70,6 +70,10 @@ public:
     void setScrollV(int line);
     int maxScrollV() const;
     void scrollToEnd() { setScrollV(maxScrollV()); }
+    // A text taller than its box shows only the whole lines that fit inside the margins (a
+    // scrolled text always does); off, a label cut by its box shows what fits.
+    void setWholeLines(bool on);
+    bool wholeLines() const { return wholeLines_; }
 
     // --- Input ---
     void setInput(bool on);
@@ -135,6 +139,7 @@ private:
     QColor background_;
     QColor border_;
     int scrollV_ = 1;
+    bool wholeLines_ = false;
 
     bool input_ = false;
     bool password_ = false;
