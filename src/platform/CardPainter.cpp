@@ -282,7 +282,8 @@ void frenchBust(QPainter& p, const QRectF& hf, int v, const QString& palo)
     cape.cubicTo(at(0.06, 0.74), at(0.3, 0.62), at(0.5, 0.62));
     cape.cubicTo(at(0.7, 0.62), at(0.94, 0.74), at(0.94, 1));
     cape.closeSubpath();
-    p.setPen(QPen(kBlack, line));
+    // A gold hem keeps a black cape from reading as a blot.
+    p.setPen(QPen(kGold, line * 1.3));
     p.setBrush(col);
     p.drawPath(cape);
     QPainterPath front;
