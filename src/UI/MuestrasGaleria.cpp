@@ -477,7 +477,7 @@ void MuestrasGaleria::cartas(Galeria& g)
             area(ficha, 2));
 
     // The sizes the table uses: small hands and piles, the natural size, the grown hover size;
-    // and the figures at twice the density.
+    // and the same faces at twice the density.
     g.seccion(QStringLiteral("Cartas a los tamaños de la mesa"));
     struct Muestra {
         CardArt::Deck mazo;
