@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         if (!cli.screenshot.isEmpty()) {
             const QString file = cli.screenshot;
             QTimer::singleShot(cli.afterMs, &stage,
-                               [&stage, file] { QApplication::exit(stage.savePng(file) ? 0 : 1); });
+                               [&stage, file] { QApplication::exit(stage.saveScreenshot(file) ? 0 : 1); });
         } else {
             stage.show();
         }

@@ -12,6 +12,7 @@
 #include "platform/Tween.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -40,6 +41,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::fotos(*this);
     MuestrasGaleria::ventanas(*this);
     MuestrasGaleria::avisos(*this);
+    MuestrasGaleria::cartas(*this);
     cerrarFila();
     ajustarHoja();
 }
@@ -129,15 +131,15 @@ void Galeria::ajustarHoja()
     });
 }
 
-QImage Galeria::renderizar()
+QImage Galeria::renderizar(qreal dpr)
 {
     MuestrasGaleria::asentar(*this);
-    return platform::Stage::renderView(hoja_.get());
+    return platform::Stage::renderView(hoja_.get(), 1.0, dpr);
 }
 
-bool Galeria::guardar(const QString& archivo)
+bool Galeria::guardar(const QString& archivo, qreal dpr)
 {
-    return renderizar().save(archivo, "PNG");
+    return renderizar(dpr).save(archivo, "PNG");
 }
 
 int Galeria::ejecutar(const QString& archivo)
@@ -160,7 +162,7 @@ int Galeria::ejecutar(const QString& archivo)
             reloj.callLater(
                 PREPARACION_MS,
                 [&] {
-                    rc = galeria->guardar(archivo) ? 0 : 1;
+                    rc = galeria->guardar(archivo, qApp->devicePixelRatio()) ? 0 : 1;
                     QCoreApplication::exit(rc);
                 },
                 &ancla);

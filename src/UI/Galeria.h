@@ -27,9 +27,9 @@ public:
     ~Galeria();
 
     platform::View* hoja() const { return hoja_.get(); }
-    // The sheet as an image (the samples as they are at this moment).
-    QImage renderizar();
-    bool guardar(const QString& archivo);
+    // The sheet as an image (the samples as they are at this moment), at a device pixel ratio.
+    QImage renderizar(qreal dpr = 1.0);
+    bool guardar(const QString& archivo, qreal dpr = 1.0);
 
     // Building the sheet: a section title, then cells. A cell holds one sample centred in an
     // area of the given size, with a caption under it; on a felt background or the dark sheet.
@@ -42,7 +42,8 @@ public:
     QStringList nombresCeldas() const { return orden_; }
     platform::View* muestra(const QString& nombre) const { return muestras_.value(nombre); }
 
-    // The --gallery mode of the executable: packaged language texts, the sheet, a PNG, exit.
+    // The --gallery mode of the executable: packaged language texts, the sheet, a PNG at the
+    // screen's device pixel ratio, exit.
     static int ejecutar(const QString& archivo);
 
 private:

@@ -24,6 +24,7 @@
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "model/Jugador.h"
+#include "platform/CardArt.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 
@@ -393,4 +394,133 @@ void MuestrasGaleria::asentar(Galeria& g)
     for (const QString& nombre : g.nombresCeldas())
         if (View* m = g.muestra(nombre))
             platform::Tween::killTweensOf(m, true);
+}
+
+namespace {
+
+using platform::CardArt;
+
+// A row of cards (faces or backs) of one size, side by side with a small gap.
+View* filaDeCartas(const std::vector<std::shared_ptr<const platform::Art>>& artes, const QSizeF& tamanio,
+                   double separacion = 6)
+{
+    auto* fila = new View(QStringLiteral("fila"));
+    double x = 0;
+    for (const auto& arte : artes) {
+        auto* carta = new View(arte ? arte->name() : QString(), fila);
+        carta->setArt(arte, QRectF(QPointF(0, 0), tamanio));
+        carta->setX(x);
+        x += tamanio.width() + separacion;
+    }
+    return fila;
+}
+
+std::vector<std::shared_ptr<const platform::Art>> caras(CardArt::Deck mazo, const QString& palo, int desde,
+                                                        int hasta)
+{
+    std::vector<std::shared_ptr<const platform::Art>> out;
+    for (int v = desde; v <= hasta; ++v)
+        out.push_back(CardArt::face(mazo, QString::number(v), palo));
+    return out;
+}
+
+QSizeF tamanioDe(CardArt::Deck mazo, double ancho)
+{
+    const QSizeF natural = mazo == CardArt::Deck::Tiles ? CardArt::tileSize() : CardArt::cardSize();
+    return natural * (ancho / natural.width());
+}
+
+} // namespace
+
+void MuestrasGaleria::cartas(Galeria& g)
+{
+    struct Palo {
+        const char* letra;
+        const char* nombre;
+    };
+    const Palo franceses[] = {{"P", "picas"}, {"C", "corazones"}, {"T", "tréboles"}, {"D", "diamantes"}};
+    const Palo espanioles[] = {{"O", "oros"}, {"C", "copas"}, {"E", "espadas"}, {"B", "bastos"}};
+    const Palo colores[] = {{"C", "rojas"}, {"D", "naranjas"}, {"T", "azules"}, {"P", "negras"}};
+    const QSizeF carta = CardArt::cardSize();
+    const QSizeF ficha = CardArt::tileSize();
+    auto area = [](const QSizeF& t, int n) { return QSizeF(n * (t.width() + 6) + 18, t.height() + 20); };
+
+    g.seccion(QStringLiteral("Cartas francesas"));
+    for (const Palo& p : franceses)
+        g.celda(QStringLiteral("Francesa/") + p.letra,
+                QString::fromUtf8(p.nombre) + QStringLiteral(" · A a K"),
+                filaDeCartas(caras(CardArt::Deck::French, QLatin1String(p.letra), 1, 13), carta),
+                area(carta, 13));
+    g.celda("Francesa/J", "comodín y dorsos (de las dos barajas)",
+            filaDeCartas({CardArt::face(CardArt::Deck::French, QStringLiteral("0"), QStringLiteral("J")),
+                          CardArt::back(CardArt::Deck::French, CardArt::Back::Red),
+                          CardArt::back(CardArt::Deck::French, CardArt::Back::Blue)},
+                         carta),
+            area(carta, 3));
+
+    g.seccion(QStringLiteral("Cartas españolas"));
+    for (const Palo& p : espanioles)
+        g.celda(QStringLiteral("Espaniola/") + p.letra,
+                QString::fromUtf8(p.nombre) + QStringLiteral(" · 1 a 12"),
+                filaDeCartas(caras(CardArt::Deck::Spanish, QLatin1String(p.letra), 1, 12), carta),
+                area(carta, 12));
+
+    g.seccion(QStringLiteral("Fichas"));
+    for (const Palo& p : colores)
+        g.celda(QStringLiteral("Ficha/") + p.letra, QString::fromUtf8(p.nombre) + QStringLiteral(" · 1 a 13"),
+                filaDeCartas(caras(CardArt::Deck::Tiles, QLatin1String(p.letra), 1, 13), ficha),
+                area(ficha, 13));
+    g.celda("Ficha/J", "comodín y dorso",
+            filaDeCartas({CardArt::face(CardArt::Deck::Tiles, QStringLiteral("0"), QStringLiteral("J")),
+                          CardArt::back(CardArt::Deck::Tiles)},
+                         ficha),
+            area(ficha, 2));
+
+    // The sizes the table uses: small hands and piles, the natural size, the grown hover size;
+    // and the same faces at twice the density.
+    g.seccion(QStringLiteral("Cartas a los tamaños de la mesa"));
+    struct Muestra {
+        CardArt::Deck mazo;
+        const char* valor;
+        const char* palo;
+    };
+    const Muestra muestras[] = {{CardArt::Deck::French, "10", "C"},  {CardArt::Deck::French, "9", "P"},
+                                {CardArt::Deck::French, "8", "D"},   {CardArt::Deck::French, "12", "T"},
+                                {CardArt::Deck::Spanish, "11", "O"}, {CardArt::Deck::Spanish, "7", "E"},
+                                {CardArt::Deck::Spanish, "12", "B"}, {CardArt::Deck::Tiles, "10", "T"}};
+    auto carta1 = [](const Muestra& m, double ancho) {
+        auto* c = new View(QStringLiteral("carta"));
+        c->setArt(CardArt::face(m.mazo, QLatin1String(m.valor), QLatin1String(m.palo)),
+                  QRectF(QPointF(0, 0), tamanioDe(m.mazo, ancho)));
+        return c;
+    };
+    for (double ancho : {27.0, 40.0, 52.0, 80.0}) {
+        auto* fila = new View(QStringLiteral("fila"));
+        double x = 0;
+        for (const Muestra& m : muestras) {
+            View* c = fila->add(carta1(m, ancho));
+            c->setX(x);
+            x += c->width() + 6;
+        }
+        g.celda(QStringLiteral("Tamanio/%1").arg(ancho), QStringLiteral("%1 px de ancho").arg(ancho), fila,
+                QSizeF(x + 18, tamanioDe(CardArt::Deck::Tiles, ancho).height() + 20));
+    }
+    for (const Muestra& m : muestras) {
+        View* c = carta1(m, 40);
+        c->setScaleXY(2);
+        g.celda(QStringLiteral("Densidad2/%1%2").arg(QLatin1String(m.valor), QLatin1String(m.palo)),
+                QStringLiteral("40 px × 2"), c, QSizeF(c->width() + 18, c->height() + 20));
+    }
+
+    // The 3D turn about the card's middle, seen from in front of it: both edges slant alike.
+    g.seccion(QStringLiteral("Volteo 3D"));
+    for (double grados : {0.0, 35.0, 60.0, 80.0, -60.0}) {
+        auto* c = new View(QStringLiteral("volteo"));
+        c->setArt(CardArt::face(CardArt::Deck::French, QStringLiteral("13"), QStringLiteral("C")),
+                  QRectF(QPointF(0, 0), carta * 1.4));
+        c->setRotationYPivot(carta.width() * 0.7);
+        c->setRotationY(grados);
+        g.celda(QStringLiteral("Volteo/%1").arg(grados), QStringLiteral("rotationY %1°").arg(grados), c,
+                QSizeF(carta.width() * 1.4 + 40, carta.height() * 1.4 + 30));
+    }
 }

@@ -3,7 +3,7 @@
 class Galeria;
 
 // The samples of the gallery sheet, section by section: each control in each of its states and
-// one window of each type.
+// one window of each type, and the card art of every deck.
 class MuestrasGaleria {
 public:
     static void botones(Galeria& g);
@@ -12,6 +12,9 @@ public:
     static void fotos(Galeria& g);
     static void ventanas(Galeria& g);
     static void avisos(Galeria& g);
+    // Every face and back of the French and Spanish decks and of the tiles, at the sizes the
+    // table shows them.
+    static void cartas(Galeria& g);
     // Brings every sample to the look of its state (slides and fades at their end).
     static void asentar(Galeria& g);
 };

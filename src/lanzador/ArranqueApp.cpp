@@ -14,6 +14,8 @@
 void ArranqueApp::preparar(platform::Stage& stage, const QMap<QString, QString>& parametros)
 {
     Opciones::setIsApp(true);
+    // The installed app fits the design to the screen's height, centred across.
+    stage.setFit(platform::Stage::Fit::FitHeight);
     if (auto* social = dynamic_cast<platform::DesktopSocialNetwork*>(&platform::Services::social())) {
         const QString perfil = parametros.value(QLatin1String(PARAM_PERFIL));
         if (!perfil.isEmpty())

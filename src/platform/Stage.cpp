@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -52,7 +53,9 @@ Stage::Stage(QWidget* parent) : QGraphicsView(parent), color_(display::stageColo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
-    setAlignment(Qt::AlignCenter);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setMouseTracking(true);
@@ -154,6 +157,16 @@ bool Stage::savePng(const QString& file, double scale, qreal dpr) const
     return renderToImage(scale, dpr).save(file, "PNG");
 }
 
+QImage Stage::screenshot() const
+{
+    return renderToImage(1.0, devicePixelRatioF());
+}
+
+bool Stage::saveScreenshot(const QString& file) const
+{
+    return screenshot().save(file, "PNG");
+}
+
 QImage Stage::renderWindow() const
 {
     const_cast<Stage*>(this)->fit();
@@ -214,22 +227,53 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
     return img;
 }
 
+void Stage::setFit(Fit f)
+{
+    fit_ = f;
+    fit();
+}
+
+QRectF Stage::designRect() const
+{
+    const QRectF r = scene_->sceneRect();
+    const QSizeF vp = viewport()->size();
+    const bool fullScreen = window() && (window()->windowState() & Qt::WindowFullScreen);
+    if (fit_ == Fit::FitHeight || fullScreen) {
+        // Fit to the height, centred across.
+        const double s = vp.height() / r.height();
+        return {(vp.width() - r.width() * s) / 2, 0, r.width() * s, vp.height()};
+    }
+    // The whole design, keeping its proportions, at the top centre.
+    const double s = std::min(vp.width() / r.width(), vp.height() / r.height());
+    return {(vp.width() - r.width() * s) / 2, 0, r.width() * s, r.height() * s};
+}
+
 void Stage::fit()
 {
-    // fitInView leaves a margin; the stage fills the window edge to edge on its long side.
     const QRectF r = scene_->sceneRect();
-    const QSize vp = viewport()->size();
-    const double s = std::min(vp.width() / r.width(), vp.height() / r.height());
-    if (s <= 0)
+    const QRectF d = designRect();
+    const double s = d.width() / r.width();
+    if (!(s > 0))
         return;
+    // The scene is placed by the view's transform alone (no scroll bars, no anchors), so it
+    // stands exactly where designRect says.
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+    setSceneRect(QRectF(-d.left() / s, -d.top() / s, viewport()->width() / s, viewport()->height() / s));
     setTransform(QTransform::fromScale(s, s));
-    centerOn(r.center());
 }
 
 void Stage::resizeEvent(QResizeEvent* e)
 {
     QGraphicsView::resizeEvent(e);
     fit();
+}
+
+void Stage::changeEvent(QEvent* e)
+{
+    QGraphicsView::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        fit();
 }
 
 void Stage::drawBackground(QPainter* p, const QRectF& rect)

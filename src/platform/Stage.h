@@ -13,8 +13,10 @@ namespace platform {
 
 class View;
 
-// The stage: the 750 x 610 design scene shown in a window, scaled to fit while keeping its
-// proportions (letterboxed with bars). It holds the named depth layers, routes pointer and
+// The stage: the 750 x 610 design scene shown in a window. On the normal display the design is
+// scaled to fit while keeping its proportions and aligned at the top centre (bars beside or under
+// it); on the installed app and in full screen it fits the window's height instead, centred
+// across (the sides may be cut on a narrow screen). It holds the named depth layers, routes pointer and
 // keyboard input into view events, and is itself an event dispatcher for stage-level events
 // (every pointer event after it bubbled through the views, SOFT_KEYBOARD_DEACTIVATE, ...).
 class Stage : public QGraphicsView, public EventDispatcher {
@@ -43,18 +45,31 @@ public:
 
     PointerInput& pointer() { return *input_; }
 
+    // How the design fills the window. FitHeight is used by the installed app; a full-screen
+    // window fits its height whatever the mode.
+    enum class Fit { Proportional, FitHeight };
+    void setFit(Fit f);
+    Fit fitMode() const { return fit_; }
+    // The scale and position of the design in the window (in window pixels).
+    QRectF designRect() const;
+
     // Renders the whole stage at `scale` (750 x 610 times scale logical pixels) and device pixel
     // ratio `dpr` (the image has scale * dpr times the design pixels and its dpr set).
     QImage renderToImage(double scale = 1.0, qreal dpr = 1.0) const;
     bool savePng(const QString& file, double scale = 1.0, qreal dpr = 1.0) const;
     // The window's content as shown, bars included.
     QImage renderWindow() const;
+    // The stage at the window's device pixel ratio (750 x 610 logical pixels), as a high-density
+    // screen shows it.
+    QImage screenshot() const;
+    bool saveScreenshot(const QString& file) const;
     // Renders one view alone (its subtree, without what is around or above it) over a transparent
     // background; the image covers the view's stage bounds.
     static QImage renderView(View* v, double scale = 1.0, qreal dpr = 1.0);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void drawBackground(QPainter* p, const QRectF& rect) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
@@ -73,6 +88,7 @@ private:
     std::array<View*, LAYER_COUNT> layers_{};
     std::unique_ptr<PointerInput> input_;
     QColor color_;
+    Fit fit_ = Fit::Proportional;
 };
 
 } // namespace platform

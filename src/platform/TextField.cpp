@@ -6,6 +6,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,7 +24,12 @@ TextField::TextField(const QString& name, View* parent) : View(name, parent)
 {
     format_.font = QString::fromLatin1(display::defaultFontFamily());
     format_.size = display::DEFAULT_FONT_PX;
-    textItem_ = new QGraphicsTextItem(this);
+    // The text lies in a clip of whole lines (see relayout), inside the field's own clip.
+    lineClip_ = new QGraphicsRectItem(this);
+    lineClip_->setPen(Qt::NoPen);
+    lineClip_->setBrush(Qt::NoBrush);
+    lineClip_->setAcceptedMouseButtons(Qt::NoButton);
+    textItem_ = new QGraphicsTextItem(lineClip_);
     textItem_->setAcceptedMouseButtons(Qt::NoButton);
     textItem_->document()->setDocumentMargin(G);
     textItem_->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -198,6 +204,12 @@ void TextField::setAutoSize(AutoSize a)
     relayout();
 }
 
+void TextField::setWholeLines(bool on)
+{
+    wholeLines_ = on;
+    relayout();
+}
+
 void TextField::setSelectable(bool on)
 {
     selectable_ = on;
@@ -235,6 +247,12 @@ void TextField::relayout()
     }
     textItem_->setVisible(!lineEdit_);
     textItem_->setPos(boxOrigin_.x(), boxOrigin_.y() - lineTop(scrollV_ - 1));
+    // Only a cut text is clipped; otherwise the clip holder has no area of its own, so that the
+    // field's bounds are the text's as before.
+    const QRectF shown = visibleTextRect();
+    const bool clipped = shown != QRectF(QPointF(0, 0), box_);
+    lineClip_->setFlag(QGraphicsItem::ItemClipsChildrenToShape, clipped);
+    lineClip_->setRect(clipped ? shown : QRectF());
     if (proxy_) {
         proxy_->setPos(G, G);
         proxy_->resize(std::max(1.0, box_.width() - 2 * G), std::max(1.0, box_.height() - 2 * G));
@@ -308,21 +326,59 @@ int TextField::lineLength(int line) const
     return 0;
 }
 
-double TextField::lineTop(int line) const
+std::pair<double, double> TextField::lineSpan(int line) const
 {
-    if (line <= 0)
-        return 0;
     int n = 0;
     QAbstractTextDocumentLayout* dl = textItem_->document()->documentLayout();
     for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next()) {
         QTextLayout* l = b.layout();
         if (!l)
             continue;
-        if (line < n + l->lineCount())
-            return dl->blockBoundingRect(b).top() + l->lineAt(line - n).y() - G;
+        if (line < n + l->lineCount()) {
+            const QTextLine tl = l->lineAt(line - n);
+            const double top = dl->blockBoundingRect(b).top() + tl.y() - G;
+            return {top, top + tl.height()};
+        }
         n += l->lineCount();
     }
-    return std::max(0.0, textItem_->document()->size().height() - 2 * G);
+    const double end = std::max(0.0, textItem_->document()->size().height() - 2 * G);
+    return {end, end};
+}
+
+double TextField::lineTop(int line) const
+{
+    return line <= 0 ? 0 : lineSpan(line).first;
+}
+
+double TextField::lineBottom(int line) const
+{
+    return lineSpan(line).second;
+}
+
+QRectF TextField::visibleTextRect() const
+{
+    const QRectF whole(QPointF(0, 0), box_);
+    if (lineEdit_ || autoSize_ != AutoSize::None || (!wholeLines_ && scrollV_ <= 1))
+        return whole;
+    // A scrolled text (or a text area that asks for it) taller than its box shows the whole
+    // lines that fit between the margins, from the scrolled line on: nothing of the line above
+    // in the top margin, nothing of a cut line at the bottom. A box lower than one line shows
+    // what it can, as a label does.
+    const double room = box_.height() - 2 * G;
+    const int first = scrollV_ - 1;
+    const double top = lineTop(first);
+    double bottom = top;
+    const int lines = numLines();
+    for (int l = first; l < lines; ++l) {
+        const double b = lineBottom(l);
+        if (b - top > room + 0.5)
+            break;
+        bottom = b;
+    }
+    const bool cut = first > 0 || (lines > 0 && lineBottom(lines - 1) - top > room + 0.5);
+    if (!cut || bottom <= top)
+        return whole;
+    return QRectF(0, G, box_.width(), bottom - top);
 }
 
 int TextField::maxScrollV() const

@@ -3,6 +3,7 @@
 #include "platform/TextMarkup.h"
 #include "platform/View.h"
 
+class QGraphicsRectItem;
 class QGraphicsTextItem;
 class QGraphicsProxyWidget;
 class QLineEdit;
@@ -69,6 +70,10 @@ public:
     void setScrollV(int line);
     int maxScrollV() const;
     void scrollToEnd() { setScrollV(maxScrollV()); }
+    // A text taller than its box shows only the whole lines that fit inside the margins (a
+    // scrolled text always does); off, a label cut by its box shows what fits.
+    void setWholeLines(bool on);
+    bool wholeLines() const { return wholeLines_; }
 
     // --- Input ---
     void setInput(bool on);
@@ -108,8 +113,14 @@ private:
     void onEditorFocus(bool in, Qt::FocusReason reason);
     void onClick(const Event& e);
     QFont font() const;
-    double lineTop(int line) const; // 0-based line index
+    // The top and bottom of a line (0-based), the first line's top being 0.
+    std::pair<double, double> lineSpan(int line) const;
+    double lineTop(int line) const;
+    double lineBottom(int line) const;
+    // Where the text shows in the box: the whole lines inside the margins of a cut text.
+    QRectF visibleTextRect() const;
 
+    QGraphicsRectItem* lineClip_ = nullptr;
     QGraphicsTextItem* textItem_ = nullptr;
     QGraphicsProxyWidget* proxy_ = nullptr;
     TextInputWidget* lineEdit_ = nullptr;
@@ -128,6 +139,7 @@ private:
     QColor background_;
     QColor border_;
     int scrollV_ = 1;
+    bool wholeLines_ = false;
 
     bool input_ = false;
     bool password_ = false;

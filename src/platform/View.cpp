@@ -12,10 +12,15 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QtMath>
+#include <cmath>
 
 namespace platform {
 
 namespace {
+// How far in front of a turning view its viewer stands (the field of view of its 3D turn).
+constexpr double PERSPECTIVE_DISTANCE = 1024;
+
 struct DragState {
     QPointer<View> view;
     QPointF offset;
@@ -259,13 +264,27 @@ void View::updateTransform()
     QTransform t;
     t.rotate(rotation_);
     t.scale(scaleX_, scaleY_);
-    if (rotationY_ != 0.0) {
-        t.translate(rotationYPivot_, 0);
-        t.rotate(rotationY_, Qt::YAxis);
-        t.translate(-rotationYPivot_, 0);
-    }
+    if (rotationY_ != 0.0)
+        t = turnInPerspective() * t;
     setTransform(t);
     emit transformChanged();
+}
+
+QTransform View::turnInPerspective() const
+{
+    // The turn about the vertical axis x = pivot, seen from PERSPECTIVE_DISTANCE in front of the
+    // view's centre (c): a point at x goes to depth z = (x - pivot) sin a and is drawn at
+    // c + (p - c) / w with w = 1 - z / d, p being the turned point before the projection. The
+    // vanishing point in the middle makes the top and bottom edges slant alike.
+    const QPointF c = bounds().center();
+    const double a = qDegreesToRadians(rotationY_);
+    const double k = std::sin(a) / PERSPECTIVE_DISTANCE;
+    const double cosA = std::cos(a);
+    const double pv = rotationYPivot_;
+    // Homogeneous: x' = m11 x + m21 y + m31, y' = m12 x + m22 y + m32, w = m13 x + m23 y + m33.
+    return QTransform(cosA - c.x() * k, -c.y() * k, -k, //
+                      0, 1, 0,                          //
+                      c.x() * pv * k + pv * (1 - cosA), c.y() * pv * k, 1 + pv * k);
 }
 
 QRectF View::bounds(const View* space) const

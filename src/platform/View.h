@@ -102,7 +102,7 @@ public:
     double rotationDeg() const { return rotation_; } // turn in the plane, degrees clockwise
     void setRotationDeg(double deg);
     // Turn around the vertical axis through x = pivot (in the view's own coordinates) with
-    // perspective; 90 shows the view edge-on.
+    // perspective, seen from in front of the view's centre; 90 shows the view edge-on.
     double rotationY() const { return rotationY_; }
     void setRotationY(double deg);
     void setRotationYPivot(double x);
@@ -259,6 +259,7 @@ private:
         QPointer<View> layer;
     };
     void updateTransform();
+    QTransform turnInPerspective() const;
     void updateEffect();
     void showState(int number);
     void paintContent(QPainter& painter, const Content& c) const;

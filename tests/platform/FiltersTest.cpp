@@ -193,4 +193,45 @@ TEST_F(ViewFilters, TheFlipTurnsAViewEdgeOnWithPerspective)
     EXPECT_LT(card->stageBounds().width(), 1.0);
 }
 
+// The turn is seen from in front of the view's centre: the near edge grows and the far edge
+// shrinks by the same amount above and below the middle, so the top and bottom slant alike.
+TEST_F(ViewFilters, TheFlipSlantsTheTopAndBottomEdgesAlike)
+{
+    View* card = whiteBox(stage().layer(Layer::Cards), 60, 90);
+    card->setPos(300, 200);
+    card->setRotationYPivot(30);
+    for (double angle : {70.0, -70.0}) {
+        SCOPED_TRACE(angle);
+        card->setRotationY(angle);
+        const QImage img = stage().renderToImage();
+        // The white run of a column: its first and last rows.
+        auto run = [&img](int x) {
+            int top = -1, bottom = -1;
+            for (int y = 100; y < 400; ++y)
+                if (img.pixelColor(x, y) == QColor(Qt::white)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                }
+            return std::pair{top, bottom};
+        };
+        const QRect b = card->stageBounds().toAlignedRect();
+        const auto [lt, lb] = run(b.left() + 2);
+        const auto [rt, rb] = run(b.right() - 2);
+        ASSERT_GT(lt, 0);
+        ASSERT_GT(rt, 0);
+        // Each edge is centred on the card's middle (y 245).
+        EXPECT_NEAR((lt + lb) / 2.0, 245, 1.0);
+        EXPECT_NEAR((rt + rb) / 2.0, 245, 1.0);
+        // One edge is nearer (taller), the other farther: the right one for a positive turn.
+        const int left = lb - lt, right = rb - rt;
+        EXPECT_GE(std::abs(left - right), 3);
+        EXPECT_EQ(angle > 0, right > left);
+        // So the top edge slants too: the near corner above the card's top (y 200), the far one
+        // under it.
+        EXPECT_LE(std::min(lt, rt), 199);
+        EXPECT_GE(std::max(lt, rt), 201);
+    }
+}
+
 } // namespace

@@ -6,7 +6,10 @@
 #include "platform/TextField.h"
 #include "platform/View.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -112,22 +115,59 @@ TEST_F(Screenshot, TheStageRendersCardsOfEveryDeckAndTextToAPng)
     EXPECT_GT(testkit::fractionOf(img, tableGreen, QRect(400, 300, 300, 300)), 0.99);
 }
 
-TEST_F(Screenshot, AWiderWindowLetterboxesTheStage)
+TEST_F(Screenshot, TheDesignKeepsItsProportionsAtTheTopCentreOrFitsTheHeight)
 {
     const QImage exact = stage().renderWindow(); // the design size: no bars at all
     EXPECT_GT(testkit::fractionOf(exact, tableGreen), 0.99);
-    stage().resize(1000, 610);
-    const QImage img = stage().renderWindow();
-    ASSERT_EQ(img.size(), QSize(1000, 610));
     auto black = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) == 0; };
-    EXPECT_GT(testkit::fractionOf(img, black, QRect(0, 0, 120, 610)), 0.99);
-    EXPECT_GT(testkit::fractionOf(img, black, QRect(880, 0, 120, 610)), 0.99);
-    EXPECT_GT(testkit::fractionOf(img, tableGreen, QRect(130, 0, 740, 610)), 0.99);
+    struct Case {
+        Stage::Fit fit;
+        QSize window;
+        QRect design;       // where the table shows; black elsewhere
+        double cutLeft = 0; // design pixels cut at the left side
+    };
+    const Case cases[] = {
+        // Wider: bars on both sides.
+        {Stage::Fit::Proportional, {1000, 610}, {125, 0, 750, 610}},
+        // Narrower: the design at half size at the top, the bar under it.
+        {Stage::Fit::Proportional, {375, 610}, {0, 0, 375, 305}},
+        // Taller and wider: the top centre.
+        {Stage::Fit::Proportional, {1500, 1500}, {0, 0, 1500, 1220}},
+        // Fit to the height: centred across, whole height; a narrow window cuts the sides.
+        {Stage::Fit::FitHeight, {1000, 305}, {312, 0, 375, 305}},
+        {Stage::Fit::FitHeight, {375, 610}, {0, 0, 375, 610}, 187.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.width() << "x" << c.window.height());
+        stage().setFit(c.fit);
+        stage().resize(c.window);
+        const QImage img = stage().renderWindow();
+        ASSERT_EQ(img.size(), c.window);
+        const QRect inner = c.design.adjusted(2, 2, -2, -2);
+        EXPECT_GT(testkit::fractionOf(img, tableGreen, inner), 0.99);
+        const QRect all(QPoint(0, 0), c.window);
+        if (c.design.left() > 2) {
+            EXPECT_GT(testkit::fractionOf(img, black, QRect(0, 0, c.design.left() - 2, c.window.height())),
+                      0.99);
+            EXPECT_GT(testkit::fractionOf(
+                          img, black, QRect(c.design.right() + 3, 0, c.design.left() - 2, c.window.height())),
+                      0.99);
+        }
+        if (c.design.bottom() + 3 < all.bottom()) {
+            EXPECT_GT(testkit::fractionOf(img, black,
+                                          QRect(0, c.design.bottom() + 3, c.window.width(),
+                                                all.bottom() - c.design.bottom() - 3)),
+                      0.99);
+        }
+        // A point of the design lands where it is drawn.
+        const QPointF scene = stage().mapToScene(c.design.topLeft() + QPoint(1, 1));
+        EXPECT_NEAR(scene.x(), c.cutLeft, 3);
+        EXPECT_NEAR(scene.y(), 0, 3);
+    }
+    stage().setFit(Stage::Fit::Proportional);
 
-    stage().resize(375, 610); // narrower: bars above and below, the stage at half size
-    const QImage tall = stage().renderWindow();
-    EXPECT_GT(testkit::fractionOf(tall, black, QRect(0, 0, 375, 140)), 0.99);
-    EXPECT_GT(testkit::fractionOf(tall, tableGreen, QRect(0, 160, 375, 290)), 0.99);
+    stage().resize(750, 610);
+    EXPECT_GT(testkit::fractionOf(stage().renderWindow(), tableGreen), 0.99);
 }
 
 TEST_F(Screenshot, RenderingAtTwiceTheDensityGivesTwiceThePixelsAndSharperArt)
@@ -143,6 +183,32 @@ TEST_F(Screenshot, RenderingAtTwiceTheDensityGivesTwiceThePixelsAndSharperArt)
     const QImage stage2 = stage().renderToImage(1.0, 2.0);
     EXPECT_EQ(stage2.size(), QSize(1500, 1220));
     EXPECT_EQ(stage2.devicePixelRatio(), 2.0);
+}
+
+// The screenshot takes the window's device pixel ratio: this program runs itself again with the
+// platform's scale factor 2, and the case checks the doubled image there.
+TEST_F(Screenshot, TheScreenshotHonoursTheWindowsDevicePixelRatio)
+{
+    const QImage img = stage().screenshot();
+    if (qEnvironmentVariableIsSet("CARDCLIENT_DENSITY_CHILD")) {
+        EXPECT_EQ(img.size(), QSize(1500, 1220));
+        EXPECT_EQ(img.devicePixelRatio(), 2.0);
+        return;
+    }
+    ASSERT_EQ(stage().devicePixelRatioF(), 1.0);
+    EXPECT_EQ(img.size(), QSize(750, 610));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    env.insert("CARDCLIENT_DENSITY_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=Screenshot.TheScreenshotHonoursTheWindowsDevicePixelRatio"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
 }
 
 TEST_F(Screenshot, RenderingOneViewLeavesOutWhatIsAroundIt)
@@ -169,6 +235,79 @@ TEST_F(Screenshot, RenderingOneViewLeavesOutWhatIsAroundIt)
     lone.setArt(CardArt::faceName(CardArt::Deck::Tiles, "5", "C"), QRectF(0, 0, 55, 106));
     EXPECT_EQ(testkit::render(&lone).size(), QSize(55, 106));
     EXPECT_EQ(lone.scene(), nullptr);
+}
+
+// The separate marks (index glyphs, corner pips, pips) of a face within a rectangle: the
+// 8-connected groups of ink pixels. Marks that touch count as one.
+int marks(const QImage& src, const QRectF& inner, const std::function<bool(QRgb)>& ink)
+{
+    const QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    const QRect r = inner.toAlignedRect().intersected(img.rect());
+    std::vector<char> seen(size_t(img.width() * img.height()), 0);
+    int groups = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            if (seen[size_t(y * img.width() + x)] || !ink(img.pixel(x, y)))
+                continue;
+            ++groups;
+            std::vector<QPoint> todo{{x, y}};
+            seen[size_t(y * img.width() + x)] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.back();
+                todo.pop_back();
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!r.contains(q) || seen[size_t(q.y() * img.width() + q.x())] || !ink(img.pixel(q)))
+                            continue;
+                        seen[size_t(q.y() * img.width() + q.x())] = 1;
+                        todo.push_back(q);
+                    }
+            }
+        }
+    return groups;
+}
+
+// On the crowded number cards no index runs into a pip and no pip touches another, at the sizes
+// the table shows them and at twice the density: every mark stands apart.
+TEST(CardArtFaces, TheMarksOfTheCrowdedNumberCardsStandApart)
+{
+    using D = CardArt::Deck;
+    auto frenchInk = [](QRgb c) {
+        // black or red on the card (the transparent corners outside aside)
+        return qAlpha(c) > 200 && (qRed(c) + qGreen(c) + qBlue(c) < 330 || qRed(c) - qGreen(c) > 90);
+    };
+    auto anyInk = [](QRgb c) {
+        return qAlpha(c) > 200 && (qRed(c) < 215 || qGreen(c) < 215 || qBlue(c) < 215);
+    };
+    struct Case {
+        D deck;
+        int value;
+        int expected; // pips, and both corners (index glyphs and, on French cards, a pip)
+    };
+    const Case cases[] = {{D::French, 8, 8 + 2 * 2},
+                          {D::French, 9, 9 + 2 * 2},
+                          {D::French, 10, 10 + 2 * 3},
+                          {D::Spanish, 8, 8 + 2},
+                          {D::Spanish, 9, 9 + 2}};
+    for (const Case& c : cases)
+        for (const QString& palo :
+             c.deck == D::French ? QStringList{"P", "C", "T", "D"} : QStringList{"O", "C", "E", "B"})
+            for (const auto& [width, dpr] :
+                 {std::pair{52, 1.0}, {65, 1.0}, {80, 1.0}, {40, 2.0}, {65, 2.0}}) {
+                SCOPED_TRACE(testing::Message()
+                             << c.value << palo.toStdString() << " " << width << "px x" << dpr);
+                const QSize size(width, int(std::lround(width * 100.0 / 65)));
+                const QImage img =
+                    CardArt::facePixmap(c.deck, QString::number(c.value), palo, size, dpr).toImage();
+                const double w = img.width(), h = img.height();
+                // Inside the card's edge (French) or inside the Spanish frame line.
+                const QRectF inner = c.deck == D::French
+                                         ? QRectF(2, 2, w - 4, h - 4)
+                                         : QRectF(w * 0.07 + 2, h * 0.05 + 2, w * 0.86 - 4, h * 0.9 - 4);
+                // Marks that touch merge (fewer); a thin stem may come apart at a small size (more).
+                EXPECT_GE(marks(img, inner, c.deck == D::French ? frenchInk : anyInk), c.expected);
+            }
 }
 
 TEST(CardArtNames, FacesExistForTheirDecksOnly)

@@ -42,7 +42,8 @@ TEST_F(GaleriaTest, theSheetShowsEveryControlAndWindowAndDimsTheDisabledOnes)
     for (int tipo = 0; tipo < 18; ++tipo)
         EXPECT_FALSE(g.rectCelda(QString("Ventana/%1").arg(tipo)).isEmpty()) << tipo;
     for (const char* celda : {"VentanaGrande/0", "VentanaGrande/1", "OurComboBox/0", "SwitchOnOff/off",
-                              "OurScrollBar/chat", "PortaThumb/foto", "BotonGrafico1/brillo"})
+                              "OurScrollBar/chat", "PortaThumb/foto", "BotonGrafico1/brillo", "Francesa/P",
+                              "Francesa/J", "Espaniola/B", "Ficha/T", "Ficha/J", "Tamanio/40", "Volteo/60"})
         EXPECT_FALSE(g.rectCelda(celda).isEmpty()) << celda;
 
     // A disabled button is its enabled look at half strength over the cell (measured on the face

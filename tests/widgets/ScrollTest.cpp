@@ -156,6 +156,42 @@ TEST(ContenedorTextAreaTest, scrollYCountsLinesOfTheFormatSize)
     EXPECT_GT(area.textHeight(), 60);
 }
 
+// A scrolled text shows whole lines only: nothing of the line above in the top margin, nothing of
+// a cut line at the bottom.
+class TextoDesplazado : public WidgetsFixture {};
+
+TEST_F(TextoDesplazado, showsWholeLinesInsideTheMargins)
+{
+    auto* area = enPantalla(new ContenedorTextArea("chat", {200, 60}));
+    area->setPos(100, 100);
+    QStringList lineas;
+    for (int i = 1; i <= 30; ++i)
+        lineas << QString("Ágjpqy %1 Él").arg(i);
+    area->setText(lineas.join('\n'));
+    const double alto = area->textHeight() / 30;
+    const double margen = 2;
+    // Room for three lines and a half.
+    area->setHeight(2 * margen + 3.5 * alto);
+    const QColor fondo = stage().stageColor();
+    auto texto = [&](const QImage& img, double y0, double y1) {
+        int n = 0;
+        for (int y = int(std::ceil(y0)); y < int(std::floor(y1)); ++y)
+            for (int x = 100; x < 300; ++x)
+                n += img.pixelColor(x, y) != fondo;
+        return n;
+    };
+    const double arriba = 100 + margen, abajo = 100 + margen + 3 * alto;
+    const double fin = 100 + 2 * margen + 3.5 * alto;
+    for (int linea : {1, 4, 9}) {
+        SCOPED_TRACE(linea);
+        area->campoTexto()->setScrollV(linea);
+        const QImage img = stage().renderToImage();
+        EXPECT_EQ(texto(img, 100, arriba), 0);          // the top margin
+        EXPECT_GT(texto(img, arriba, abajo), 200);      // three whole lines
+        EXPECT_EQ(texto(img, abajo + 0.5, fin + 3), 0); // no part of the fourth
+    }
+}
+
 class Desplazador : public WidgetsFixture {
 protected:
     platform::View* raiz = nullptr;

@@ -16,6 +16,7 @@ ContenedorTextArea::ContenedorTextArea(const QString& name, const QSizeF& tamani
     f.multilinea = true;
     campo_ = TextoUI::crear(QStringLiteral("campoTexto"), this, QRectF(QPointF(0, 0), tamanio), f);
     campo_->setMouseEnabled(true);
+    campo_->setWholeLines(true);
 }
 
 QString ContenedorTextArea::text() const
