@@ -68,6 +68,17 @@ PanelGanadorAbandono* LayoutJuegoGral::panelGanadorAbandono() const
     return panelGanadorAbandono_;
 }
 
+void LayoutJuegoGral::setChatMesa(ChatMesa* chat)
+{
+    if (!chat || chat == chatMesa_)
+        return;
+    chat->setName(QStringLiteral("chatMesa"));
+    chat->setPos(chatMesa_->pos());
+    addChildAt(chat, childIndex(chatMesa_));
+    delete chatMesa_;
+    chatMesa_ = chat;
+}
+
 void LayoutJuegoGral::etiquetar()
 {
     child<platform::TextField>(QStringLiteral("etiquetaNombreMesa"))->setText(Idioma::getEtiqueta("Mesa"));

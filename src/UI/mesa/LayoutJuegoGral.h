@@ -106,6 +106,8 @@ public:
     static QString formatoRozamiento(double apuesta);
 
     ChatMesa* chatMesa() const { return chatMesa_; }
+    // Puts another table chat in the place of the current one (which is deleted).
+    void setChatMesa(ChatMesa* chat);
     PanelGanadores* panelGanadores() const;
     PanelGanadoresOrdenados* panelGanadoresOrdenados() const;
     PanelGanadorAbandono* panelGanadorAbandono() const;

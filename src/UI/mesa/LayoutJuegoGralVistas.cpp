@@ -23,7 +23,7 @@ constexpr double ALTO_CABECERA = 46;
 
 // Where each seat's photo sits: 1 the user at the bottom, 2 across, 3 right, 4 left, 5 and 6 the
 // upper corners.
-const QPointF SITIOS_PUESTO[6] = {{350, 505}, {350, 80}, {648, 262}, {52, 262}, {565, 120}, {135, 120}};
+const QPointF SITIOS_PUESTO[6] = {{350, 505}, {350, 80}, {636, 262}, {32, 262}, {565, 120}, {135, 120}};
 // Speech balloons, played cards and deck spots, near each seat towards the middle.
 const QPointF SITIOS_GLOBO[6] = {{300, 430}, {420, 100}, {520, 200}, {110, 200}, {470, 150}, {210, 150}};
 const QPointF SITIOS_TIRADA[6] = {{342, 345}, {342, 185}, {470, 262}, {215, 262}, {440, 205}, {245, 205}};

@@ -1,0 +1,177 @@
+// The table frame driven by the dealer over a fake link: header, rotated seats, joins and leaves,
+// the missing-players message, the welcome line, set-up and tear-down on the table area.
+#include "JuegoParticular/UI/Configuracion.h"
+#include "MesaFixture.h"
+#include "UI/Idioma.h"
+#include "UI/mesa/PanelGanadores.h"
+#include "core/scenes/MesaScene.h"
+
+namespace {
+
+class Marco : public MesaFixture {
+protected:
+    void jugadores()
+    {
+        llega("4", {"201", "Beto Ruiz", "2", "2", "202", "Carla", "2", "1", "203", "Dario", "2", "3"});
+    }
+    // In the lobby with the players known and a four-seat table "m1" in the list.
+    void antesDeSentarse(int asientos = 4, double apuesta = 1000, const QString& params = "0;1")
+    {
+        enElLobby();
+        jugadores();
+        mesaEnLista("m1", asientos, apuesta, params);
+        link->clearSent();
+    }
+    QStringList pedidosDatos() const { return link->sent("37"); }
+};
+
+TEST_F(Marco, seatsTurnAroundTheUserAndFollowJoinsAndLeaves)
+{
+    antesDeSentarse();
+    entra("m1", "201", 0);
+    entra("m1", "202", 1);
+    entra("m1", YO, 2);
+    ASSERT_EQ(juego->tiposEscenas().last(), "MesaScene");
+    EXPECT_TRUE(frame()->isVisible());
+    EXPECT_EQ(frame()->mesa(), MesasOnline::getById("m1"));
+    // The user at position 2 of 4: position 3 sits in seat 3, 0 in seat 2 and 1 in seat 4.
+    EXPECT_EQ(puestos(), QStringList({"-", "Beto", "-", "Carla", "-", "-"}));
+    entra("m1", "203", 3);
+    EXPECT_EQ(puestos(), QStringList({"-", "Beto", "Dario", "Carla", "-", "-"}));
+    // One data request per player seated (the user's own seat is filled, then hidden).
+    EXPECT_EQ(pedidosDatos(), QStringList({"37|201", "37|202", "37|100", "37|203"}));
+
+    llega("24", {"m1", "202"});
+    EXPECT_EQ(puestos(), QStringList({"-", "Beto", "Dario", "-", "-", "-"}));
+    EXPECT_EQ(texto("cantJugadores"), "3");
+    // The same player back in the same seat: no new data request.
+    entra("m1", "202", 1);
+    EXPECT_EQ(puestos(), QStringList({"-", "Beto", "Dario", "Carla", "-", "-"}));
+    EXPECT_EQ(pedidosDatos().size(), 4);
+}
+
+TEST_F(Marco, theHeaderShowsNameLevelPlayersStakeAndFee)
+{
+    antesDeSentarse(4, 1234567, "1;2");
+    entra("m1", YO, 0);
+    EXPECT_EQ(texto("nombre"), "m1");
+    EXPECT_EQ(testkit::stateOf(frame(), "banderaNivel"), "n2");
+    EXPECT_EQ(texto("cantJugadores"), "1");
+    EXPECT_EQ(texto("puntosParaGanar"), "1.23M");
+    EXPECT_EQ(frame()->apuestaPartido(), 1234567);
+    EXPECT_EQ(texto("rozamiento"), "61728.35"); // 5 % of a stake other than 1
+    EXPECT_EQ(chat->incognito.last(), true);    // the first option "1" is an anonymous table
+    EXPECT_EQ(texto("etiquetaNombreMesa"), Idioma::getEtiqueta("Mesa"));
+}
+
+TEST_F(Marco, freeSeatsShowTheWaitingMessageForFourSecondsAndAFullTableTellsTheHand)
+{
+    antesDeSentarse();
+    entra("m1", YO, 0);
+    entra("m1", "201", 1);
+    ASSERT_TRUE(frame()->texto()->isVisible());
+    EXPECT_EQ(frame()->texto()->text(), Idioma::getEtiqueta("espera"));
+    EXPECT_EQ(frame()->detalles()->text(), Idioma::getEtiqueta("faltanJugadores"));
+    EXPECT_TRUE(area()->llamadas.contains("terminoTurnoJugador"));
+    advance(3999);
+    EXPECT_TRUE(frame()->texto()->isVisible());
+    advance(1);
+    EXPECT_FALSE(frame()->texto()->isVisible());
+    EXPECT_FALSE(frame()->detalles()->isVisible());
+
+    entra("m1", "202", 2);
+    EXPECT_TRUE(area()->baza()->avisos.isEmpty());
+    entra("m1", "203", 3);
+    EXPECT_EQ(area()->baza()->avisos, QList<int>{4});
+    EXPECT_FALSE(frame()->texto()->isVisible());
+}
+
+TEST_F(Marco, rulesThatKeepIncompleteTablesShowNoWaitingMessage)
+{
+    class Conserva : public MesaRules {
+        bool limpiarMesaIncompleta() const override { return false; }
+    };
+    antesDeSentarse();
+    MesaRules::registerRules(std::make_unique<Conserva>());
+    entra("m1", YO, 0);
+    EXPECT_FALSE(frame()->texto()->isVisible());
+    EXPECT_FALSE(area()->llamadas.contains("terminoTurnoJugador"));
+}
+
+TEST_F(Marco, theWelcomeLineComesAfterOneSecondWithTheTableNameEscaped)
+{
+    enElLobby();
+    mesaEnLista("<b>R&D</b>", 2);
+    entra("<b>R&D</b>", YO, 0);
+    advance(999);
+    EXPECT_TRUE(chat->lineas.isEmpty());
+    advance(1);
+    ASSERT_EQ(chat->lineas.size(), 1);
+    EXPECT_EQ(chat->lineas.first(), QString::fromLatin1(Configuracion::FUENTE_MENSAJE_BIENVENIDA_MESA) +
+                                        "« " + Idioma::getEtiqueta("bienvenidoMesa") +
+                                        " &lt;b&gt;R&amp;D&lt;/b&gt; »" +
+                                        QString::fromLatin1(Configuracion::FIN_FUENTE_NICK));
+    // The header shows the name as it is, as plain text.
+    EXPECT_EQ(texto("nombre"), "<b>R&D</b>");
+}
+
+TEST_F(Marco, leavingInTheFirstSecondWritesNothingIntoTheNextChatAndTearsTheAreaDown)
+{
+    antesDeSentarse();
+    entra("m1", YO, 0);
+    advance(500);
+    area()->llamadas.clear();
+    llega("24", {"m1", YO});
+    EXPECT_EQ(juego->tiposEscenas().last(), "LobbyScene");
+    EXPECT_FALSE(frame()->isVisible());
+    EXPECT_EQ(frame()->mesa(), nullptr);
+    // The frame hears the user's own leave first (the missing-players check), then the scene pops.
+    EXPECT_EQ(area()->llamadas.mid(area()->llamadas.indexOf("tearDown")),
+              QStringList({"tearDown", "terminoTurnoJugador", "nuevaRonda:null", "limpiarMesa"}));
+    EXPECT_GE(chat->borrados, 1);
+    advance(2000);
+    EXPECT_TRUE(chat->lineas.isEmpty());
+    EXPECT_FALSE(MesasOnline::getById("m1")->hasEventListener(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR)));
+    // A second tear-down (the shell's exit button) only resets views.
+    frame()->tearDown();
+    EXPECT_FALSE(frame()->isVisible());
+}
+
+TEST_F(Marco, setUpRunsTheAreaAfterTheSeatsAndClearsItLast)
+{
+    antesDeSentarse();
+    entra("m1", YO, 0);
+    const QStringList& l = area()->llamadas;
+    const qsizetype setUp = l.indexOf("setUp");
+    ASSERT_GE(setUp, 0);
+    EXPECT_EQ(l.mid(setUp), QStringList({"setUp", "limpiarMesa", "limpiarPuntos"}));
+    EXPECT_FALSE(frame()->IsPlaying());
+}
+
+TEST_F(Marco, aReconnectionListOfPlayersShowsTheirSeatsAndTheWaitingMessage)
+{
+    llega("0", {"RECONEXION"});
+    llega("37", perfil(YO));
+    llega("15", {"m7", "-", "-", "-", "300", "4", "-", "pub", "con", "1", "0;x"});
+    llega("19", {"7", "Beto", "0", "", YO, "Ana Maria", "1", "", "8", "Caro", "2", ""});
+    ASSERT_EQ(juego->tiposEscenas().last(), "MesaScene");
+    // The user at position 1: position 0 is offset 3 (seat 4), position 2 offset 1 (seat 3).
+    EXPECT_EQ(puestos(), QStringList({"-", "-", "Caro", "Beto", "-", "-"}));
+    EXPECT_EQ(frame()->texto()->text(), Idioma::getEtiqueta("espera"));
+}
+
+TEST_F(Marco, aSecondLayoutSetUpReplacesTheAreaAndThePanels)
+{
+    QPointer<LayoutParticularJuego> primera = frame()->layoutParticular();
+    QPointer<PanelGanadores> panel = frame()->panelGanadores();
+    frame()->setupLayout();
+    EXPECT_TRUE(primera.isNull());
+    EXPECT_TRUE(panel.isNull());
+    int areas = 0;
+    for (platform::View* v : frame()->childViews())
+        areas += v->name() == "juegoParticular";
+    EXPECT_EQ(areas, 1);
+    EXPECT_EQ(frame()->layoutParticular()->pos(), QPointF(0, 50));
+}
+
+} // namespace
