@@ -151,7 +151,7 @@ void PuestoJugador::construir()
                        p.setPen(QPen(PaletaUI::peligro(), 2, Qt::SolidLine, Qt::RoundCap));
                        p.drawLine(QPointF(2, 14), QPointF(16, 0.5));
                    });
-    indicadorChatOff_->setPos(36, -4);
+    indicadorChatOff_->setPos(-20, 8);
 
     corona_ = new View(QStringLiteral("corona"), this);
     ArteUI::pintar(corona_, QRectF(0, 0, 28, 18), QStringLiteral("puesto/corona"), [](QPainter& p) {
@@ -169,7 +169,7 @@ void PuestoJugador::construir()
         p.setBrush(PaletaUI::ambarClaro());
         p.drawPath(c);
     });
-    corona_->setPos(11, -16);
+    corona_->setPos(-30, -22);
 
     for (View* v : {static_cast<View*>(turno_), indicadorChatOff_, iconoAnonimo_, corona_, membrete_})
         v->setVisible(false);
