@@ -4,6 +4,7 @@
 #include "MesaFixture.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/PanelGanadores.h"
+#include "UI/ventanas/CuentaRegresiva.h"
 #include "core/scenes/MesaScene.h"
 
 namespace {
@@ -172,6 +173,66 @@ TEST_F(Marco, aSecondLayoutSetUpReplacesTheAreaAndThePanels)
         areas += v->name() == "juegoParticular";
     EXPECT_EQ(areas, 1);
     EXPECT_EQ(frame()->layoutParticular()->pos(), QPointF(0, 50));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Marco, aNewHandClearsTheSpotsAndTheMessageDealsIntoTheAreaAndShuffles)
+{
+    antesDeSentarse();
+    entra("m1", YO, 0);
+    frame()->child(QStringLiteral("cartaTirada3"))->setVisible(true);
+    frame()->child(QStringLiteral("muestra"))->setVisible(true);
+    frame()->setYaMostreGanadores(true);
+    fx.sound.clear();
+    const QList<Carta> cartas{{"1", "P"}, {"7", "C"}};
+    frame()->nuevaRonda(&cartas);
+    EXPECT_FALSE(frame()->child(QStringLiteral("cartaTirada3"))->isVisible());
+    EXPECT_FALSE(frame()->child(QStringLiteral("muestra"))->isVisible());
+    EXPECT_FALSE(frame()->texto()->isVisible());
+    EXPECT_FALSE(frame()->yaMostreGanadores());
+    EXPECT_EQ(area()->llamadas.last(), "nuevaRonda");
+    EXPECT_EQ(fx.sound.count("shuffle"), 1);
+    Configuracion::setSONIDO_ON(false);
+    frame()->nuevaRonda(nullptr);
+    EXPECT_EQ(fx.sound.count("shuffle"), 1);
+    Configuracion::setSONIDO_ON(true);
+}
+
+TEST_F(Marco, aShownWinnersPanelComesToTheFrontALittleAfterASeatEmpties)
+{
+    antesDeSentarse();
+    entra("m1", YO, 0);
+    entra("m1", "201", 1);
+    platform::View* panel = frame()->panelGanadores();
+    panel->setVisible(true);
+    frame()->child(QStringLiteral("globoDialogoError1"))->bringToFront();
+    llega("24", {"m1", "201"});
+    EXPECT_NE(frame()->childAt(frame()->numChildren() - 1), panel);
+    advance(10);
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);
+}
+
+TEST_F(Marco, aTurnMarksTheMatchAsPlayingAndAJoinOrTearDownClearsIt)
+{
+    antesDeSentarse();
+    entra("m1", YO, 0);
+    entra("m1", "201", 1);
+    llega("26", {"201", "jugada", "0", "30"});
+    EXPECT_TRUE(frame()->IsPlaying());
+    EXPECT_TRUE(frame()->getPuestoJugador(JugadoresOnline::getById("201"))->turno()->isVisible());
+    llega("26", {"201", "jugada", "1", "30"});
+    EXPECT_FALSE(frame()->getPuestoJugador(JugadoresOnline::getById("201"))->turno()->isVisible());
+    llega("26", {YO, "jugada", "0", "30"});
+    EXPECT_EQ(area()->llamadas.last(), "turnoJugador:28");
+    EXPECT_EQ(fx.sound.count("turno"), 1);
+    entra("m1", "202", 2);
+    EXPECT_FALSE(frame()->IsPlaying());
+    llega("26", {YO, "jugada", "0", "30"});
+    llega("24", {"m1", YO});
+    EXPECT_FALSE(frame()->IsPlaying());
 }
 
 } // namespace
