@@ -2,7 +2,9 @@
 // ./scripts/run starts it (demo/params.json, demo/deployment.json). The peer's real-time pauses
 // are only there for a person watching and are left out.
 #include "ClienteFixture.h"
+#include "UI/Idioma.h"
 #include "UI/MainArgumentos.h"
+#include "UI/mesa/ChatMesa.h"
 #include "platform/TextField.h"
 
 #include <QDir>
@@ -12,6 +14,13 @@
 namespace {
 
 const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
+
+// The lines the frame writes into the table chat.
+class ChatGrabador : public ChatMesa {
+public:
+    QStringList lineas;
+    void addToMainChat(const QString& l) override { lineas << l; }
+};
 
 class Demo : public ClienteFixture {
 protected:
@@ -44,8 +53,13 @@ protected:
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
             vars.insert(it.key(), it.value());
         iniciar(vars);
+        if (frame()) {
+            chat = new ChatGrabador();
+            frame()->setChatMesa(chat);
+        }
         return spin([&] { return peer->done(); }) && spin([&] { return !escenas().isEmpty(); });
     }
+    ChatGrabador* chat = nullptr;
 };
 
 TEST_F(Demo, everyScriptRunsToItsLastStep)
@@ -68,6 +82,10 @@ TEST_F(Demo, theTableDemoSeatsTheUserWithThreePlayers)
     EXPECT_EQ(escenas().last(), "MesaScene");
     EXPECT_EQ(testkit::textOf(frame(), "nombre"), "Demo");
     EXPECT_EQ(puestos(), QStringList({"-", "Carla", "Beto", "Dario", "-", "-"}));
+    ASSERT_NE(chat, nullptr);
+    fx.scheduler.advance(LayoutJuegoGral::MS_BIENVENIDA);
+    ASSERT_EQ(chat->lineas.size(), 1);
+    EXPECT_TRUE(chat->lineas.first().contains(Idioma::getEtiqueta("bienvenidoMesa") + " Demo"));
 }
 
 } // namespace
