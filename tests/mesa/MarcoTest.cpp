@@ -236,3 +236,26 @@ TEST_F(Marco, aTurnMarksTheMatchAsPlayingAndAJoinOrTearDownClearsIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Marco, anAnonymousTableMakesEverySeatIncognitoAndTheChatSwitchMarksTheSeat)
+{
+    antesDeSentarse(4, 1000, "1;1");
+    entra("m1", YO, 0);
+    entra("m1", "201", 1);
+    PuestoJugador* beto = frame()->getPuestoJugador(JugadoresOnline::getById("201"));
+    ASSERT_NE(beto, nullptr);
+    EXPECT_TRUE(beto->incognito());
+    EXPECT_TRUE(beto->iconoAnonimo()->isVisible());
+    llega("62", {"201", "0"});
+    EXPECT_TRUE(beto->indicadorChatOff()->isVisible());
+    llega("62", {"201", "1"});
+    EXPECT_FALSE(beto->indicadorChatOff()->isVisible());
+    // Gone from the table, the frame no longer listens to his switch.
+    llega("24", {"m1", "201"});
+    EXPECT_FALSE(
+        JugadoresOnline::getById("201")->hasEventListener(QString::fromLatin1(Jugador::EVENT_CHAT_UPDATED)));
+}
+
+} // namespace
