@@ -123,6 +123,10 @@ TEST_F(Sprite, theFirstAdditionClearsTheSelectionLaterOnesKeepIt)
     carta->setSeleccionada(true);
     otra.addChild(carta);
     EXPECT_TRUE(carta->seleccionada());
+    auto* hecha = new CartaFrancesa(&mano); // made in its place: later moves keep the mark
+    hecha->setSeleccionada(true);
+    otra.addChild(hecha);
+    EXPECT_TRUE(hecha->seleccionada());
 }
 
 TEST_F(Sprite, flagsShadowAndChildren)

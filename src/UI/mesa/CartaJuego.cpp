@@ -125,6 +125,8 @@ CartaJuego::CartaJuego(const Baraja& baraja, platform::View* parent)
     reversoMirror_->setVisible(false);
     // The sprite takes the pointer as one object.
     setMouseChildren(false);
+    // Made inside its parent: that was its first addition.
+    agregada_ = parentItem() != nullptr;
 }
 
 CartaJuego::~CartaJuego() = default;
