@@ -4,6 +4,7 @@
 #include "UI/MuestrasGaleria.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/mesa/MuestrasMesa.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "platform/Services.h"
@@ -42,6 +43,9 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::ventanas(*this);
     MuestrasGaleria::avisos(*this);
     MuestrasGaleria::cartas(*this);
+    MuestrasMesa::puestos(*this);
+    MuestrasMesa::mesas(*this);
+    MuestrasMesa::cartas(*this);
     cerrarFila();
     ajustarHoja();
 }

@@ -6,7 +6,7 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/lobby/clipMesa.h"
-#include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CartaFrancesa.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
@@ -148,7 +148,7 @@ clipMesa* Factory::nuevoClipMesa()
 }
 CartaJuego* Factory::nuevoCartaJuego()
 {
-    return new CartaJuego(platform::CardArt::Deck::French);
+    return new CartaFrancesa();
 }
 PanelGanadores* Factory::nuevoPanelGanadores()
 {

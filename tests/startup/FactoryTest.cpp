@@ -6,7 +6,7 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "ServicesFixture.h"
 #include "UI/lobby/clipMesa.h"
-#include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CartaFrancesa.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
@@ -86,7 +86,7 @@ TEST_F(Factoria, theCommonFactoryMakesTheCommonProducts)
     std::unique_ptr<platform::View> area(Factory::crearLayoutParticular());
     EXPECT_NE(dynamic_cast<LayoutParticularJuego*>(area.get()), nullptr);
     std::unique_ptr<CartaJuego> carta(Factory::crearCartaJuego());
-    EXPECT_EQ(carta->mazo(), platform::CardArt::Deck::French);
+    EXPECT_NE(dynamic_cast<CartaFrancesa*>(carta.get()), nullptr);
     EXPECT_FALSE(carta->bounds().isEmpty()); // it shows the back
     delete Factory::crearBaza();
     delete Factory::crearClipMesa();

@@ -62,9 +62,9 @@ public:
     QStringList eventos;
 
 protected:
-    void alEntrarJugador(const platform::Event& e) override { eventos << e.type; }
-    void alSalirJugador(const platform::Event& e) override { eventos << e.type; }
-    void alCambiarEstado(const platform::Event& e) override { eventos << e.type; }
+    void onJoinJugador(const platform::Event& e) override { eventos << e.type; }
+    void onLeaveJugador(const platform::Event& e) override { eventos << e.type; }
+    void onStateChange(const platform::Event& e) override { eventos << e.type; }
 };
 
 TEST_F(JuegoTest, aTableSceneHearsItsTablesEventsOnlyWhileSetUp)

@@ -4,3 +4,5 @@ BazaPropiaParticularJuego::BazaPropiaParticularJuego(platform::View* parent)
     : platform::View(QStringLiteral("bazaPropia"), parent)
 {
 }
+
+void BazaPropiaParticularJuego::avisoListaJugadores(int) {}

@@ -8,4 +8,7 @@ class BazaPropiaParticularJuego : public platform::View {
     Q_OBJECT
 public:
     explicit BazaPropiaParticularJuego(platform::View* parent = nullptr);
+
+    // The frame tells the hand how many players sit once the table is full.
+    virtual void avisoListaJugadores(int cantidad);
 };

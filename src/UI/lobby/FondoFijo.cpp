@@ -4,11 +4,13 @@
 #include "UI/LoginArte.h"
 #include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
+#include "core/Factory.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "model/formatAmount.h"
@@ -63,7 +65,17 @@ QString nombreSala()
 FondoFijo::FondoFijo(View* parent) : View(QStringLiteral("lobby"), parent)
 {
     construir();
+    for (View* v : childViews())
+        if (v->name() != QLatin1String("fondoLobby") && v != aviso_ && v != mantenimiento_ && v != errorMesa_)
+            paginaLobby_ << v;
+    mesaLayout_ = new LayoutJuegoGral();
+    addChildAt(mesaLayout_, 1);
     Idioma::registrar(this, &FondoFijo::etiquetar);
+}
+
+VistaMesa* FondoFijo::mesaLayout()
+{
+    return mesaLayout_;
 }
 
 FondoFijo::~FondoFijo() = default;
@@ -262,6 +274,12 @@ void FondoFijo::jugar(Mesa* mesa)
     mesa_ = mesa;
     frame_ = 10;
     refrescar();
+    // Until the lobby scene builds the table area, the first table does.
+    if (!mesaLayout_->layoutParticular() && Factory::registrada())
+        mesaLayout_->setupLayout();
+    for (View* v : std::as_const(paginaLobby_))
+        v->setVisible(false);
+    mesaLayout_->setUp(mesa);
 }
 
 void FondoFijo::dejoDeJugar()
@@ -269,6 +287,9 @@ void FondoFijo::dejoDeJugar()
     mesa_ = nullptr;
     frame_ = 1;
     refrescar();
+    mesaLayout_->tearDown();
+    for (View* v : std::as_const(paginaLobby_))
+        v->setVisible(true);
 }
 
 void FondoFijo::initListaMesas() {}

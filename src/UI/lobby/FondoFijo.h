@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class Jugador;
+class LayoutJuegoGral;
 class Ventana;
 namespace platform {
 class TextField;
@@ -43,6 +44,8 @@ public:
     void agregarMesa(Mesa* mesa) override;
     void mesaCerrada(Mesa* mesa) override;
     void cargarValoresCrearMesa() override;
+    VistaMesa* mesaLayout() override;
+    LayoutJuegoGral* layoutJuegoGral() const { return mesaLayout_; }
 
     // 1 the lobby view, 10 the table view.
     int frame() const { return frame_; }
@@ -61,6 +64,9 @@ private:
     void tickReconexion();
     void agregarArriba(platform::View* v);
 
+    // The table frame (child 1) and the welcome page it replaces while a table is shown.
+    LayoutJuegoGral* mesaLayout_ = nullptr;
+    QList<platform::View*> paginaLobby_;
     platform::TextField* saludo_ = nullptr;
     platform::TextField* datos_ = nullptr;
     platform::TextField* aviso_ = nullptr;

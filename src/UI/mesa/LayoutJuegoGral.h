@@ -1,40 +1,160 @@
 #pragma once
 
+#include "core/mesa/VistaMesa.h"
+#include "model/Carta.h"
+#include "model/Mesa.h"
+#include "platform/Scheduler.h"
 #include "platform/View.h"
 
+#include <QList>
 #include <QPointer>
 
+class CartaJuego;
+class ChatMesa;
 class Jugador;
 class LayoutParticularJuego;
-class Mesa;
+class PanelGanadorAbandono;
+class PanelGanadores;
+class PanelGanadoresOrdenados;
+class PuestoJugador;
+namespace platform {
+class Event;
+class TextField;
+} // namespace platform
 
 // The table frame, one instance: the lobby shell makes it at its construction, as its second
-// child, hidden until a table is set up. It holds the seats, the table chat, the end-of-match
-// panels and the family's table area.
-class LayoutJuegoGral : public platform::View {
+// child, hidden until a table is set up. It shows the table's header, the players in six seats
+// turned so that the user sits at the bottom (seat 1, whose view stays hidden while the user
+// sits), the family's table area, the table chat, the central game message and the end panels.
+// Every named child is built in code (LayoutJuegoGralVistas.cpp).
+class LayoutJuegoGral : public platform::View, public VistaMesa {
     Q_OBJECT
 public:
+    static constexpr int MS_BIENVENIDA = 1000;
+    static constexpr int MS_AL_FRENTE = 10;
+    static constexpr int SEGUNDOS_MENSAJE = 4;
+    static constexpr int MS_ERROR = 4000;
+    static constexpr double VOLUMEN_TURNO = 0.25;
+    static constexpr auto SONIDO_MEZCLA = "shuffle";
+    static constexpr auto SONIDO_TURNO = "turno";
+    static constexpr QPointF SITIO_AREA{0, 50};
+
     explicit LayoutJuegoGral(platform::View* parent = nullptr);
     ~LayoutJuegoGral() override;
 
-    // Builds the family's table area and the end-of-match panels (the lobby scene, at every set-up).
+    // Builds the family's table area and the end-of-match panels (the lobby scene, at every
+    // set-up); a second call replaces the earlier ones.
     virtual void setupLayout();
-    // Shows the frame for the joined table (the lobby shell's jugar).
+    // Shows the frame for the joined or watched table (the lobby shell's jugar).
     virtual void setUp(Mesa* mesa);
     // Forgets the table and hides the frame; harmless when no table is shown.
     virtual void tearDown();
 
     Mesa* mesa() const { return mesa_; }
     bool IsPlaying() const { return isPlaying_; }
-    LayoutParticularJuego* layoutParticular() const { return layoutParticular_; }
-    // The display seat 1 to 6 of a player seated at the shown table (1 is the user).
+    LayoutParticularJuego* layoutParticular() const;
+    bool yaMostreGanadores() const { return yaMostreGanadores_; }
+    void setYaMostreGanadores(bool v) { yaMostreGanadores_ = v; }
+    int apuestaPartido() const { return apuestaPartido_; }
+
+    void setDelegate(MesaScene* escena) override;
+    MesaScene* delegate() const override;
+
+    // Re-reads every position of the table: joins for the seated, leaves for the empty.
+    void actualizarJugadoresDeMesa();
+    // The display seat 1 to 6 of a player seated at the shown table (1 is the user); 0 for a
+    // player without a place there. For a seat count outside 2 to 6 the raw offset.
     virtual int getPuesto(Jugador* jugador) const;
+    // The seat of an offset from the user's position (any integer) through the rules' table.
+    int fixPuesto(int offset) const;
+    // puesto1 to puesto6; none out of range.
+    PuestoJugador* getPuestoAt(int puesto) const;
+    // The player's seat view; none for a player without a place or a seat count outside 2 to 6.
+    PuestoJugador* getPuestoJugador(Jugador* jugador) const;
+
+    // A new hand with the dealt cards, or none (the tear-down).
+    virtual void nuevaRonda(const QList<Carta>* cartas);
+    // Moves a view to the top of the frame.
+    void bringToFront(platform::View* v);
+
+    // The central game message: each line shown when not empty; both hide after the seconds, and
+    // a new message replaces the pending hide.
+    virtual void nuevoMensajeJuego(const QString& texto, const QString& detalles = {},
+                                   int segundos = SEGUNDOS_MENSAJE);
+
+    void nuevoTurno(Jugador* jugador, int segundos) override;
+    void terminaTurno(Jugador* jugador) override;
+    void desconexionJugador(Jugador* jugador, int segundos) override;
+    void reconexionJugador(Jugador* jugador) override;
+    void mostrarConfirmacionPartido(const QStringList& campos) override;
+    void registrarRespuestaConfirmacionPartido(const QStringList& campos) override;
+    void mostrarEtiquetaError(const QString& clave) override;
+    // The user's error balloon, whatever the chat settings.
+    virtual void mensajeError(const QString& texto);
     virtual void mostrarFlor(int puesto);
     virtual void esconderFlores();
-    virtual void mensajeError(const QString& texto);
+    // A player's table-chat switch changed: the seat's chat-off mark follows it.
+    virtual void habilitacionChatJugador(Jugador* jugador);
+    // The user left a running match.
+    virtual void jugadorAbandonoEnJuego();
+
+    // The header, as the table last filled it.
+    void llenarCabecera();
+    // The stake in short form: 1.23M, 2.50B, 999999.
+    static QString formatoApuesta(double apuesta);
+    // The fee of a stake: stake x percentage / 100, exactly.
+    static QString formatoRozamiento(double apuesta);
+
+    ChatMesa* chatMesa() const { return chatMesa_; }
+    // Puts another table chat in the place of the current one (which is deleted).
+    void setChatMesa(ChatMesa* chat);
+    PanelGanadores* panelGanadores() const;
+    PanelGanadoresOrdenados* panelGanadoresOrdenados() const;
+    PanelGanadorAbandono* panelGanadorAbandono() const;
+    platform::TextField* texto() const { return texto_; }
+    platform::TextField* detalles() const { return detalles_; }
+
+    void etiquetar();
 
 protected:
+    virtual void alEntrarJugador(Jugador* jugador, int pos);
+    virtual void alSalirJugador(Jugador* jugador, int pos);
+    // Seats free: the waiting message; full: the own hand hears the count.
+    virtual void checkFaltanJugadores();
+
+private:
+    void construir();
+    void construirCabecera();
+    void construirPuestos();
+    void construirMarcas();
+    void construirMensajes();
+    void ocultarMarcas();
+    void escribirBienvenida();
+    void dejarDeEscuchar();
+    int posicionUsuario() const;
+    bool cantidadValida() const;
+    platform::View* vista(const QString& nombre) const { return child(nombre); }
+
     QPointer<Mesa> mesa_;
+    QPointer<MesaScene> delegate_;
     QPointer<LayoutParticularJuego> layoutParticular_;
+    QPointer<PanelGanadores> panelGanadores_;
+    QPointer<PanelGanadoresOrdenados> panelGanadoresOrdenados_;
+    QPointer<PanelGanadorAbandono> panelGanadorAbandono_;
+    QPointer<platform::View> panelRevancha_;
+    QList<QPointer<platform::View>> ventanasDesconexion_;
+    QList<QPointer<Jugador>> escuchados_;
+    ChatMesa* chatMesa_ = nullptr;
+    platform::TextField* texto_ = nullptr;
+    platform::TextField* detalles_ = nullptr;
+    platform::TextField* textoError_ = nullptr;
+    PuestoJugador* puestos_[6] = {};
     bool isPlaying_ = false;
+    bool yaMostreGanadores_ = false;
+    int apuestaPartido_ = 0;
+    QString _tempAnimacion;
+    platform::TimerId bienvenida_ = 0;
+    platform::TimerId alFrente_ = 0;
+    platform::TimerId ocultarMensaje_ = 0;
+    platform::TimerId ocultarError_ = 0;
 };

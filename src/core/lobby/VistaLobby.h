@@ -3,7 +3,9 @@
 #include <QString>
 #include <functional>
 
+class Jugador;
 class Mesa;
+class VistaMesa;
 
 // The lobby shell as the running game and the scenes reach it: the root view's child named
 // "lobby" implements this. Every window or notice it opens is its own top-most child.
@@ -42,4 +44,12 @@ public:
     virtual void mesaCerrada(Mesa* mesa) = 0;
     // The create-table form reads its choices from the rules and the user's stored settings.
     virtual void cargarValoresCrearMesa() = 0;
+
+    // The table frame the shell holds (none in a shell without one).
+    virtual VistaMesa* mesaLayout() { return nullptr; }
+    // Gift animations on or off, a gift between two seats, and the window that makes the user
+    // reload the client.
+    virtual void setAnimaciones(bool) {}
+    virtual void mostrarAnimacion(const QString&, Jugador*, Jugador*) {}
+    virtual void obligarActualizarCliente() {}
 };

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "JuegoParticular/UI/Configuracion.h"
+#include "UI/mesa/CartaJuego.h"
+
+// The tile form of the sprite: the same state names as the cards, shown with the tiles deck kind.
+class FichaJuego : public CartaJuego {
+public:
+    explicit FichaJuego(const Baraja& baraja = {platform::CardArt::Deck::Tiles, platform::CardArt::Back::Red,
+                                                true, false},
+                        platform::View* parent = nullptr)
+        : CartaJuego(baraja, parent)
+    {
+    }
+
+    void valorCarta(const Carta* carta, const QString& = {}) override
+    {
+        CartaJuego::valorCarta(carta, QString::fromLatin1(Configuracion::FICHAS));
+    }
+};

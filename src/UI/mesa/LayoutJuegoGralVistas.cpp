@@ -1,0 +1,213 @@
+// The named children of the table frame, built in code: header, seats, spots, marks, balloons,
+// central message, chat and the gift controls. Their behaviour lives in LayoutJuegoGral.cpp.
+#include "UI/estilo/ArteUI.h"
+#include "UI/estilo/PaletaUI.h"
+#include "UI/estilo/TextoUI.h"
+#include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/Mazo.h"
+#include "UI/mesa/PuestoJugador.h"
+#include "platform/SuitPaths.h"
+#include "platform/TextField.h"
+
+#include <QPainter>
+
+using platform::TextField;
+using platform::View;
+
+namespace {
+
+const QRectF ESCENARIO(0, 0, 750, 610);
+constexpr double ALTO_CABECERA = 46;
+
+// Where each seat's photo sits: 1 the user at the bottom, 2 across, 3 right, 4 left, 5 and 6 the
+// upper corners.
+const QPointF SITIOS_PUESTO[6] = {{350, 505}, {350, 80}, {636, 262}, {32, 262}, {565, 120}, {135, 120}};
+// Speech balloons, played cards and deck spots, near each seat towards the middle.
+const QPointF SITIOS_GLOBO[6] = {{300, 430}, {420, 100}, {520, 200}, {110, 200}, {470, 150}, {210, 150}};
+const QPointF SITIOS_TIRADA[6] = {{342, 345}, {342, 185}, {470, 262}, {215, 262}, {440, 205}, {245, 205}};
+
+TextField* campo(View* padre, const QString& nombre, const QRectF& caja, int tamanio, bool negrita,
+                 const QColor& color, Qt::Alignment alineacion = Qt::AlignLeft)
+{
+    TextoUI::Formato f;
+    f.tamanio = tamanio;
+    f.negrita = negrita;
+    f.color = color;
+    f.alineacion = alineacion;
+    f.sombra = true;
+    return TextoUI::crear(nombre, padre, caja, f);
+}
+
+// A hidden place holder for the views the later table views fill (balloons, markers, the gift
+// panel and the windows): named as the frame looks them up.
+View* reserva(View* padre, const QString& nombre, const QPointF& sitio)
+{
+    auto* v = new View(nombre, padre);
+    v->setPos(sitio);
+    v->setVisible(false);
+    return v;
+}
+
+void dibujarBandera(QPainter& p, int nivel)
+{
+    static const QColor colores[5] = {QColor(0x7A, 0x86, 0x94), QColor(0x3C, 0x9A, 0x5B),
+                                      QColor(0x2F, 0x78, 0xC8), QColor(0x9B, 0x4F, 0xC8),
+                                      QColor(0xE0, 0x9A, 0x1E)};
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xD6, 0xDE, 0xE8), 2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 2), QPointF(4, 32));
+    QPainterPath tela;
+    tela.moveTo(5, 3);
+    tela.lineTo(30, 3);
+    tela.lineTo(24, 12);
+    tela.lineTo(30, 21);
+    tela.lineTo(5, 21);
+    tela.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(colores[nivel]);
+    p.drawPath(tela);
+    QFont fuente = p.font();
+    fuente.setBold(true);
+    fuente.setPixelSize(13);
+    p.setFont(fuente);
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(QRectF(5, 3, 19, 18), Qt::AlignCenter, QString(QChar(u'E' - nivel)));
+}
+
+} // namespace
+
+void LayoutJuegoGral::construir()
+{
+    ArteUI::pintar(this, ESCENARIO, QStringLiteral("mesaLayout/fondo"), [](QPainter& p) {
+        QRadialGradient sala(QPointF(375, 300), 480);
+        sala.setColorAt(0, QColor(0x2A, 0x33, 0x3F));
+        sala.setColorAt(1, QColor(0x10, 0x14, 0x1A));
+        p.fillRect(ESCENARIO, sala);
+        QLinearGradient barra(0, 0, 0, ALTO_CABECERA);
+        barra.setColorAt(0, QColor(0x1E, 0x26, 0x31));
+        barra.setColorAt(1, QColor(0x12, 0x18, 0x20));
+        p.fillRect(QRectF(0, 0, ESCENARIO.width(), ALTO_CABECERA), barra);
+        p.fillRect(QRectF(0, ALTO_CABECERA, ESCENARIO.width(), 1), QColor(0xF2, 0xA2, 0x26, 120));
+    });
+    construirCabecera();
+    construirPuestos();
+    construirMarcas();
+    construirMensajes();
+}
+
+void LayoutJuegoGral::construirCabecera()
+{
+    auto* bandera = new View(QStringLiteral("banderaNivel"), this);
+    for (int n = 0; n <= 4; ++n)
+        ArteUI::estado(bandera, QStringLiteral("n%1").arg(n), QRectF(0, 0, 34, 34),
+                       QStringLiteral("mesaLayout/bandera%1").arg(n),
+                       [n](QPainter& p) { dibujarBandera(p, n); });
+    bandera->setPos(10, 6);
+    const QColor tenue = PaletaUI::textoTenue();
+    const QColor oro = PaletaUI::ambarClaro();
+    campo(this, QStringLiteral("etiquetaNombreMesa"), QRectF(48, 4, 170, 15), 11, false, tenue);
+    campo(this, QStringLiteral("nombre"), QRectF(48, 19, 170, 22), 16, true, PaletaUI::textoClaro());
+    auto* gente = new View(QStringLiteral("iconoJugadores"), this);
+    ArteUI::pintar(gente, QRectF(0, 0, 16, 16), QStringLiteral("mesaLayout/gente"), [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xD6, 0xDE, 0xE8));
+        p.drawEllipse(QRectF(4.5, 0.5, 7, 7));
+        p.drawPie(QRectF(1, 8, 14, 14), 0, 180 * 16);
+    });
+    gente->setPos(226, 22);
+    campo(this, QStringLiteral("cantJugadores"), QRectF(245, 19, 30, 22), 16, true, PaletaUI::textoClaro());
+    campo(this, QStringLiteral("etiquetaApuesta"), QRectF(285, 4, 110, 15), 11, false, tenue);
+    campo(this, QStringLiteral("puntosParaGanar"), QRectF(285, 19, 110, 22), 16, true, oro);
+    campo(this, QStringLiteral("etiquetaCosto"), QRectF(400, 4, 90, 15), 11, false, tenue);
+    campo(this, QStringLiteral("rozamiento"), QRectF(400, 19, 90, 22), 16, true, oro);
+}
+
+void LayoutJuegoGral::construirPuestos()
+{
+    for (int i = 0; i < 6; ++i) {
+        auto* puesto = new PuestoJugador(QStringLiteral("puesto%1").arg(i + 1), this);
+        puesto->setPos(SITIOS_PUESTO[i]);
+        puesto->setIndice(i + 1);
+        puestos_[i] = puesto;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        CartaJuego* tirada = add(CartaJuego::deLaFamilia(QStringLiteral("cartaTirada%1").arg(i)));
+        tirada->setPos(SITIOS_TIRADA[i - 1]);
+        tirada->setVisible(false);
+        auto* mazo = new Mazo(QStringLiteral("mazo%1").arg(i), this);
+        mazo->setPos(SITIOS_TIRADA[i - 1] + QPointF(0, -20));
+        mazo->setScaleXY(0.6);
+        mazo->setVisible(false);
+    }
+    CartaJuego* muestra = add(CartaJuego::deLaFamilia(QStringLiteral("muestra")));
+    muestra->setPos(420, 260);
+    muestra->setVisible(false);
+    reserva(this, QStringLiteral("mazoRobar"), QPointF(280, 260));
+}
+
+void LayoutJuegoGral::construirMarcas()
+{
+    for (int i = 1; i <= 6; ++i) {
+        const QPointF seat = SITIOS_PUESTO[i - 1];
+        reserva(this, QStringLiteral("marcadorTrick%1").arg(i), seat + QPointF(112, 0));
+        reserva(this, QStringLiteral("marcadorPuntaje%1").arg(i), seat + QPointF(112, 30));
+        reserva(this, QStringLiteral("marcadorPuntajeSimple%1").arg(i), seat + QPointF(112, 50));
+        View* flor = reserva(this, QStringLiteral("flor%1").arg(i), seat + QPointF(-18, -14));
+        ArteUI::pintar(flor, QRectF(0, 0, 22, 22), QStringLiteral("mesaLayout/flor"), [](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xF0, 0x5A, 0x8A));
+            for (int k = 0; k < 5; ++k) {
+                p.save();
+                p.translate(11, 11);
+                p.rotate(72 * k);
+                p.drawEllipse(QRectF(-4, -11, 8, 10));
+                p.restore();
+            }
+            p.setBrush(PaletaUI::ambarClaro());
+            p.drawEllipse(QRectF(7, 7, 8, 8));
+        });
+        if (i >= 2) {
+            View* boton = reserva(this, QStringLiteral("botonInvisible%1").arg(i), seat + QPointF(-24, -6));
+            boton->setHitArea(QRectF(0, 0, 130, 84));
+            boton->setHandCursor(true);
+        }
+    }
+}
+
+void LayoutJuegoGral::construirMensajes()
+{
+    for (int i = 1; i <= 6; ++i)
+        reserva(this, QStringLiteral("globoDialogo%1").arg(i), SITIOS_GLOBO[i - 1]);
+    View* globoError = reserva(this, QStringLiteral("globoDialogoError1"), QPointF(175, 440));
+    textoError_ = campo(globoError, QStringLiteral("texto"), QRectF(0, 0, 400, 40), 15, true,
+                        PaletaUI::textoClaro(), Qt::AlignHCenter);
+    textoError_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
+
+    texto_ = campo(this, QStringLiteral("texto"), QRectF(150, 300, 450, 30), 22, true, PaletaUI::ambarClaro(),
+                   Qt::AlignHCenter);
+    detalles_ = campo(this, QStringLiteral("detalles"), QRectF(150, 332, 450, 24), 15, false,
+                      PaletaUI::textoClaro(), Qt::AlignHCenter);
+
+    chatMesa_ = new ChatMesa(this);
+    chatMesa_->setPos(8, 470);
+
+    View* regalo = new View(QStringLiteral("botonAnimaciones"), this);
+    ArteUI::pintar(regalo, QRectF(0, 0, 34, 34), QStringLiteral("mesaLayout/regalo"), [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(PaletaUI::ambarOscuro(), 1.5));
+        p.setBrush(PaletaUI::ambar());
+        p.drawRoundedRect(QRectF(4, 13, 26, 18), 3, 3);
+        p.drawRoundedRect(QRectF(2, 8, 30, 7), 2, 2);
+        p.setPen(QPen(PaletaUI::peligro(), 4));
+        p.drawLine(QPointF(17, 8), QPointF(17, 31));
+    });
+    regalo->setPos(706, 440);
+    regalo->setHandCursor(true);
+    reserva(this, QStringLiteral("panelAnimaciones"), QPointF(520, 300));
+    reserva(this, QStringLiteral("ventanaConfirmarPartido"), QPointF(175, 150));
+    reserva(this, QStringLiteral("popUpDuplicoApuesta"), QPointF(225, 220));
+}

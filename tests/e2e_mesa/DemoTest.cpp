@@ -1,0 +1,91 @@
+// Every demo script of demo/ runs headless to its last step against the client started as
+// ./scripts/run starts it (demo/params.json, demo/deployment.json). The peer's real-time pauses
+// are only there for a person watching and are left out.
+#include "ClienteFixture.h"
+#include "UI/Idioma.h"
+#include "UI/MainArgumentos.h"
+#include "UI/mesa/ChatMesa.h"
+#include "platform/TextField.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
+
+// The lines the frame writes into the table chat.
+class ChatGrabador : public ChatMesa {
+public:
+    QStringList lineas;
+    void addToMainChat(const QString& l) override { lineas << l; }
+};
+
+class Demo : public ClienteFixture {
+protected:
+    // Runs demo/NAME.peer to its end; false when it did not get there.
+    bool ejecutar(const QString& nombre)
+    {
+        QFile despliegue(DEMO + "deployment.json");
+        if (!despliegue.open(QIODevice::ReadOnly))
+            return false;
+        const QString clave = QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
+                                  .match(QString::fromUtf8(despliegue.readAll()))
+                                  .captured(1);
+        preparar(clave);
+        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
+        QFile script(DEMO + nombre + ".peer");
+        if (!script.open(QIODevice::ReadOnly))
+            return false;
+        QStringList pasos;
+        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
+            if (!linea.trimmed().startsWith("pause"))
+                pasos << linea;
+        QString error;
+        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        QMap<QString, QString> parametros;
+        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
+                                                 {"puertos=" + QString::number(peer->port())},
+                                                 QStringLiteral("demo"), &parametros),
+                  "");
+        QVariantMap vars;
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+            vars.insert(it.key(), it.value());
+        iniciar(vars);
+        if (frame()) {
+            chat = new ChatGrabador();
+            frame()->setChatMesa(chat);
+        }
+        return spin([&] { return peer->done(); }) && spin([&] { return !escenas().isEmpty(); });
+    }
+    ChatGrabador* chat = nullptr;
+};
+
+TEST_F(Demo, everyScriptRunsToItsLastStep)
+{
+    const QStringList scripts = QDir(DEMO).entryList({"*.peer"}, QDir::Files, QDir::Name);
+    ASSERT_TRUE(scripts.contains("lobby.peer"));
+    ASSERT_TRUE(scripts.contains("mesa.peer"));
+    for (const QString& s : scripts) {
+        const QString nombre = s.chopped(5);
+        EXPECT_TRUE(ejecutar(nombre))
+            << nombre.toStdString() << " stopped at: " << peer->currentStep().toStdString();
+        TearDown();
+    }
+}
+
+TEST_F(Demo, theTableDemoSeatsTheUserWithThreePlayers)
+{
+    ASSERT_TRUE(ejecutar("mesa"));
+    ASSERT_TRUE(spin([&] { return frame() && frame()->mesa() && frame()->mesa()->cantJugadores() == 4; }));
+    EXPECT_EQ(escenas().last(), "MesaScene");
+    EXPECT_EQ(testkit::textOf(frame(), "nombre"), "Demo");
+    EXPECT_EQ(puestos(), QStringList({"-", "Carla", "Beto", "Dario", "-", "-"}));
+    ASSERT_NE(chat, nullptr);
+    fx.scheduler.advance(LayoutJuegoGral::MS_BIENVENIDA);
+    ASSERT_EQ(chat->lineas.size(), 1);
+    EXPECT_TRUE(chat->lineas.first().contains(Idioma::getEtiqueta("bienvenidoMesa") + " Demo"));
+}
+
+} // namespace
