@@ -210,7 +210,8 @@ void BajoNivel::handleConnect()
         esperarReanudacion();
         return;
     }
-    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
+    // The attempts are not refilled here: a server that takes the connection but never answers
+    // would otherwise keep the link connecting for ever. Only an answer refills them.
     if (cantidad_reconexiones == 0 || Identificador.isEmpty()) {
         // A first connection starts a new stream: nothing of an earlier one may be replayed into it.
         ultimo_enviado = 0;
@@ -355,6 +356,7 @@ void BajoNivel::recibirIdentificador(const Trama& trama)
     ultimo_recibido = -1;
     MensajesEnviados.clear();
     cantidad_reconexiones = 0;
+    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
     Login();
     if (!ping_) {
         topePing = 0;
@@ -377,6 +379,7 @@ void BajoNivel::recibirReanudacion(const Trama& trama)
         return;
     }
     cantidad_reconexiones = 0;
+    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
     const std::vector<MensajeEnviado> pendientes(std::next(guardado), MensajesEnviados.end());
     for (const MensajeEnviado& m : pendientes)
         reenviar(m);

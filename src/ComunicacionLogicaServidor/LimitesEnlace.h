@@ -6,7 +6,8 @@
 struct LimitesEnlace {
     // Interval of the ping tick.
     static constexpr int TIMER_PING = 2000;
-    // Connection attempts allowed between two established connections.
+    // Connection attempts allowed between two sessions the server answered (a new session identified
+    // or a resume accepted); a connection the server never answers is a failed attempt.
     static constexpr int CANT_MAX_INTENTOS = 20;
     // Between two connection attempts.
     static constexpr int ESPERA_REINTENTO_MS = 2000;

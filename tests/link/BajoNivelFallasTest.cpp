@@ -90,6 +90,31 @@ TEST_F(LinkTest, aResumeWithoutAnswerIsGivenTenSecondsThenTheLinkReconnects)
     }));
 }
 
+// A server that takes every connection but never answers: each unanswered resume uses up an
+// attempt, so the link gives up after the twentieth instead of connecting for ever.
+TEST_F(LinkTest, aSilentServerUsesUpTheAttemptsAndTheLinkGivesUp)
+{
+    loggedIn();
+    peer->silent();
+    loseConnection();
+    const int antes = peer->connections();
+    for (int intento = 1; intento <= LimitesEnlace::CANT_MAX_INTENTOS; ++intento) {
+        nextAttempt();
+        ASSERT_TRUE(spin([&] { return peer->count("R") == intento; })) << intento;
+        sched->advance(LimitesEnlace::ESPERA_REANUDACION_MS);
+        ASSERT_EQ(count(CE::EVENT_RECONEXION_ALTO_NIVEL), 0) << intento;
+    }
+    sched->advance(LimitesEnlace::ESPERA_REINTENTO_MS);
+    testkit::spinPending();
+    EXPECT_EQ(count(CE::EVENT_RECONEXION_ALTO_NIVEL), 1);
+    EXPECT_EQ(peer->connections() - antes, LimitesEnlace::CANT_MAX_INTENTOS);
+    EXPECT_EQ(peer->count("R"), LimitesEnlace::CANT_MAX_INTENTOS);
+    sched->advance(60000);
+    testkit::spinPending();
+    EXPECT_EQ(peer->connections() - antes, LimitesEnlace::CANT_MAX_INTENTOS);
+    EXPECT_EQ(sched->pendingCount(), 0);
+}
+
 TEST_F(LinkTest, aFrameBeyondTheLimitIsAProtocolErrorAndNothingOfItIsDelivered)
 {
     const QByteArray enorme(LimitesEnlace::MAX_TRAMA_BYTES + 1024, '7');
