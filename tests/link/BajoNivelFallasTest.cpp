@@ -169,8 +169,9 @@ TEST_F(LinkTest, hostileUnnumberedFramesAreSkippedAndTheLinkGoesOn)
     for (const QByteArray& h : hostiles)
         peer->sendRaw(h);
     peer->sendUnnumbered("2", {"válido"});
-    ASSERT_TRUE(spin([&] { return !delivered.isEmpty(); }));
-    EXPECT_EQ(delivered, QStringList({"2|válido"}));
+    ASSERT_TRUE(spin([&] { return delivered.size() == 2; }));
+    // Only the lone surrogate's message has a code: it arrives with the replacement character.
+    EXPECT_EQ(delivered, QStringList({"2|" + QString(QChar(char16_t(0xFFFD))), "2|válido"}));
     EXPECT_TRUE(notices.isEmpty());
     l.EnviarMensaje("2", {"sigo aquí"});
     EXPECT_TRUE(spin([&] { return peer->codes().contains("2"); }));
@@ -182,7 +183,7 @@ TEST_F(LinkTest, malformedNumberedFramesKeepTheNumberingSound)
     loggedIn();
     listen({"2"});
     peer->sendRaw(frame("M##0#", "x2|uno"))
-        .sendRaw(QByteArray("M##1#-5,", 9))       // in order, payload refused
+        .sendRaw(QByteArray("M##1#-5,", 9))       // in order, a text without a code
         .sendRaw(QByteArray("M##2", 5))           // in order, no payload
         .sendRaw(frame("M##abc#", "x2|otra vez")) // not a number: 0, a repeat
         .sendRaw(frame("M##-7#", "x2|negativo"))  // a repeat
