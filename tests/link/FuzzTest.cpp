@@ -108,6 +108,10 @@ public:
 private:
     QString arg()
     {
+        // Numbers at the edges of what the handlers read.
+        static const QStringList extremos{"-2147483648", "2147483647", "99999999999", "-1"};
+        if (below(4) == 0)
+            return extremos[below(int(extremos.size()))];
         QString a;
         for (int i = 0, n = below(12); i < n; ++i) {
             switch (below(5)) {
