@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr QLatin1StringView CODIGO_LOGIN{"0"};
@@ -31,6 +35,24 @@ platform::Scheduler& reloj()
 {
     return platform::Services::scheduler();
 }
+
+// A frame of megabytes passes through several buffers of its size. The allocator keeps the room
+// they leave for later, fragmented among smaller blocks, so a stream of large frames would raise
+// the resident memory for good; after one the free room goes back to the system.
+class DevolverMemoria {
+public:
+    void tras(qsizetype bytes) { grande_ = grande_ || bytes >= LimitesEnlace::TRAMA_GRANDE_BYTES; }
+    ~DevolverMemoria()
+    {
+#if defined(__GLIBC__)
+        if (grande_)
+            malloc_trim(0);
+#endif
+    }
+
+private:
+    bool grande_ = false;
+};
 
 } // namespace
 
@@ -248,14 +270,17 @@ void BajoNivel::handleReadyRead()
 {
     const QPointer<BajoNivel> self(this);
     const quint64 generacion = generacion_;
+    DevolverMemoria devolver;
     while (socket_ && socket_->bytesAvailable() > 0) {
         divisor_.agregar(socket_->read(LimitesEnlace::TROZO_LECTURA_BYTES));
         while (std::optional<QByteArray> trama = divisor_.siguiente()) {
+            devolver.tras(trama->size());
             handleData(*trama);
             if (!self || generacion != generacion_)
                 return;
         }
         if (divisor_.excedido()) {
+            devolver.tras(LimitesEnlace::MAX_TRAMA_BYTES);
             errorDeProtocolo();
             return;
         }
