@@ -3,14 +3,14 @@
 #   bench/flood.sh BUILD_DIR [SECONDS] [WRAPPER...]
 # BUILD_DIR is a release build with bench/flood_peer and app/cardclient. The flood stops by itself
 # after SECONDS (default 240); the client is stopped right after. WRAPPER (e.g. heaptrack -o FILE)
-# runs the client under a profiler.
+# runs the client under a profiler; FLOOD_ARGS (e.g. "--ids 5000") go to flood_peer.
 set -euo pipefail
 build=$1
 seconds=${2:-240}
 shift $(( $# > 1 ? 2 : 1 ))
 top=$(cd "$(dirname "$0")/.." && pwd)
 key=$(sed -n 's/.*"semilla"[[:space:]]*:[[:space:]]*"\([a-z]*\)".*/\1/p' "$top/demo/deployment.json")
-coproc PEER { exec "$build/bench/flood_peer" --key "$key" --seconds "$seconds"; }
+coproc PEER { exec "$build/bench/flood_peer" --key "$key" --seconds "$seconds" ${FLOOD_ARGS:-}; }
 peer_pid=$PEER_PID
 read -r port <&"${PEER[0]}"
 CARDCLIENT_PASSWORD=demo QT_QPA_PLATFORM=offscreen "$@" "$build/app/cardclient" \

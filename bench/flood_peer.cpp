@@ -1,12 +1,13 @@
 // flood_peer: a hostile game server on 127.0.0.1, for watching the client's memory under load.
 //
-//   flood_peer --key KEY [--port N] [--seconds S] [--rate R]
+//   flood_peer --key KEY [--port N] [--seconds S] [--rate R] [--ids N]
 //
 // Prints the port it listens on as the first line of stdout, logs the client in as the demo
 // session does (login answer, the user's profile), and then writes R frames a second (default 200)
 // for S seconds (default 240): multi-megabyte messages, huge argument lists, repeats, a few
-// numbering gaps, broken frames, unknown codes, extreme numbers and an endless stream of new
-// player and table ids. Then it quits by itself. It listens on loopback only.
+// numbering gaps, broken frames, unknown codes, extreme numbers and player and table ids drawn from
+// N different ones (default 100,000,000: nearly every one new). Then it quits by itself. It listens
+// on loopback only.
 
 #include "ScriptedPeer.h"
 
@@ -87,6 +88,7 @@ public:
     }
 
     void setRitmo(int r) { ritmo_ = r; }
+    void setIds(quint32 n) { ids_ = n; }
 
 private:
     // A lobby chat line of about three megabytes, below the frame limit.
@@ -111,14 +113,15 @@ private:
         peer_.sendRaw(rotos[rng_() % rotos.size()]);
     }
 
-    QString id() { return QString::number(1000 + rng_() % 100000000); }
+    QString id() { return QString::number(1000 + rng_() % ids_); }
     QString conocido() { return QString::number(1000 + rng_() % 50); }
-    QString mesa() { return QStringLiteral("m%1").arg(rng_() % 100000000); }
+    QString mesa() { return QStringLiteral("m%1").arg(rng_() % ids_); }
     QString nick() { return QStringLiteral("n%1").arg(rng_() % 100000); }
     QString extremo() { return EXTREMOS[rng_() % EXTREMOS.size()]; }
 
     testkit::ScriptedPeer& peer_;
     int ritmo_ = 200;
+    quint32 ids_ = 100'000'000;
     int gaps_ = 0;
     std::mt19937 rng_{42};
 };
@@ -135,7 +138,8 @@ int main(int argc, char** argv)
     const QCommandLineOption port("port", "Port on 127.0.0.1 (0: any free port).", "N", "0");
     const QCommandLineOption seconds("seconds", "How long to flood.", "S", "240");
     const QCommandLineOption rate("rate", "Frames a second.", "R", "200");
-    cli.addOptions({key, port, seconds, rate});
+    const QCommandLineOption ids("ids", "Different player and table ids named.", "N", "100000000");
+    cli.addOptions({key, port, seconds, rate, ids});
     cli.process(app);
     const int segundos = qBound(1, cli.value(seconds).toInt(), 3600);
     const int ritmo = qBound(1, cli.value(rate).toInt(), 1000);
@@ -160,6 +164,7 @@ int main(int argc, char** argv)
 
     Inundacion inundacion(peer);
     inundacion.setRitmo(ritmo);
+    inundacion.setIds(qBound(1u, cli.value(ids).toUInt(), 100'000'000u));
     qint64 escritos = 0;
     const qint64 total = qint64(segundos) * ritmo;
     QTimer reloj;
