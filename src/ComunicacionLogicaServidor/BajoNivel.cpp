@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QTcpSocket>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr QLatin1StringView CODIGO_LOGIN{"0"};
@@ -31,6 +35,24 @@ platform::Scheduler& reloj()
 {
     return platform::Services::scheduler();
 }
+
+// A frame of megabytes passes through several buffers of its size. The allocator keeps the room
+// they leave for later, fragmented among smaller blocks, so a stream of large frames would raise
+// the resident memory for good; after one the free room goes back to the system.
+class DevolverMemoria {
+public:
+    void tras(qsizetype bytes) { grande_ = grande_ || bytes >= LimitesEnlace::TRAMA_GRANDE_BYTES; }
+    ~DevolverMemoria()
+    {
+#if defined(__GLIBC__)
+        if (grande_)
+            malloc_trim(0);
+#endif
+    }
+
+private:
+    bool grande_ = false;
+};
 
 } // namespace
 
@@ -210,7 +232,8 @@ void BajoNivel::handleConnect()
         esperarReanudacion();
         return;
     }
-    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
+    // The attempts are not refilled here: a server that takes the connection but never answers
+    // would otherwise keep the link connecting for ever. Only an answer refills them.
     if (cantidad_reconexiones == 0 || Identificador.isEmpty()) {
         // A first connection starts a new stream: nothing of an earlier one may be replayed into it.
         ultimo_enviado = 0;
@@ -247,14 +270,17 @@ void BajoNivel::handleReadyRead()
 {
     const QPointer<BajoNivel> self(this);
     const quint64 generacion = generacion_;
+    DevolverMemoria devolver;
     while (socket_ && socket_->bytesAvailable() > 0) {
         divisor_.agregar(socket_->read(LimitesEnlace::TROZO_LECTURA_BYTES));
         while (std::optional<QByteArray> trama = divisor_.siguiente()) {
+            devolver.tras(trama->size());
             handleData(*trama);
             if (!self || generacion != generacion_)
                 return;
         }
         if (divisor_.excedido()) {
+            devolver.tras(LimitesEnlace::MAX_TRAMA_BYTES);
             errorDeProtocolo();
             return;
         }
@@ -355,6 +381,7 @@ void BajoNivel::recibirIdentificador(const Trama& trama)
     ultimo_recibido = -1;
     MensajesEnviados.clear();
     cantidad_reconexiones = 0;
+    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
     Login();
     if (!ping_) {
         topePing = 0;
@@ -377,6 +404,7 @@ void BajoNivel::recibirReanudacion(const Trama& trama)
         return;
     }
     cantidad_reconexiones = 0;
+    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
     const std::vector<MensajeEnviado> pendientes(std::next(guardado), MensajesEnviados.end());
     for (const MensajeEnviado& m : pendientes)
         reenviar(m);

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr char16_t MAX_UNIDAD = 0xFFFF;
+constexpr char16_t REEMPLAZO = 0xFFFD;
 
 bool esDigito(char16_t c)
 {
@@ -44,24 +45,40 @@ private:
     qsizetype pos_;
 };
 
-// Reads the leading digits of [p, fin) into *valor; false when the piece is a negative number or
-// its value cannot be a code unit.
-bool leerEntero(const char16_t* p, const char16_t* fin, quint32* valor)
-{
-    *valor = 0;
-    if (p < fin && *p == u'-' && p + 1 < fin && esDigito(p[1]))
-        return false;
-    for (; p < fin && esDigito(*p); ++p) {
-        *valor = *valor * 10 + quint32(*p - u'0');
-        if (*valor > MAX_UNIDAD)
-            return false;
-    }
-    return true;
-}
-
 bool empiezaConNumero(const char16_t* p, const char16_t* fin)
 {
     return esDigito(*p) || (*p == u'-' && p + 1 < fin && esDigito(p[1]));
+}
+
+// The code unit of one piece [p, fin): a piece longer than two characters that does not begin with
+// a number is read from its second and third characters; then the leading digits, with their sign,
+// count (none reads 0). The value is taken modulo 2^16, as a character code is, so any digits give
+// one code unit and nothing overflows.
+char16_t leerPieza(const char16_t* p, const char16_t* fin)
+{
+    if (fin - p > 2 && !empiezaConNumero(p, fin)) {
+        ++p;
+        fin = p + 2;
+    }
+    const bool negativo = p < fin && *p == u'-';
+    if (negativo)
+        ++p;
+    quint32 valor = 0;
+    for (; p < fin && esDigito(*p); ++p)
+        valor = (valor * 10 + quint32(*p - u'0')) & MAX_UNIDAD;
+    return char16_t(negativo ? (0x10000u - valor) & MAX_UNIDAD : valor);
+}
+
+// A surrogate without its partner is no character: it becomes the replacement character, so the
+// text is valid UTF-16 and the rest of the message survives.
+void sustituirSueltos(char16_t* u, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        if (esAlta(u[i]) && i + 1 < n && esBaja(u[i + 1]))
+            ++i;
+        else if (esAlta(u[i]) || esBaja(u[i]))
+            u[i] = REEMPLAZO;
+    }
 }
 
 } // namespace
@@ -88,54 +105,26 @@ QString Cifrador::encriptar(QStringView texto, QStringView semilla)
     return salida;
 }
 
-std::optional<QString> Cifrador::desencriptar(QStringView cifrado, QStringView semilla)
+QString Cifrador::desencriptar(QStringView cifrado, QStringView semilla)
 {
     if (cifrado.isEmpty())
         return QString();
     if (cifrado.size() == 1)
         return QString(TEXTO_UN_CARACTER);
 
-    Clave clave(semilla);
+    // The piece after the last comma is not part of the text: it goes before anything is read.
+    const qsizetype fin = cifrado.lastIndexOf(u',') + 1;
     const char16_t* p = cifrado.utf16();
-    const char16_t* const fin = p + cifrado.size();
-    // One unit per comma at most: an empty piece still gives a unit.
-    QString salida(std::count(p, fin, u','), Qt::Uninitialized);
-    char16_t* o = reinterpret_cast<char16_t*>(salida.data());
-    char16_t* const inicio = o;
-    bool altaPendiente = false;
-
-    while (p < fin) {
-        // A piece that is longer than two characters and does not begin with a number is read
-        // from its second and third characters.
-        const bool reparar =
-            !empiezaConNumero(p, fin) && p + 2 < fin && p[0] != u',' && p[1] != u',' && p[2] != u',';
-        const char16_t* desde = reparar ? p + 1 : p;
-        const char16_t* hasta = reparar ? p + 3 : fin;
-        quint32 valor = 0;
-        if (*p != u',' && !leerEntero(desde, hasta, &valor))
-            return std::nullopt;
-        while (p < fin && *p != u',')
-            ++p;
-        if (p == fin)
-            break; // the piece after the last comma is not part of the text
-        ++p;
-
-        const char16_t unidad = char16_t(valor ^ clave.siguiente());
-        if (esAlta(unidad)) {
-            if (altaPendiente)
-                return std::nullopt;
-            altaPendiente = true;
-        } else if (esBaja(unidad)) {
-            if (!altaPendiente)
-                return std::nullopt;
-            altaPendiente = false;
-        } else if (altaPendiente) {
-            return std::nullopt;
-        }
-        *o++ = unidad;
+    const char16_t* const ultimo = p + fin;
+    QString salida(std::count(p, ultimo, u','), Qt::Uninitialized);
+    char16_t* const inicio = reinterpret_cast<char16_t*>(salida.data());
+    char16_t* o = inicio;
+    Clave clave(semilla);
+    while (p < ultimo) {
+        const char16_t* coma = std::find(p, ultimo, u',');
+        *o++ = char16_t(leerPieza(p, coma) ^ clave.siguiente());
+        p = coma + 1;
     }
-    if (altaPendiente)
-        return std::nullopt;
-    salida.resize(o - inicio);
+    sustituirSueltos(inicio, o - inicio);
     return salida;
 }

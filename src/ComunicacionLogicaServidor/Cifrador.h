@@ -2,7 +2,6 @@
 
 #include <QLatin1StringView>
 #include <QString>
-#include <optional>
 
 // The payload scrambler. Every UTF-16 code unit of a text is combined with one letter of the key
 // and written in decimal behind a comma; the key position starts at 6 and cycles, so with a key of
@@ -15,10 +14,10 @@ public:
     // Unit i XOR key letter (6 + i) mod L, in decimal, each number ended by ",".
     static QString encriptar(QStringView texto, QStringView semilla);
 
-    // The inverse, with the repairs the server's stream has always relied on: a piece longer than
-    // two characters that does not begin with a number is read from its second and third
-    // characters; a piece that cannot be read counts as 0; the piece after the last comma is
-    // ignored. Gives no text (nullopt) when a piece is negative, above 0xFFFF, or the units do not
-    // form valid UTF-16 (a lone surrogate), so nothing half-decoded ever leaves it.
-    static std::optional<QString> desencriptar(QStringView cifrado, QStringView semilla);
+    // The inverse, with the repairs the server's stream has always relied on, so one odd piece never
+    // loses a message: the piece after the last comma is ignored; a piece longer than two characters
+    // that does not begin with a number is read from its second and third characters; a piece
+    // without leading digits reads 0; a value beyond one code unit is taken modulo 2^16; a lone
+    // surrogate becomes U+FFFD. The result is always valid UTF-16.
+    static QString desencriptar(QStringView cifrado, QStringView semilla);
 };

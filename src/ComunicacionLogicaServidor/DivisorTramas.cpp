@@ -31,6 +31,14 @@ std::optional<QByteArray> DivisorTramas::siguiente()
         inicio_ = escaneado_ = 0;
         return std::nullopt;
     }
+    if (inicio_ == 0 && cero == buffer_.size() - 1) {
+        // The frame is all there is, as a large one mostly is: it is handed over, not copied.
+        QByteArray trama = std::move(buffer_);
+        trama.truncate(cero);
+        buffer_ = QByteArray();
+        inicio_ = escaneado_ = 0;
+        return trama;
+    }
     QByteArray trama = buffer_.sliced(inicio_, cero - inicio_);
     inicio_ = escaneado_ = cero + 1;
     return trama;
@@ -50,4 +58,8 @@ void DivisorTramas::compactar()
     buffer_.remove(0, inicio_);
     escaneado_ -= inicio_;
     inicio_ = 0;
+    // The room a large frame needed is given back once it has gone, so one burst does not hold
+    // megabytes for the rest of the connection.
+    if (buffer_.capacity() > CAPACIDAD_RETENIDA && buffer_.size() < CAPACIDAD_RETENIDA / 2)
+        buffer_.squeeze();
 }

@@ -22,6 +22,11 @@ public:
     void limpiar();
     qsizetype pendientes() const { return buffer_.size() - inicio_; }
 
+    qsizetype capacidad() const { return buffer_.capacity(); }
+
+    // Room kept between frames; beyond it the buffer gives memory back.
+    static constexpr qsizetype CAPACIDAD_RETENIDA = 256 * 1024;
+
 private:
     void compactar();
 

@@ -6,7 +6,8 @@
 struct LimitesEnlace {
     // Interval of the ping tick.
     static constexpr int TIMER_PING = 2000;
-    // Connection attempts allowed between two established connections.
+    // Connection attempts allowed between two sessions the server answered (a new session identified
+    // or a resume accepted); a connection the server never answers is a failed attempt.
     static constexpr int CANT_MAX_INTENTOS = 20;
     // Between two connection attempts.
     static constexpr int ESPERA_REINTENTO_MS = 2000;
@@ -20,6 +21,8 @@ struct LimitesEnlace {
     // Longest frame accepted, terminated or not. A lobby list of 10,000 players is about 250,000
     // characters, scrambled about 900,000 bytes; anything beyond this is a broken or hostile stream.
     static constexpr qsizetype MAX_TRAMA_BYTES = 4 * 1024 * 1024;
+    // A frame from this size on gives the memory it passed through back to the system.
+    static constexpr qsizetype TRAMA_GRANDE_BYTES = 1024 * 1024;
     // The socket is read in pieces of this size, so one burst never sits in memory twice.
     static constexpr qint64 TROZO_LECTURA_BYTES = 64 * 1024;
     // Diagnostic lines are cut to this many characters.

@@ -76,7 +76,7 @@ QString ManejoComunicacion::encriptar(QStringView texto) const
     return Cifrador::encriptar(texto, semilla);
 }
 
-std::optional<QString> ManejoComunicacion::desencriptar(QStringView cifrado) const
+QString ManejoComunicacion::desencriptar(QStringView cifrado) const
 {
     return Cifrador::desencriptar(cifrado, semilla);
 }
@@ -109,12 +109,7 @@ void ManejoComunicacion::avisar(QLatin1StringView nombre)
 
 void ManejoComunicacion::mensajeRecibido(QStringView payload)
 {
-    const std::optional<QString> texto = desencriptar(payload);
-    if (!texto) {
-        qCDebug(lcNet) << "payload skipped: it does not decode to a text," << payload.size() << "characters";
-        return;
-    }
-    textoRecibido(*texto);
+    textoRecibido(desencriptar(payload));
 }
 
 void ManejoComunicacion::textoRecibido(const QString& texto)

@@ -50,8 +50,8 @@ public:
 
 protected:
     QString encriptar(QStringView texto) const;
-    // No text when the payload does not decode to valid UTF-16 (see Cifrador).
-    std::optional<QString> desencriptar(QStringView cifrado) const;
+    // Always valid UTF-16, odd pieces repaired (see Cifrador).
+    QString desencriptar(QStringView cifrado) const;
     // The login message's arguments, with the runtime facts of this device and the time now.
     QStringList datosLogin() const;
     QString getUserAgent() const;

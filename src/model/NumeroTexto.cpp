@@ -1,5 +1,6 @@
 #include "model/NumeroTexto.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,10 +23,18 @@ bool NumeroTexto::esNumero(const QString& texto)
 
 int NumeroTexto::entero(const QString& texto)
 {
-    return enteroSiHay(texto).value_or(0);
+    return enteroEntre(texto, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 std::optional<int> NumeroTexto::enteroSiHay(const QString& texto)
+{
+    const std::optional<qint64> v = enteroAncho(texto);
+    if (!v)
+        return std::nullopt;
+    return int(std::clamp<qint64>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+std::optional<qint64> NumeroTexto::enteroAncho(const QString& texto)
 {
     qsizetype i = 0;
     const qsizetype n = texto.size();
@@ -38,16 +47,22 @@ std::optional<int> NumeroTexto::enteroSiHay(const QString& texto)
     }
     const qsizetype inicio = i;
     qint64 v = 0;
-    constexpr qint64 tope = qint64(std::numeric_limits<int>::max()) + 1;
-    while (i < n && texto.at(i) >= QLatin1Char('0') && texto.at(i) <= QLatin1Char('9')) {
-        if (v < tope)
-            v = v * 10 + (texto.at(i).unicode() - '0');
-        ++i;
-    }
+    for (; i < n && texto.at(i) >= QLatin1Char('0') && texto.at(i) <= QLatin1Char('9'); ++i)
+        v = std::min(v * 10 + (texto.at(i).unicode() - '0'), TOPE_ANCHO); // v <= 10^15: no overflow
     if (i == inicio)
         return std::nullopt;
-    v = std::min(v, tope);
-    if (negativo)
-        return int(std::max(-v, qint64(std::numeric_limits<int>::min())));
-    return int(std::min(v, qint64(std::numeric_limits<int>::max())));
+    return negativo ? -v : v;
+}
+
+int NumeroTexto::enteroEntre(const QString& texto, int minimo, int maximo)
+{
+    return int(std::clamp<qint64>(enteroAncho(texto).value_or(0), minimo, maximo));
+}
+
+std::optional<int> NumeroTexto::enteroEn(const QString& texto, int minimo, int maximo)
+{
+    const std::optional<qint64> v = enteroAncho(texto);
+    if (!v || *v < minimo || *v > maximo)
+        return std::nullopt;
+    return int(*v);
 }

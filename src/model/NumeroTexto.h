@@ -17,4 +17,14 @@ public:
     static int entero(const QString& texto);
     // As entero(), but none when the text has no leading digits.
     static std::optional<int> enteroSiHay(const QString& texto);
+
+    // Numbers from the network are read wide and held to the range of their use before any
+    // arithmetic, so no value the server writes can overflow: the leading digits (as entero()) in
+    // 64 bits, saturated at +-TOPE_ANCHO; none without digits.
+    static constexpr qint64 TOPE_ANCHO = 1'000'000'000'000'000;
+    static std::optional<qint64> enteroAncho(const QString& texto);
+    // The leading digits clamped to [minimo, maximo]; a text without digits reads 0, clamped too.
+    static int enteroEntre(const QString& texto, int minimo, int maximo);
+    // The leading digits when they lie in [minimo, maximo]; none otherwise (nothing is clamped).
+    static std::optional<int> enteroEn(const QString& texto, int minimo, int maximo);
 };

@@ -210,6 +210,12 @@ TEST_F(DealerTest, theClockMessageByKind)
         {{"5", "desconexion", "", "60"}, "timerDelegate_showDesconexion:5,60"},
         {{"5", "reconexion", "", "3"}, "timerDelegate_showReconexion:5,3"},
         {{"5", "jugada", "x", "y"}, "timerDelegate_showTurno:5,0,-2"},
+        // Extreme numbers are held to a day of seconds before the margin is taken off.
+        {{"5", "jugada", "-2147483648", "-2147483648"}, "timerDelegate_showTurno:5,-1000000000,-2"},
+        {{"5", "apuesta", "2147483647", "2147483647"}, "timerDelegate_showTurno:5,1000000000,86398"},
+        {{"5", "jugada", "-1", "99999999999"}, "timerDelegate_showTurno:5,-1,86398"},
+        {{"5", "desconexion", "", "99999999999"}, "timerDelegate_showDesconexion:5,86400"},
+        {{"5", "reconexion", "", "-1"}, "timerDelegate_showReconexion:5,0"},
     };
     for (const Caso& c : casos) {
         escenas.calls.clear();

@@ -90,6 +90,31 @@ TEST_F(LinkTest, aResumeWithoutAnswerIsGivenTenSecondsThenTheLinkReconnects)
     }));
 }
 
+// A server that takes every connection but never answers: each unanswered resume uses up an
+// attempt, so the link gives up after the twentieth instead of connecting for ever.
+TEST_F(LinkTest, aSilentServerUsesUpTheAttemptsAndTheLinkGivesUp)
+{
+    loggedIn();
+    peer->silent();
+    loseConnection();
+    const int antes = peer->connections();
+    for (int intento = 1; intento <= LimitesEnlace::CANT_MAX_INTENTOS; ++intento) {
+        nextAttempt();
+        ASSERT_TRUE(spin([&] { return peer->count("R") == intento; })) << intento;
+        sched->advance(LimitesEnlace::ESPERA_REANUDACION_MS);
+        ASSERT_EQ(count(CE::EVENT_RECONEXION_ALTO_NIVEL), 0) << intento;
+    }
+    sched->advance(LimitesEnlace::ESPERA_REINTENTO_MS);
+    testkit::spinPending();
+    EXPECT_EQ(count(CE::EVENT_RECONEXION_ALTO_NIVEL), 1);
+    EXPECT_EQ(peer->connections() - antes, LimitesEnlace::CANT_MAX_INTENTOS);
+    EXPECT_EQ(peer->count("R"), LimitesEnlace::CANT_MAX_INTENTOS);
+    sched->advance(60000);
+    testkit::spinPending();
+    EXPECT_EQ(peer->connections() - antes, LimitesEnlace::CANT_MAX_INTENTOS);
+    EXPECT_EQ(sched->pendingCount(), 0);
+}
+
 TEST_F(LinkTest, aFrameBeyondTheLimitIsAProtocolErrorAndNothingOfItIsDelivered)
 {
     const QByteArray enorme(LimitesEnlace::MAX_TRAMA_BYTES + 1024, '7');
@@ -144,8 +169,9 @@ TEST_F(LinkTest, hostileUnnumberedFramesAreSkippedAndTheLinkGoesOn)
     for (const QByteArray& h : hostiles)
         peer->sendRaw(h);
     peer->sendUnnumbered("2", {"válido"});
-    ASSERT_TRUE(spin([&] { return !delivered.isEmpty(); }));
-    EXPECT_EQ(delivered, QStringList({"2|válido"}));
+    ASSERT_TRUE(spin([&] { return delivered.size() == 2; }));
+    // Only the lone surrogate's message has a code: it arrives with the replacement character.
+    EXPECT_EQ(delivered, QStringList({"2|" + QString(QChar(char16_t(0xFFFD))), "2|válido"}));
     EXPECT_TRUE(notices.isEmpty());
     l.EnviarMensaje("2", {"sigo aquí"});
     EXPECT_TRUE(spin([&] { return peer->codes().contains("2"); }));
@@ -157,7 +183,7 @@ TEST_F(LinkTest, malformedNumberedFramesKeepTheNumberingSound)
     loggedIn();
     listen({"2"});
     peer->sendRaw(frame("M##0#", "x2|uno"))
-        .sendRaw(QByteArray("M##1#-5,", 9))       // in order, payload refused
+        .sendRaw(QByteArray("M##1#-5,", 9))       // in order, a text without a code
         .sendRaw(QByteArray("M##2", 5))           // in order, no payload
         .sendRaw(frame("M##abc#", "x2|otra vez")) // not a number: 0, a repeat
         .sendRaw(frame("M##-7#", "x2|negativo"))  // a repeat

@@ -11,7 +11,7 @@ namespace {
 
 const QString KEY = QStringLiteral("abcdefg");
 
-std::optional<QString> des(const QString& s)
+QString des(const QString& s)
 {
     return Cifrador::desencriptar(s, KEY);
 }
@@ -59,41 +59,61 @@ TEST(Cifrador, unscramblingGivesEveryTextBackForAnyKey)
     }
 }
 
-TEST(Cifrador, repairsWhatTheServerStreamHasAlwaysCarried)
+// Every wire text gives a text: odd pieces are repaired, never a reason to lose the message.
+TEST(Cifrador, repairsEveryOddPieceInsteadOfDroppingTheMessage)
 {
-    // Each case decodes with the key position of its first piece (7 = 'g' for piece 0).
-    const auto unit = [](int n, int pos = 0) {
-        return QString(QChar(char16_t(n ^ KEY[(6 + pos) % 7].unicode())));
+    // The unit that the plain value n gives at key position pos (piece 0 meets 'g').
+    const auto unit = [](quint32 n, int pos = 0) {
+        return QString(QChar(char16_t((n & 0xFFFF) ^ KEY[(6 + pos) % 7].unicode())));
     };
-    EXPECT_EQ(des("x"), "999999");              // a payload of one character
-    EXPECT_EQ(des("87,29"), unit(87));          // the piece after the last comma is ignored
-    EXPECT_EQ(des("87"), "");                   // no comma: no piece
-    EXPECT_EQ(des("x87,"), unit(87));           // long, not a number: second and third characters
-    EXPECT_EQ(des("ab7,"), unit(0));            // ... which still cannot be read: 0
-    EXPECT_EQ(des("-x5,"), unit(0));            // a sign without digits is no number either
-    EXPECT_EQ(des("ab,"), unit(0));             // two characters are never repaired: 0
-    EXPECT_EQ(des(",,"), unit(0) + unit(0, 1)); // empty pieces count as 0 and move the key on
-    EXPECT_EQ(des(QString(1000, QLatin1Char(','))).value_or("").size(), 1000); // a unit per comma
-    EXPECT_EQ(des("87abc,"), unit(87)); // only the leading digits count
-    EXPECT_EQ(des("0000087,"), unit(87));
+    // The piece that gives the unit u at key position pos.
+    const auto piece = [](char16_t u, int pos = 0) {
+        return QString::number(u ^ KEY[(6 + pos) % 7].unicode()) + QLatin1Char(',');
+    };
+    const QString fffd(QChar(char16_t(0xFFFD)));
+    const QList<std::pair<QString, QString>> cases{
+        {"", ""},
+        {"x", "999999"},                   // a payload of one character
+        {"87", ""},                        // no comma: no piece
+        {"87,29", unit(87)},               // the piece after the last comma is ignored...
+        {"87,-5", unit(87)},               // ... whatever it holds: negative,
+        {"87,99999999999", unit(87)},      // oversized,
+        {"87,\xF0\x9F\x98\x80", unit(87)}, // or no digit at all
+        {"x87,", unit(87)},                // long, not a number: second and third characters
+        {"ab7,", unit(0)},                 // ... which still cannot be read: 0
+        {"-x5,", unit(0)},                 // a sign without digits is no number either
+        {"ab,", unit(0)},                  // two characters are never repaired: 0
+        {",,", unit(0) + unit(0, 1)},      // empty pieces read 0 and move the key on
+        {"87abc,", unit(87)},              // only the leading digits count
+        {"0000087,", unit(87)},
+        {"-5,", unit(0x10000 - 5)}, // beyond one code unit: modulo 2^16
+        {"87,-12,", unit(87) + unit(0x10000 - 12, 1)},
+        {"65536,", unit(0)},
+        {"65601,", unit(65)},
+        {"99999999999,", unit(59391)},
+        {"99999999999999999999999999,", unit(65535)}, // far above, without overflowing
+        {piece(0xD800), fffd},                        // a lone high surrogate
+        {piece(0xDC00), fffd},                        // a lone low surrogate
+        {piece(0xD800) + piece('a', 1), fffd + "a"},  // high surrogate not followed by a low one
+        {piece(0xD83D) + piece(0xDE00, 1), QString::fromUtf8("\xF0\x9F\x98\x80")}, // a whole pair
+        {piece(0xDE00) + piece(0xD83D, 1) + piece(0xDE00, 2), fffd + QString::fromUtf8("\xF0\x9F\x98\x80")},
+    };
+    for (const auto& [wire, text] : cases)
+        EXPECT_EQ(des(wire), text) << wire.toStdString();
+    EXPECT_EQ(des(QString(1000, QLatin1Char(','))).size(), 1000); // a unit per comma
 }
 
-TEST(Cifrador, refusesPiecesThatAreNoCodeUnit)
+// One odd character in one nickname costs that character, not the player list.
+TEST(Cifrador, oneOddPieceInANicknameKeepsTheRestOfTheList)
 {
-    const auto scrambledUnit = [](int unit, int pos = 0) {
-        return QString::number(unit ^ KEY[(6 + pos) % 7].unicode()) + QLatin1Char(',');
-    };
-    const QStringList refused{
-        "-5,",                                         // negative
-        "87,-12,",                                     // negative later on
-        "65536,",                                      // above 0xFFFF
-        "99999999999999999999999999,",                 // far above, without overflowing
-        scrambledUnit(0xD800),                         // a lone high surrogate
-        scrambledUnit(0xDC00),                         // a lone low surrogate
-        scrambledUnit(0xD800) + scrambledUnit('a', 1), // high surrogate not followed by a low one
-    };
-    for (const QString& s : refused)
-        EXPECT_EQ(des(s), std::nullopt) << s.toStdString();
+    const QString list = QStringLiteral("x4|1|Ana|0|f|2|Bea|0|f");
+    QStringList pieces = Cifrador::encriptar(list, KEY).split(QLatin1Char(','));
+    pieces[5] = QStringLiteral("-1"); // the "A" of "Ana"
+    const QString text = des(pieces.join(QLatin1Char(',')) + QStringLiteral("junk"));
+    EXPECT_EQ(text.size(), list.size());
+    EXPECT_EQ(text.left(5), list.left(5));
+    EXPECT_EQ(text.mid(6), list.mid(6));
+    EXPECT_TRUE(QStringView(text).isValidUtf16());
 }
 
 TEST(Cifrador, anEmptyKeyNeitherCrashesNorScrambles)

@@ -108,6 +108,10 @@ public:
 private:
     QString arg()
     {
+        // Numbers at the edges of what the handlers read.
+        static const QStringList extremos{"-2147483648", "2147483647", "99999999999", "-1"};
+        if (below(4) == 0)
+            return extremos[below(int(extremos.size()))];
         QString a;
         for (int i = 0, n = below(12); i < n; ++i) {
             switch (below(5)) {
@@ -150,7 +154,7 @@ TEST(LinkFuzz, pristineFramesInRandomPiecesDecodeExactly)
         at += n;
         while (auto f = divisor.siguiente()) {
             const Trama t(*f);
-            decoded << Cifrador::desencriptar(t.campo(3), KEY).value_or(QStringLiteral("<refused>"));
+            decoded << Cifrador::desencriptar(t.campo(3), KEY);
         }
     }
     EXPECT_EQ(decoded, texts);
@@ -164,7 +168,7 @@ TEST(LinkFuzz, mutatedFramesNeverCrashOrDeliverMalformedMessages)
     Generador gen(20240607);
     Sonda sonda;
     DivisorTramas divisor(4096); // small, so the limit is hit too
-    int frames = 0, refused = 0, overflows = 0;
+    int frames = 0, repaired = 0, overflows = 0;
     QList<QByteArray> corpus; // valid frames to start from; the mutations are new every time
     for (int i = 0; i < 4096; ++i) {
         QString text;
@@ -193,13 +197,10 @@ TEST(LinkFuzz, mutatedFramesNeverCrashOrDeliverMalformedMessages)
                 const Trama t(*f);
                 ASSERT_LE(t.tipo().size(), f->size());
                 Trama::numero(t.campo(2));
-                const auto text = Cifrador::desencriptar(t.campo(3), KEY);
-                if (!text) {
-                    ++refused;
-                    continue;
-                }
-                ASSERT_TRUE(QStringView(*text).isValidUtf16());
-                sonda.textoRecibido(*text);
+                const QString text = Cifrador::desencriptar(t.campo(3), KEY);
+                ASSERT_TRUE(QStringView(text).isValidUtf16());
+                repaired += text.contains(QChar(char16_t(0xFFFD)));
+                sonda.textoRecibido(text);
             }
             if (divisor.excedido()) {
                 ++overflows;
@@ -208,7 +209,7 @@ TEST(LinkFuzz, mutatedFramesNeverCrashOrDeliverMalformedMessages)
         }
     }
     EXPECT_EQ(sonda.malformados, 0);
-    EXPECT_GT(refused, 1000);
+    EXPECT_GT(repaired, 1000);
     EXPECT_GT(overflows, 10);
     EXPECT_GT(sonda.entregados, 1000);
     RecordProperty("frames", frames);
@@ -222,8 +223,6 @@ TEST(LinkFuzz, randomBytesNeverCrashTheDecoder)
         QString junk;
         for (int k = 0, n = int(rng() % 24); k < n; ++k)
             junk += QChar(char16_t(rng() % 3 ? u"0123456789,-x"[rng() % 13] : rng() % 0x10000));
-        if (const auto text = Cifrador::desencriptar(junk, KEY)) {
-            ASSERT_TRUE(QStringView(*text).isValidUtf16());
-        }
+        ASSERT_TRUE(QStringView(Cifrador::desencriptar(junk, KEY)).isValidUtf16());
     }
 }

@@ -105,16 +105,20 @@ TEST_F(ManejoComunicacionTest, serverMessagesAreGameEventsAndSomeCodesAreTheLink
     EXPECT_EQ(link.enviados, QStringList({"1|timer"})); // exactly one answer, and no listener
 }
 
-TEST_F(ManejoComunicacionTest, aPayloadThatDoesNotDecodeIsDroppedWhole)
+TEST_F(ManejoComunicacionTest, aPayloadWithAnOddPieceStillArrives)
 {
     Sonda link;
     QObject owner;
-    int seen = 0;
-    link.addEventListener("2", &owner, [&](const ComunicacionEvent&) { ++seen; });
-    link.mensajeRecibido(Cifrador::encriptar(u"x2|ok", KEY));
-    link.mensajeRecibido(Cifrador::encriptar(u"x2|ok", KEY) + "-1,");
-    link.mensajeRecibido(Cifrador::encriptar(u"x2|ok", KEY) + "70000,");
-    EXPECT_EQ(seen, 1);
+    QStringList seen;
+    link.addEventListener("2", &owner, [&](const ComunicacionEvent& e) { seen << e.data.join('|'); });
+    const QString ok = Cifrador::encriptar(u"x2|ok|", KEY);
+    link.mensajeRecibido(ok + "-1");                                // ignored last piece
+    link.mensajeRecibido(ok + "70000,");                            // beyond one unit
+    link.mensajeRecibido(ok + QString::number(0xD800 ^ 'f') + ","); // a lone surrogate
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0], "ok|");
+    EXPECT_EQ(seen[1], "ok|" + QString(QChar(char16_t((70000 & 0xFFFF) ^ 'f'))));
+    EXPECT_EQ(seen[2], "ok|" + QString(QChar(char16_t(0xFFFD))));
 }
 
 TEST_F(ManejoComunicacionTest, theLoginRecordNamesTheBrowserOrElseThePlayer)

@@ -106,3 +106,22 @@ TEST(DivisorTramas, aFrameBeyondTheLimitStopsItTerminatedOrNot)
         EXPECT_EQ(d.siguiente(), QByteArray("P###"));
     }
 }
+
+TEST(DivisorTramas, aLargeFrameLeavesNoLargeBufferBehind)
+{
+    DivisorTramas d;
+    const QByteArray grande = "B###" + QByteArray(3 * 1024 * 1024, '7');
+    for (qsizetype at = 0; at < grande.size(); at += 64 * 1024)
+        d.agregar(QByteArrayView(grande).sliced(at, qMin<qsizetype>(64 * 1024, grande.size() - at)));
+    d.agregar(QByteArray("\0P###\0M##", 9));
+    EXPECT_EQ(drain(d), QList<QByteArray>({grande, "P###"}));
+    EXPECT_LT(d.capacidad(), DivisorTramas::CAPACIDAD_RETENIDA);
+    EXPECT_EQ(d.pendientes(), 3);
+
+    // Alone in the buffer, the frame is handed over whole.
+    d.agregar(QByteArray("0#1,\0", 5));
+    EXPECT_EQ(drain(d), QList<QByteArray>({"M##0#1,"}));
+    d.agregar(grande + '\0');
+    EXPECT_EQ(drain(d), QList<QByteArray>({grande}));
+    EXPECT_LT(d.capacidad(), DivisorTramas::CAPACIDAD_RETENIDA);
+}

@@ -10,14 +10,14 @@ double ArgumentosMensaje::numero(int i) const
     return NumeroTexto::numero(texto(i));
 }
 
-int ArgumentosMensaje::entero(int i) const
+int ArgumentosMensaje::entero(int i, LimitesDealer::Rango rango) const
 {
-    return NumeroTexto::entero(texto(i));
+    return NumeroTexto::enteroEntre(texto(i), rango.minimo, rango.maximo);
 }
 
-std::optional<int> ArgumentosMensaje::enteroSiHay(int i) const
+std::optional<int> ArgumentosMensaje::enteroEn(int i, LimitesDealer::Rango rango) const
 {
-    return NumeroTexto::enteroSiHay(texto(i));
+    return NumeroTexto::enteroEn(texto(i), rango.minimo, rango.maximo);
 }
 
 std::optional<double> ArgumentosMensaje::numeroPresente(int i) const

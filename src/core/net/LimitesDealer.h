@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LimitesModelo.h"
+
 // The shapes of the lobby messages the network dealer reads, in one place.
 namespace LimitesDealer {
 
@@ -15,5 +17,23 @@ inline constexpr int CAMPOS_RANKING = 5;
 inline constexpr int CAMPOS_BUSQUEDA = 2;
 // The turn clock shows the server's seconds less this margin.
 inline constexpr int MARGEN_SEGUNDOS_TURNO = 2;
+
+// The range an integer from the server is held to before it is used.
+struct Rango {
+    int minimo;
+    int maximo;
+};
+// A clock, in seconds: up to a day.
+inline constexpr Rango SEGUNDOS{0, 24 * 3600};
+// Days of a chat suspension: up to a hundred years.
+inline constexpr Rango DIAS{0, 36500};
+// Lives, prices and other counts.
+inline constexpr Rango CUENTA{0, 1'000'000'000};
+// Levels, scores and wins, which may be written negative.
+inline constexpr Rango PUNTOS{-1'000'000'000, 1'000'000'000};
+// A seat: no table has more than six, so a seat outside 0..5 is no seat.
+inline constexpr Rango ASIENTO{0, LimitesModelo::MAX_JUGADORES_MESA - 1};
+// A number compared with a few values, never computed with.
+inline constexpr Rango MARCA{-1'000'000'000, 1'000'000'000};
 
 } // namespace LimitesDealer

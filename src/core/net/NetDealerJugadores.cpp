@@ -113,7 +113,7 @@ void NetDealer::cbBloquearJugador(const ComunicacionEvent& e)
     Jugador* j = jugadorDe(a, 0, e);
     if (!j)
         return;
-    j->setBloqueado(a.entero(1) == 0);
+    j->setBloqueado(a.entero(1, LimitesDealer::MARCA) == 0);
     anunciar(j, Jugador::EVENT_UPDATED);
 }
 

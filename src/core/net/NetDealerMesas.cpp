@@ -51,10 +51,7 @@ Jugador* jugadorUsuario(const ComunicacionEvent& e)
 // has more than six, so a seat outside 0..5 is no seat and must not reach the table views.
 std::optional<int> asientoLeido(const ArgumentosMensaje& a, int i)
 {
-    const std::optional<int> s = a.enteroSiHay(i);
-    if (s && *s >= 0 && *s < LimitesModelo::MAX_JUGADORES_MESA)
-        return s;
-    return std::nullopt;
+    return a.enteroEn(i, LimitesDealer::ASIENTO);
 }
 
 // One seated player of the table list or the reconnection seats: id, nickname, seat, photo from
@@ -88,18 +85,17 @@ void NetDealer::cbListaMesas(const ComunicacionEvent& e)
     while (a.size() - i >= R) {
         // The seated count decides where the next record starts: it is held to what remains, so
         // a count that is negative, no number or too large can neither loop nor read past the end.
-        const int caben = (a.size() - i - R) / S;
-        const int dicho = a.entero(i + 8);
-        const int n = std::clamp(dicho, 0, caben);
-        if (n != dicho)
+        const LimitesDealer::Rango caben{0, (a.size() - i - R) / S};
+        const int n = a.entero(i + 8, caben);
+        if (a.enteroEn(i + 8, caben) != n)
             qCDebug(lcDealer) << "table list: a seated count of" << a.texto(i + 8) << "read as" << n;
         if (Mesa* m = MesasOnline::getById(a.texto(i))) {
             m->setEstado(a.numero(i + 1));
             m->setPrivada(a.numero(i + 2) == 1);
             m->setApuesta(a.numero(i + 5));
-            m->setMaxJugadores(a.entero(i + 7));
+            m->setMaxJugadores(a.entero(i + 7, LimitesDealer::MARCA));
             m->setEspectadores(a.texto(i + 9) == CON_ESPECTADORES);
-            m->setNivel(a.entero(i + 10));
+            m->setNivel(a.entero(i + 10, LimitesDealer::PUNTOS));
             m->setParamsTexto(a.texto(i + 11));
             for (int k = 0; k < n; ++k)
                 sentar(m, a, i + R + S * k);
@@ -130,13 +126,13 @@ void NetDealer::cbMesaCreada(const ComunicacionEvent& e)
     m->setEstado(Mesa::ESTADO_ABIERTA);
     m->setPrivada(a.numero(1) == 1);
     m->setApuesta(a.numero(4));
-    m->setMaxJugadores(a.entero(6));
+    m->setMaxJugadores(a.entero(6, LimitesDealer::MARCA));
     m->setEspectadores(a.numero(7) == 1);
-    m->setNivel(a.entero(8));
+    m->setNivel(a.entero(8, LimitesDealer::PUNTOS));
     m->setParamsTexto(a.texto(9));
     // Seated before the offset is stored, so the owner ends at seat posOffset.
     m->addJugador(0, duenio);
-    m->setPosOffset(a.entero(10));
+    m->setPosOffset(a.entero(10, LimitesDealer::MARCA));
     if (esElUsuario(duenio)) {
         Usuario::setMesa(m);
         anunciarUsuario(Usuario::EVENT_JOIN_MESA, m);
@@ -247,10 +243,10 @@ void NetDealer::cbDatosMesa(const ComunicacionEvent& e)
     }
     m->setEstado(Mesa::ESTADO_ABIERTA);
     m->setApuesta(a.numero(4));
-    m->setMaxJugadores(a.entero(5));
+    m->setMaxJugadores(a.entero(5, LimitesDealer::MARCA));
     m->setPrivada(a.texto(7) != PUBLICA);
     m->setEspectadores(a.texto(8) == CON_ESPECTADORES);
-    m->setNivel(a.entero(9));
+    m->setNivel(a.entero(9, LimitesDealer::PUNTOS));
     m->setParamsTexto(a.texto(10));
     Usuario::setMesa(m);
 }

@@ -82,7 +82,7 @@ void NetDealer::cbVidas(const ComunicacionEvent& e)
     if (!paraElUsuario(e, 2))
         return;
     const ArgumentosMensaje a(e.data);
-    Usuario::setVidas(a.entero(0));
+    Usuario::setVidas(a.entero(0, LimitesDealer::CUENTA));
     Usuario::setTiempoProxVida(a.numero(1));
     anunciar(Usuario::jugador(), Jugador::EVENT_VIDAS_UPDATED);
 }
@@ -91,7 +91,7 @@ void NetDealer::cbVip(const ComunicacionEvent& e)
 {
     if (!paraElUsuario(e, 1))
         return;
-    Usuario::setVip(ArgumentosMensaje(e.data).entero(0));
+    Usuario::setVip(ArgumentosMensaje(e.data).entero(0, LimitesDealer::CUENTA));
     anunciar(Usuario::jugador(), Jugador::EVENT_VIP_UPDATED);
 }
 
@@ -103,7 +103,7 @@ void NetDealer::cbTipoCambioVidas(const ComunicacionEvent& e)
         qCDebug(lcDealer) << "life prices skipped: too few arguments or no options";
         return;
     }
-    Opciones::setTipoCambioVidas({a.entero(0), a.entero(1)});
+    Opciones::setTipoCambioVidas({a.entero(0, LimitesDealer::CUENTA), a.entero(1, LimitesDealer::CUENTA)});
 }
 
 void NetDealer::cbCostoCambioNick(const ComunicacionEvent& e)
@@ -136,7 +136,7 @@ void NetDealer::cbMeta(const ComunicacionEvent& e)
 void NetDealer::cbChatSuspendido(const ComunicacionEvent& e)
 {
     if (JuegoNetDelegate* d = juegoDelegate())
-        d->net_chatSuspendido(ArgumentosMensaje(e.data).entero(0));
+        d->net_chatSuspendido(ArgumentosMensaje(e.data).entero(0, LimitesDealer::DIAS));
 }
 
 // ---- rankings ----
@@ -155,8 +155,8 @@ void NetDealer::rankingDesde(const ComunicacionEvent& e, bool actual)
     for (int i = 0; i + G <= a.size(); i += G) {
         RankingItem item(a.texto(i));
         item.nickname = a.texto(i);
-        item.points = a.entero(i + 1);
-        item.vecesGanado = a.entero(i + 2);
+        item.points = a.entero(i + 1, LimitesDealer::PUNTOS);
+        item.vecesGanado = a.entero(i + 2, LimitesDealer::CUENTA);
         item.setFoto(a.texto(i + 3));
         item.profile = a.texto(i + 4);
         actual ? Ranking::addItem(item) : Ranking::addItemAnterior(item);
@@ -214,12 +214,14 @@ void NetDealer::cbTimers(const ComunicacionEvent& e)
         return;
     }
     const QString tipo = a.texto(1);
+    const int segundos = a.entero(3, LimitesDealer::SEGUNDOS);
     if (tipo == TURNO_JUGADA || tipo == TURNO_APUESTA)
-        d->timerDelegate_showTurno(j, a.entero(2), a.entero(3) - LimitesDealer::MARGEN_SEGUNDOS_TURNO);
+        d->timerDelegate_showTurno(j, a.entero(2, LimitesDealer::MARCA),
+                                   segundos - LimitesDealer::MARGEN_SEGUNDOS_TURNO);
     else if (tipo == TURNO_DESCONEXION)
-        d->timerDelegate_showDesconexion(j, a.entero(3));
+        d->timerDelegate_showDesconexion(j, segundos);
     else if (tipo == TURNO_RECONEXION)
-        d->timerDelegate_showReconexion(j, a.entero(3));
+        d->timerDelegate_showReconexion(j, segundos);
     else
         qCDebug(lcDealer) << "clock message of an unknown kind skipped";
 }
