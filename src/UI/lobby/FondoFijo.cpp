@@ -4,6 +4,7 @@
 #include "UI/LoginArte.h"
 #include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/lobby/ContenedorMesas.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
@@ -24,8 +25,10 @@ using platform::TextField;
 using platform::View;
 
 namespace {
-constexpr QRectF PANEL(165, 175, 420, 225);
-constexpr QPointF CENTRO_MEDALLON(375, 175);
+// The welcome panel keeps to the left of the table list.
+constexpr QRectF PANEL(10, 175, 196, 250);
+constexpr QPointF CENTRO_MEDALLON(108, 175);
+constexpr QPointF POS_LISTA_MESAS(218, 96);
 const QColor CREMA(0xF4, 0xEE, 0xDC);
 const QColor ORO(0xE8, 0xC0, 0x5A);
 // The table error balloon shows this long.
@@ -83,9 +86,9 @@ void FondoFijo::construir()
     auto* medallon = add(new Medallon());
     medallon->setPos(CENTRO_MEDALLON - QPointF(Medallon::LADO / 2, Medallon::LADO / 2));
     saludo_ = texto(this, QStringLiteral("saludo"),
-                    QRectF(PANEL.left() + 20, PANEL.top() + 82, PANEL.width() - 40, 44), 28, ORO);
+                    QRectF(PANEL.left() + 10, PANEL.top() + 78, PANEL.width() - 20, 56), 20, ORO);
     datos_ = texto(this, QStringLiteral("datos"),
-                   QRectF(PANEL.left() + 20, PANEL.top() + 145, PANEL.width() - 40, 110), 19, CREMA);
+                   QRectF(PANEL.left() + 10, PANEL.top() + 140, PANEL.width() - 20, 100), 15, CREMA);
     platform::TextFormat formato = datos_->defaultFormat();
     formato.leading = 10;
     datos_->setDefaultFormat(formato);
@@ -97,6 +100,14 @@ void FondoFijo::construir()
     errorMesa_ = texto(this, QStringLiteral("globoDialogoError1"), QRectF(175, 440, 400, 46), 15, CREMA);
     errorMesa_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
     errorMesa_->setVisible(false);
+    construirMesas();
+}
+
+// The lobby page's table views, hosted here until the lobby page holds them.
+void FondoFijo::construirMesas()
+{
+    contenedorMesas_ = new ContenedorMesas(this);
+    contenedorMesas_->setPos(POS_LISTA_MESAS);
 }
 
 void FondoFijo::etiquetar()
@@ -257,6 +268,7 @@ void FondoFijo::irAVistaMesa()
 
 void FondoFijo::jugar(Mesa* mesa)
 {
+    contenedorMesas_->jugar();
     mesa_ = mesa;
     frame_ = 10;
     refrescar();
@@ -264,15 +276,25 @@ void FondoFijo::jugar(Mesa* mesa)
 
 void FondoFijo::dejoDeJugar()
 {
+    contenedorMesas_->dejoDeJugar();
     mesa_ = nullptr;
     frame_ = 1;
     refrescar();
 }
 
-void FondoFijo::initListaMesas() {}
+void FondoFijo::initListaMesas()
+{
+    contenedorMesas_->init();
+}
 
-void FondoFijo::agregarMesa(Mesa*) {}
+void FondoFijo::agregarMesa(Mesa* mesa)
+{
+    contenedorMesas_->agregarMesa(mesa);
+}
 
-void FondoFijo::mesaCerrada(Mesa*) {}
+void FondoFijo::mesaCerrada(Mesa* mesa)
+{
+    contenedorMesas_->mesaCerrada(mesa);
+}
 
 void FondoFijo::cargarValoresCrearMesa() {}

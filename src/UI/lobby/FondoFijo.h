@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class ContenedorMesas;
 class Jugador;
 class Ventana;
 namespace platform {
@@ -51,6 +52,7 @@ public:
     Ventana* cartel() const;
     platform::View* ventanaGrande() const { return ventanaGrande_; }
     platform::TextField* aviso() const { return aviso_; }
+    ContenedorMesas* contenedorMesas() const { return contenedorMesas_; }
 
     void etiquetar();
 
@@ -60,12 +62,14 @@ private:
     void escribirCuenta();
     void tickReconexion();
     void agregarArriba(platform::View* v);
+    void construirMesas();
 
     platform::TextField* saludo_ = nullptr;
     platform::TextField* datos_ = nullptr;
     platform::TextField* aviso_ = nullptr;
     platform::TextField* mantenimiento_ = nullptr;
     platform::TextField* errorMesa_ = nullptr;
+    ContenedorMesas* contenedorMesas_ = nullptr;
     QPointer<Jugador> usuario_;
     QPointer<Mesa> mesa_;
     QPointer<Ventana> cartel_;
