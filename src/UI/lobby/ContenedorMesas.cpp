@@ -57,6 +57,8 @@ ContenedorMesas::ContenedorMesas(View* parent, double altoVentana)
         qCDebug(lcLobby) << "no host page to take the mouse wheel";
     }
     addEventListener(E::ADDED_TO_STAGE, this, [this](const platform::Event&) { alPonerseEnPantalla(); });
+    if (onStage())
+        alPonerseEnPantalla();
     // Tabs, create buttons and the frame's pass work from the start; the scrollbar needs the stage.
     botonMesas_->addEventListener(E::CLICK, this,
                                   [this](const platform::Event&) { mostrarDisponibles(true); });
@@ -265,8 +267,8 @@ void ContenedorMesas::agregarMesa(Mesa* mesa, bool scroll)
                                    alCambiarEstado(m);
                            });
     // A table deleted without mesaCerrada leaves its row at the next pass.
-    connect(
-        mesa, &QObject::destroyed, this, [this] { shouldScroll_ = true; }, Qt::UniqueConnection);
+    disconnect(mesa, &QObject::destroyed, this, nullptr);
+    connect(mesa, &QObject::destroyed, this, [this] { shouldScroll_ = true; });
     (mesa->estado() == Mesa::ESTADO_ABIERTA ? disponibles_ : noDisponibles_).append(mesa);
     if (scroll)
         shouldScroll_ = true;
