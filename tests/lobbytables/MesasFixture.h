@@ -50,8 +50,9 @@ protected:
     void configurar(QVariantMap extra)
     {
         Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", "100"}, {"nickWeb", "Yo Mismo"}, {"passwordWeb", "s3creto"},
-                         {"salas", "1|Norte"},    {"puertos", "8185"},     {"idiomaWeb", "es"}};
+        QVariantMap vars{{"idJugadorWeb", "100"},   {"nickWeb", "Yo Mismo"}, {"passwordWeb", "s3creto"},
+                         {"salas", "1|Norte"},      {"puertos", "8185"},     {"idiomaWeb", "es"},
+                         {"modalidadWeb", "buraco"}};
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             vars.insert(it.key(), it.value());
         Opciones::reiniciar();

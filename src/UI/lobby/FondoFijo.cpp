@@ -5,11 +5,14 @@
 #include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/lobby/ContenedorMesas.h"
+#include "UI/lobby/CrearMesa.h"
+#include "UI/lobby/CrearMesaGeneral.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
+#include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "model/formatAmount.h"
@@ -108,6 +111,9 @@ void FondoFijo::construirMesas()
 {
     contenedorMesas_ = new ContenedorMesas(this);
     contenedorMesas_->setPos(POS_LISTA_MESAS);
+    crearMesa_ = new CrearMesa(this);
+    contenedorMesas_->addEventListener(QString::fromLatin1(ContenedorMesas::EVENT_MOSTRAR_CREAR_MESA), this,
+                                       [this](const platform::Event&) { crearMesa_->mostrar(); });
 }
 
 void FondoFijo::etiquetar()
@@ -269,6 +275,7 @@ void FondoFijo::irAVistaMesa()
 void FondoFijo::jugar(Mesa* mesa)
 {
     contenedorMesas_->jugar();
+    crearMesa_->esconder();
     mesa_ = mesa;
     frame_ = 10;
     refrescar();
@@ -297,4 +304,9 @@ void FondoFijo::mesaCerrada(Mesa* mesa)
     contenedorMesas_->mesaCerrada(mesa);
 }
 
-void FondoFijo::cargarValoresCrearMesa() {}
+void FondoFijo::cargarValoresCrearMesa()
+{
+    if (MesaRules::registradas())
+        crearMesa_->crearMesaGral()->setPuntosTag(MesaRules::instance().etiquetaPuntos());
+    crearMesa_->cargarValores();
+}

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class ContenedorMesas;
+class CrearMesa;
 class Jugador;
 class Ventana;
 namespace platform {
@@ -53,6 +54,7 @@ public:
     platform::View* ventanaGrande() const { return ventanaGrande_; }
     platform::TextField* aviso() const { return aviso_; }
     ContenedorMesas* contenedorMesas() const { return contenedorMesas_; }
+    CrearMesa* crearMesa() const { return crearMesa_; }
 
     void etiquetar();
 
@@ -70,6 +72,7 @@ private:
     platform::TextField* mantenimiento_ = nullptr;
     platform::TextField* errorMesa_ = nullptr;
     ContenedorMesas* contenedorMesas_ = nullptr;
+    CrearMesa* crearMesa_ = nullptr;
     QPointer<Jugador> usuario_;
     QPointer<Mesa> mesa_;
     QPointer<Ventana> cartel_;
