@@ -4,9 +4,11 @@
 #include "UI/LoginArte.h"
 #include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/lobby/AvisoProblemasConexion.h"
 #include "UI/lobby/ContenedorMesas.h"
 #include "UI/lobby/CrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/Saldo.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
@@ -32,6 +34,7 @@ namespace {
 constexpr QRectF PANEL(10, 175, 196, 250);
 constexpr QPointF CENTRO_MEDALLON(108, 175);
 constexpr QPointF POS_LISTA_MESAS(218, 96);
+constexpr QPointF POS_SALDO(14, 40);
 const QColor CREMA(0xF4, 0xEE, 0xDC);
 const QColor ORO(0xE8, 0xC0, 0x5A);
 // The table error balloon shows this long.
@@ -95,9 +98,6 @@ void FondoFijo::construir()
     platform::TextFormat formato = datos_->defaultFormat();
     formato.leading = 10;
     datos_->setDefaultFormat(formato);
-    aviso_ = texto(this, QStringLiteral("avisoProblemaConexion"), QRectF(523, 32, 210, 46), 13, CREMA);
-    aviso_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
-    aviso_->setVisible(false);
     mantenimiento_ = texto(this, QStringLiteral("mensajeMantenimiento"), QRectF(175, 120, 400, 30), 15, ORO);
     mantenimiento_->setVisible(false);
     errorMesa_ = texto(this, QStringLiteral("globoDialogoError1"), QRectF(175, 440, 400, 46), 15, CREMA);
@@ -111,7 +111,10 @@ void FondoFijo::construirMesas()
 {
     contenedorMesas_ = new ContenedorMesas(this);
     contenedorMesas_->setPos(POS_LISTA_MESAS);
+    saldo_ = new Saldo(this);
+    saldo_->setPos(POS_SALDO);
     crearMesa_ = new CrearMesa(this);
+    aviso_ = new AvisoProblemasConexion(this);
     contenedorMesas_->addEventListener(QString::fromLatin1(ContenedorMesas::EVENT_MOSTRAR_CREAR_MESA), this,
                                        [this](const platform::Event&) { crearMesa_->mostrar(); });
 }
@@ -125,6 +128,7 @@ void FondoFijo::etiquetar()
 
 void FondoFijo::registerSaldo()
 {
+    saldo_->registerSaldo();
     if (usuario_)
         usuario_->removeListenersOf(this);
     usuario_ = Usuario::configurado() ? Usuario::jugador() : nullptr;
@@ -171,20 +175,14 @@ void FondoFijo::informarErrorConectar(std::function<void()> alAceptar)
 
 void FondoFijo::informarProblemasConexion()
 {
-    platform::Services::scheduler().cancel(ocultarAviso_);
-    aviso_->setText(Idioma::getEtiqueta("teniendoProblemasConexion"));
-    aviso_->setVisible(true);
     aviso_->bringToFront();
+    aviso_->problemasConexion();
 }
 
 void FondoFijo::informarConexonRestablecida()
 {
-    aviso_->setText(Idioma::getEtiqueta("conexionReestablecida"));
-    aviso_->setVisible(true);
     aviso_->bringToFront();
-    platform::Services::scheduler().cancel(ocultarAviso_);
-    ocultarAviso_ = platform::Services::scheduler().callLater(
-        MS_AVISO_RESTABLECIDA, [this] { aviso_->setVisible(false); }, this);
+    aviso_->restablecidaConexion();
 }
 
 void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)

@@ -38,6 +38,22 @@ void moneda(QPainter& p, const QRectF& r)
     p.drawText(r, Qt::AlignCenter, QStringLiteral("$"));
 }
 
+// The add button: a plus on an amber disc, lit when hovered, sunk when pressed.
+void dibujarMas(QPainter& p, const QRectF& r, VisualBoton visual)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF disco =
+        visual == VisualBoton::Presionado ? r.adjusted(2, 3, -2, -1) : r.adjusted(1, 1, -1, -1);
+    p.setPen(QPen(PaletaUI::ambarOscuro(), 1.2));
+    p.setBrush(visual == VisualBoton::Encima ? PaletaUI::ambarClaro() : PaletaUI::ambar());
+    p.drawEllipse(disco);
+    p.setPen(QPen(PaletaUI::textoOscuro(), 3, Qt::SolidLine, Qt::RoundCap));
+    const QPointF c = disco.center();
+    const double d = disco.width() * 0.26;
+    p.drawLine(QPointF(c.x() - d, c.y()), QPointF(c.x() + d, c.y()));
+    p.drawLine(QPointF(c.x(), c.y() - d), QPointF(c.x(), c.y() + d));
+}
+
 std::optional<double> numero(const QString& texto)
 {
     bool ok = false;
@@ -58,12 +74,12 @@ Saldo::Saldo(platform::View* parent) : platform::View(QStringLiteral("saldo"), p
     f.negrita = true;
     f.color = PaletaUI::ambarClaro();
     etiqueta_ = TextoUI::crear(QStringLiteral("etiquetaSaldo"), this, QRectF(36, 0, ANCHO - 76, ALTO), f);
-    agregar_ = BotonSimple::conIcono(QStringLiteral("botonAgregar"), QRectF(0, 0, 28, 28), Icono::Tic,
-                                     FormaBoton::Circulo, this);
+    agregar_ = new BotonSimple(QStringLiteral("botonAgregar"), QRectF(0, 0, 28, 28),
+                               QStringLiteral("saldo/agregar"), &dibujarMas, this);
     agregar_->setPos(ANCHO - 34, 6);
     agregar_->addEventListener(E::CLICK, this, [this](const platform::Event&) {
         // In the web build a full screen is left first, then the shell goes to credits.
-        if (Opciones::configurado() && !Opciones::isApp())
+        if (!Opciones::isApp() && platform::Services::device().fullScreen())
             platform::Services::device().setFullScreen(false);
         dispatchEvent(platform::Event(QString::fromLatin1(EVENT_OBTENER_CREDITOS)));
     });
