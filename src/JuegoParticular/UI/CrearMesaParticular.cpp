@@ -11,8 +11,9 @@ using platform::TextField;
 
 namespace {
 constexpr double X_ETIQUETA = 0;
-constexpr double ANCHO_ETIQUETA = 140;
-constexpr double X_BOTONES = 150;
+constexpr double ANCHO_ETIQUETA = 168;
+// Lined up with the create form's controls.
+constexpr double X_BOTONES = 172;
 constexpr double PASO_FILA = 38;
 const QByteArray CLAVE_GRUPO("grupo");
 

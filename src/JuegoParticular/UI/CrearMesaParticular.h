@@ -17,7 +17,7 @@ class TextField;
 // "botonTrincaSi", "botonTrincaNo", "etiquetaCartasTurno", "botonCartas1", "botonCartas2".
 class CrearMesaParticular : public platform::View {
 public:
-    static constexpr double ANCHO = 360;
+    static constexpr double ANCHO = 380;
     static constexpr double ALTO = 112;
 
     explicit CrearMesaParticular(const QString& name = QStringLiteral("crearMesaParticular"),

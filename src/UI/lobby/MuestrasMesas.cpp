@@ -3,13 +3,21 @@
 #include "JuegoParticular/UI/CrearMesaParticular.h"
 #include "JuegoParticular/UI/DatosMesaBuraco.h"
 #include "UI/Galeria.h"
+#include "UI/Idioma.h"
+#include "UI/controles/OurTextInput.h"
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
+#include "UI/lobby/AvisoProblemasConexion.h"
 #include "UI/lobby/BotonCrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/Saldo.h"
+#include "UI/lobby/SoporteTecnico.h"
+#include "UI/lobby/VentanaReward.h"
 #include "UI/lobby/clipMesa.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
+#include "platform/TextField.h"
+#include "platform/Tween.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -108,4 +116,31 @@ void MuestrasMesas::mesas(Galeria& g)
     form->crearMesaParticular()->mostrarCartas(true);
     g.celda("CrearMesaGeneral", "CrearMesaGeneral · con opciones de rummy", form,
             {CrearMesaGeneral::ANCHO + 16, CrearMesaGeneral::ALTO + 16}, false);
+
+    g.seccion(QStringLiteral("Avisos del lobby"));
+    auto* saldo = new Saldo();
+    saldo->etiquetaSaldo()->setText(QStringLiteral("1.25M"));
+    g.celda("Saldo", "Saldo", saldo, {Saldo::ANCHO + 20, Saldo::ALTO + 20});
+    auto* problemas = new AvisoProblemasConexion();
+    problemas->problemasConexion();
+    platform::Tween::killTweensOf(problemas, true);
+    g.celda("AvisoProblemasConexion/problemas", "AvisoProblemasConexion · problemas", problemas,
+            {AvisoProblemasConexion::ANCHO + 20, AvisoProblemasConexion::ALTO + 20});
+    auto* restablecida = new AvisoProblemasConexion();
+    restablecida->setVisible(true);
+    restablecida->restablecidaConexion();
+    restablecida->animacionTic()->gotoState(AvisoProblemasConexion::CUADROS_TIC);
+    g.celda("AvisoProblemasConexion/restablecida", "AvisoProblemasConexion · restablecida", restablecida,
+            {AvisoProblemasConexion::ANCHO + 20, AvisoProblemasConexion::ALTO + 20});
+    auto* reward = new VentanaReward();
+    reward->cargarDatos(500, QStringLiteral("<b>¡Ganaste 500 créditos!</b><br>Vuelve mañana por más."));
+    g.celda("VentanaReward", "VentanaReward", reward, {VentanaReward::ANCHO + 16, VentanaReward::ALTO + 16},
+            false);
+    auto* soporte = new SoporteTecnico();
+    soporte->inputEmail()->setText(QStringLiteral("ana@mail.com"));
+    soporte->inputAsunto()->setText(QStringLiteral("No veo mis créditos"));
+    soporte->inputComentario()->setText(QStringLiteral("Ayer compré créditos y todavía no aparecen."));
+    soporte->campoError()->setText(Idioma::getError("debeIntroducirAsunto"));
+    g.celda("SoporteTecnico", "SoporteTecnico", soporte,
+            {SoporteTecnico::ANCHO + 16, SoporteTecnico::ALTO + 16}, false);
 }

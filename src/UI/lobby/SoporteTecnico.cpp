@@ -74,7 +74,8 @@ SoporteTecnico::SoporteTecnico(platform::View* parent)
     asunto_->setMaxChars(120);
     etiqueta(QStringLiteral("etiquetaConsulta"), this, 116)->setText(QStringLiteral("Message:"));
     auto* fondo = new platform::View(QStringLiteral("fondoComentario"), this);
-    const QRectF area(0, 0, ANCHO - X_CAMPO - 24, 170);
+    // One line: the platform's text input does not wrap.
+    const QRectF area(0, 0, ANCHO - X_CAMPO - 24, 30);
     ArteUI::pintar(fondo, area, QStringLiteral("soporte/comentario"),
                    [area](QPainter& p) { DibujoUI::campo(p, area); });
     fondo->setPos(X_CAMPO, 116);
@@ -85,17 +86,15 @@ SoporteTecnico::SoporteTecnico(platform::View* parent)
     fc.color = PaletaUI::textoClaro();
     comentario_->setDefaultFormat(fc);
     comentario_->setInput(true);
-    comentario_->setMultiline(true);
-    comentario_->setWordWrap(true);
     comentario_->setMaxChars(MAX_MENSAJE);
-    comentario_->setPos(X_CAMPO + 6, 120);
-    comentario_->setSize(area.width() - 12, area.height() - 8);
+    comentario_->setPos(X_CAMPO + 6, 121);
+    comentario_->setSize(area.width() - 12, area.height() - 10);
     TextoUI::Formato fe;
     fe.tamanio = TextoUI::TAMANIO_CONTROL;
     fe.negrita = true;
     fe.color = PaletaUI::peligro().lighter(130);
     fe.alineacion = Qt::AlignHCenter;
-    error_ = TextoUI::crear(QStringLiteral("campoError"), this, QRectF(20, 296, ANCHO - 40, 22), fe);
+    error_ = TextoUI::crear(QStringLiteral("campoError"), this, QRectF(20, 162, ANCHO - 40, 22), fe);
     enviar_ = new BotonComun(QStringLiteral("botonEnviar"), {BotonComun::ANCHO, BotonComun::ALTO},
                              EstiloBoton::Principal, true, this);
     enviar_->setPos((ANCHO - BotonComun::ANCHO) / 2, ALTO - BotonComun::ALTO - 22);

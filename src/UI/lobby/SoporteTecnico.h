@@ -20,7 +20,7 @@ class SoporteTecnico : public platform::View {
     Q_OBJECT
 public:
     static constexpr double ANCHO = 460;
-    static constexpr double ALTO = 400;
+    static constexpr double ALTO = 250;
     static constexpr int MINIMO_EMAIL = 5;
 
     explicit SoporteTecnico(platform::View* parent = nullptr);

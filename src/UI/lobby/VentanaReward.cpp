@@ -34,6 +34,7 @@ VentanaReward::VentanaReward(platform::View* parent) : platform::View(QStringLit
     cerrar_ = new BotonComun(QStringLiteral("botonCerrar"), {BotonComun::ANCHO, BotonComun::ALTO},
                              EstiloBoton::Principal, true, this);
     cerrar_->setPos((ANCHO - BotonComun::ANCHO) / 2, ALTO - BotonComun::ALTO - 22);
+    cerrar_->etiquetar(Idioma::getEtiqueta("Aceptar"));
     addEventListener(E::ADDED_TO_STAGE, this, [this](const platform::Event&) { alPonerse(); });
     if (onStage())
         alPonerse();
