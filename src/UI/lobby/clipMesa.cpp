@@ -167,6 +167,14 @@ void construirDisposicion(View& capa, const Disposicion& d)
     }
 }
 
+// A text set only when it changes: a tile is set up again and again as the list scrolls, and
+// laying out an unchanged text is most of that work.
+void poner(TextField* t, const QString& texto)
+{
+    if (t && t->text() != texto)
+        t->setText(texto);
+}
+
 // Seat s of a layer (or of the tile's current state) free and empty again; false when the
 // layout has no holder for it.
 bool liberarAsiento(View* capa, int s)
@@ -186,8 +194,7 @@ bool liberarAsiento(View* capa, int s)
         r->gotoState(QString::fromLatin1(RECUADRO_LIBRE));
     if (View* c = capa->child(CUBIERTA + QString::number(s)))
         c->setVisible(false);
-    if (auto* nombre = capa->child<TextField>(NOMBRE + QString::number(s)))
-        nombre->setText({});
+    poner(capa->child<TextField>(NOMBRE + QString::number(s)), {});
     return true;
 }
 
@@ -281,15 +288,13 @@ void clipMesa::setup(Mesa* mesa)
                            [this](const platform::Event& e) { alSalir(e); });
 
     // A table name is another player's text: plain.
-    if (auto* t = parte<TextField>(QStringLiteral("campoNombre")))
-        t->setText(mesa->nombre());
-    if (auto* t = parte<TextField>(QStringLiteral("campoApuesta")))
-        t->setText(formatAmount(mesa->apuesta()));
+    poner(parte<TextField>(QStringLiteral("campoNombre")), mesa->nombre());
+    poner(parte<TextField>(QStringLiteral("campoApuesta")), formatAmount(mesa->apuesta()));
     if (View* v = parte(QStringLiteral("candado")))
         v->setVisible(mesa->esPrivada());
     if (mesa->params().size() >= 2) {
-        if (auto* t = parte<TextField>(QStringLiteral("campoPuntos")))
-            t->setText(reglas ? reglas->textoTipoMesa(mesa->params().at(1)) : mesa->params().at(1));
+        poner(parte<TextField>(QStringLiteral("campoPuntos")),
+              reglas ? reglas->textoTipoMesa(mesa->params().at(1)) : mesa->params().at(1));
         llenarInsignias();
     }
     for (const char* nombre : {"flor", "iconoComodines"})
@@ -360,8 +365,7 @@ void clipMesa::llenarAsiento(int s, Jugador* j)
     }
     auto* nombre = child<TextField>(NOMBRE + QString::number(s));
     const bool anonima = mesa_ && mesa_->esAnonima();
-    if (nombre)
-        nombre->setText(anonima ? QStringLiteral("---") : j->primerNombre());
+    poner(nombre, anonima ? QStringLiteral("---") : j->primerNombre());
     if (View* c = child(CUBIERTA + QString::number(s)))
         c->setVisible(anonima);
 }
@@ -413,15 +417,15 @@ void clipMesa::limpiarCapas()
 
 void clipMesa::etiquetar()
 {
-    if (auto* t = child<TextField>(QStringLiteral("etiquetaMesa")))
-        t->setText(Idioma::getEtiqueta("Mesa") + QStringLiteral(": "));
+    poner(child<TextField>(QStringLiteral("etiquetaMesa")),
+          Idioma::getEtiqueta("Mesa") + QStringLiteral(": "));
     const QString entrar = Idioma::isReady() ? Idioma::getEtiqueta("entrar") : QStringLiteral("Entrar");
     for (int s = 0; s < MAX_ASIENTOS; ++s) {
         View* holder = child(ASIENTO + QString::number(s));
         if (!holder)
             break;
         if (auto* thumb = holder->child<PortaThumb>(QStringLiteral("portaThumb")))
-            thumb->etiqueta()->setText(entrar);
+            poner(thumb->etiqueta(), entrar);
     }
 }
 
