@@ -8,8 +8,10 @@
 #include "UI/controles/OurTextInput.h"
 #include "UI/lobby/BotonCrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "conga/CongaRules.h"
 #include "rumy/RumyMesaRules.h"
 #include "rumy/TrancaMesaRules.h"
+#include "truco/TrucoRules.h"
 
 namespace {
 
@@ -295,6 +297,37 @@ TEST_F(CrearMesaTest, theRummyOptionsWriteTheirFourTexts)
     panel->esconder();
     for (const char* b : {"botonBatidaLimpia", "botonTrincaNo", "botonCartas2"})
         EXPECT_FALSE(p->boton(b)->isSeleccionado()) << b;
+}
+
+TEST_F(CrearMesaTest, familyOptionsAreWrittenIndexByIndex)
+{
+    // Truco: index 2 always "1", index 3 the flower; the seat row is 2, 4, 6.
+    configurar({{"modalidadWeb", "truco_ar"}});
+    reglas<TrucoRules>();
+    CrearMesaGeneral* f = abrir();
+    EXPECT_TRUE(f->boton("botonFlorSi")->isVisible());
+    EXPECT_EQ(f->boton("boton6jugadoresB")->getValor(), "6");
+    f->inputNombreMesa()->setText("Flor");
+    pulsar("botonFlorNo");
+    pulsar("boton6jugadoresB");
+    crear();
+    EXPECT_EQ(link->sent("10"), QStringList{"10|Flor|1|1|6|pub|sin|0|null|0;10;1;0"});
+
+    // Conga: jokers at index 2, re-entries at index 3; the seat row is 2, 3, 4.
+    link->clearSent();
+    panel->esconder();
+    configurar({{"modalidadWeb", "conga"}});
+    reglas<CongaRules>();
+    Usuario::setMeta(QString::fromLatin1(Usuario::META_PARAMETROS_CREAR_MESA),
+                     "Conga;;3;;1;;0;;1;;Pub;;;;50;0;2", false);
+    abrir();
+    EXPECT_EQ(f->boton("boton4jugadoresB")->getValor(), "3");
+    EXPECT_TRUE(elegido("boton4jugadoresB"));
+    EXPECT_TRUE(elegido("botonComodinesNo"));
+    EXPECT_EQ(f->boxReenganches()->getSelectedIndex(), 2);
+    EXPECT_TRUE(elegido("botonSiIncognito"));
+    crear();
+    EXPECT_EQ(link->sent("10"), QStringList{"10|Conga|1|1|3|pub|sin|0|null|1;50;0;2"});
 }
 
 } // namespace
