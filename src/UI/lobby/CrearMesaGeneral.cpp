@@ -117,7 +117,7 @@ void CrearMesaGeneral::construir()
     campoApuesta_->setInput(true);
     campoApuesta_->setRestrict(QStringLiteral("0-9"));
     campoApuesta_->setMaxChars(12);
-    campoApuesta_->setPos(X_CONTROL + 6, fila(2) + 3);
+    campoApuesta_->setPos(X_CONTROL + 6, fila(2) + 1);
     campoApuesta_->setSize(84, BotonCrearMesa::ALTO - 6);
     slider_ = new OurSlider(QStringLiteral("slider"), this);
     slider_->setPos(X_CONTROL + 112, fila(2) + BotonCrearMesa::ALTO / 2);
