@@ -267,8 +267,9 @@ void clipMesa::setup(Mesa* mesa)
         // A seat count the tile has no layout for: the nearest one it has.
         const QString cercano =
             QStringLiteral("modo%1Jug").arg(std::clamp(mesa->maxJugadores(), 2, MAX_ASIENTOS));
-        qCDebug(lcLobby) << "no tile layout" << modo << "for" << mesa->maxJugadores() << "seats; using"
-                         << cercano;
+        if (reglas)
+            qCDebug(lcLobby) << "no tile layout" << modo << "for" << mesa->maxJugadores() << "seats; using"
+                             << cercano;
         modo = cercano;
     }
     gotoState(modo);
