@@ -5,6 +5,7 @@
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/mesa/MuestrasMesa.h"
+#include "UI/lobby/MuestrasMesas.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "platform/Services.h"
@@ -46,6 +47,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::puestos(*this);
     MuestrasMesa::mesas(*this);
     MuestrasMesa::cartas(*this);
+    MuestrasMesas::mesas(*this);
     cerrarFila();
     ajustarHoja();
 }

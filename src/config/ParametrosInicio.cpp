@@ -66,13 +66,8 @@ QVariantMap& ParametrosInicio::validateStartVars(QVariantMap& vars)
     porDefecto(vars, P::LISTA_IDIOMAS, QStringLiteral("en|es"));
     porDespliegue(vars, P::SERVIDOR_WEB);
     porDefecto(vars, P::PUERTO_WEB, QStringLiteral("8185"));
-    // The mailer is the operator's feedback script on the game host; its default address keeps
-    // the plain-web form the operator serves it under. Without a host there is no default.
-    const QString host = sinEsquemaWeb(texto(vars, P::SERVIDOR_WEB));
-    if (!host.isEmpty())
-        porDefecto(vars, P::MAILER_DAEMON_WEB,
-                   QStringLiteral("http://%1/%2/cliente/mailerFeedback.php")
-                       .arg(host, texto(vars, P::MODALIDAD_WEB)));
+    // The feedback mailer is a deployment setting: no address is made up from the game host.
+    porDespliegue(vars, P::MAILER_DAEMON_WEB);
     porDefecto(vars, P::SALAS, QStringLiteral("1|Sala 1"));
     porDefecto(vars, P::SALA_ACTUAL, QStringLiteral("1"));
     porDespliegue(vars, P::ID_JUGADOR_WEB);

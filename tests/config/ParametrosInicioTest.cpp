@@ -92,22 +92,15 @@ TEST_F(ParametrosInicioTest, thePageNeverSetsTheScramblerKey)
     EXPECT_EQ(otra.value("semillaWeb").toString(), "qwertyu");
 }
 
-TEST_F(ParametrosInicioTest, mailerDefaultIsTheFeedbackScriptOnTheGameHost)
+TEST_F(ParametrosInicioTest, theMailerComesFromTheDeploymentAndIsNeverMadeUpFromTheHost)
 {
-    const QList<std::pair<QString, QString>> casos = {
-        {"juego.example.org", "http://juego.example.org/conga/cliente/mailerFeedback.php"},
-        {"http://juego.example.org", "http://juego.example.org/conga/cliente/mailerFeedback.php"},
-        {"https://juego.example.org", "http://juego.example.org/conga/cliente/mailerFeedback.php"},
-    };
-    for (const auto& [host, mailer] : casos) {
-        QVariantMap vars{{"servidorWeb", host}, {"modalidadWeb", "conga"}};
-        P::validateStartVars(vars);
-        EXPECT_EQ(vars.value("mailerDaemonWeb").toString(), mailer);
-    }
-    QVariantMap propio{{"servidorWeb", "juego.example.org"},
-                       {"mailerDaemonWeb", "https://m.example.org/f.php"}};
-    P::validateStartVars(propio);
-    EXPECT_EQ(propio.value("mailerDaemonWeb").toString(), "https://m.example.org/f.php");
+    QVariantMap sin{{"servidorWeb", "juego.example.org"}, {"modalidadWeb", "conga"}};
+    P::validateStartVars(sin);
+    EXPECT_FALSE(sin.contains("mailerDaemonWeb"));
+    Despliegue::aplicar(QVariantMap{{"mailerDaemonWeb", "https://m.example.org/f.php"}});
+    QVariantMap con{{"servidorWeb", "juego.example.org"}};
+    P::validateStartVars(con);
+    EXPECT_EQ(con.value("mailerDaemonWeb").toString(), "https://m.example.org/f.php");
 }
 
 TEST_F(ParametrosInicioTest, advertListIsSplitWhenItIsText)

@@ -29,12 +29,29 @@ TEST_F(JuegoTest, anOkLoginAsksForTheUsersDataAndPushesTheLobbyOnHisFirstUpdate)
     llega("25", {YO, "900"});
     EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
     EXPECT_FALSE(raiz.login->isVisible());
-    EXPECT_EQ(raiz.shell->llamadas, QStringList{"registerSaldo"});
+    EXPECT_EQ(raiz.shell->llamadas,
+              QStringList({"registerSaldo", "initListaMesas", "cargarValoresCrearMesa"}));
     EXPECT_EQ(link->sent().mid(5), QStringList({"4|", "9|", "12|"}));
     // The login scene stays set up below, still the login delegate; a second update adds nothing.
     llega("37", perfil(YO));
     EXPECT_EQ(juego->numScenes(), 2);
     EXPECT_EQ(NetDealer::instance().loginDelegate(), dynamic_cast<LoginNetDelegate*>(juego->sceneAt(0)));
+}
+
+TEST_F(JuegoTest, theLobbyFeedsTheTableListOnceTheTablesAreReadyThenEachCreatedAndClosedOne)
+{
+    llega("0", {"OK"});
+    llega("25", {YO, "900"});
+    raiz.shell->llamadas.clear();
+    llega("13", {"antes", "0", "7", "0", "10", "0", "2", "0", "0", "0;1", "0", ""});
+    EXPECT_TRUE(raiz.shell->llamadas.isEmpty()); // nothing before the table list
+    llega("12", {"b", "1", "0", "0", "0", "10", "0", "2", "0", "sin", "0", "0;1",
+                 "a", "2", "0", "0", "0", "10", "0", "2", "0", "sin", "0", "0;1"});
+    EXPECT_EQ(raiz.shell->llamadas, QStringList({"agregarMesa:a", "agregarMesa:b"}));
+    raiz.shell->llamadas.clear();
+    llega("13", {"c", "0", "7", "0", "10", "0", "2", "0", "0", "0;1", "0", ""});
+    llega("14", {"a"});
+    EXPECT_EQ(raiz.shell->llamadas, QStringList({"agregarMesa:c", "mesaCerrada:a"}));
 }
 
 TEST_F(JuegoTest, aReconnectionLoginGoesToTheTableViewAndThenToTheTableScene)

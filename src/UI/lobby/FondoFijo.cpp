@@ -5,12 +5,18 @@
 #include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/lobby/AvisoProblemasConexion.h"
+#include "UI/lobby/ContenedorMesas.h"
+#include "UI/lobby/CrearMesa.h"
+#include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/Saldo.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"
+#include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "model/formatAmount.h"
@@ -27,8 +33,11 @@ using platform::TextField;
 using platform::View;
 
 namespace {
-constexpr QRectF PANEL(165, 175, 420, 225);
-constexpr QPointF CENTRO_MEDALLON(375, 175);
+// The welcome panel keeps to the left of the table list.
+constexpr QRectF PANEL(10, 175, 196, 250);
+constexpr QPointF CENTRO_MEDALLON(108, 175);
+constexpr QPointF POS_LISTA_MESAS(218, 96);
+constexpr QPointF POS_SALDO(14, 40);
 const QColor CREMA(0xF4, 0xEE, 0xDC);
 const QColor ORO(0xE8, 0xC0, 0x5A);
 // The table error balloon shows this long.
@@ -96,20 +105,31 @@ void FondoFijo::construir()
     auto* medallon = add(new Medallon());
     medallon->setPos(CENTRO_MEDALLON - QPointF(Medallon::LADO / 2, Medallon::LADO / 2));
     saludo_ = texto(this, QStringLiteral("saludo"),
-                    QRectF(PANEL.left() + 20, PANEL.top() + 82, PANEL.width() - 40, 44), 28, ORO);
+                    QRectF(PANEL.left() + 10, PANEL.top() + 78, PANEL.width() - 20, 56), 20, ORO);
     datos_ = texto(this, QStringLiteral("datos"),
-                   QRectF(PANEL.left() + 20, PANEL.top() + 145, PANEL.width() - 40, 110), 19, CREMA);
+                   QRectF(PANEL.left() + 10, PANEL.top() + 140, PANEL.width() - 20, 100), 15, CREMA);
     platform::TextFormat formato = datos_->defaultFormat();
     formato.leading = 10;
     datos_->setDefaultFormat(formato);
-    aviso_ = texto(this, QStringLiteral("avisoProblemaConexion"), QRectF(523, 32, 210, 46), 13, CREMA);
-    aviso_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
-    aviso_->setVisible(false);
     mantenimiento_ = texto(this, QStringLiteral("mensajeMantenimiento"), QRectF(175, 120, 400, 30), 15, ORO);
     mantenimiento_->setVisible(false);
     errorMesa_ = texto(this, QStringLiteral("globoDialogoError1"), QRectF(175, 440, 400, 46), 15, CREMA);
     errorMesa_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
     errorMesa_->setVisible(false);
+    construirMesas();
+}
+
+// The lobby page's table views, hosted here until the lobby page holds them.
+void FondoFijo::construirMesas()
+{
+    contenedorMesas_ = new ContenedorMesas(this);
+    contenedorMesas_->setPos(POS_LISTA_MESAS);
+    saldo_ = new Saldo(this);
+    saldo_->setPos(POS_SALDO);
+    crearMesa_ = new CrearMesa(this);
+    aviso_ = new AvisoProblemasConexion(this);
+    contenedorMesas_->addEventListener(QString::fromLatin1(ContenedorMesas::EVENT_MOSTRAR_CREAR_MESA), this,
+                                       [this](const platform::Event&) { crearMesa_->mostrar(); });
 }
 
 void FondoFijo::etiquetar()
@@ -121,6 +141,7 @@ void FondoFijo::etiquetar()
 
 void FondoFijo::registerSaldo()
 {
+    saldo_->registerSaldo();
     if (usuario_)
         usuario_->removeListenersOf(this);
     usuario_ = Usuario::configurado() ? Usuario::jugador() : nullptr;
@@ -168,20 +189,14 @@ void FondoFijo::informarErrorConectar(std::function<void()> alAceptar)
 
 void FondoFijo::informarProblemasConexion()
 {
-    platform::Services::scheduler().cancel(ocultarAviso_);
-    aviso_->setText(Idioma::getEtiqueta("teniendoProblemasConexion"));
-    aviso_->setVisible(true);
     aviso_->bringToFront();
+    aviso_->problemasConexion();
 }
 
 void FondoFijo::informarConexonRestablecida()
 {
-    aviso_->setText(Idioma::getEtiqueta("conexionReestablecida"));
-    aviso_->setVisible(true);
     aviso_->bringToFront();
-    platform::Services::scheduler().cancel(ocultarAviso_);
-    ocultarAviso_ = platform::Services::scheduler().callLater(
-        MS_AVISO_RESTABLECIDA, [this] { aviso_->setVisible(false); }, this);
+    aviso_->restablecidaConexion();
 }
 
 void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)
@@ -271,6 +286,8 @@ void FondoFijo::irAVistaMesa()
 
 void FondoFijo::jugar(Mesa* mesa)
 {
+    contenedorMesas_->jugar();
+    crearMesa_->esconder();
     mesa_ = mesa;
     frame_ = 10;
     refrescar();
@@ -284,6 +301,7 @@ void FondoFijo::jugar(Mesa* mesa)
 
 void FondoFijo::dejoDeJugar()
 {
+    contenedorMesas_->dejoDeJugar();
     mesa_ = nullptr;
     frame_ = 1;
     refrescar();
@@ -292,10 +310,24 @@ void FondoFijo::dejoDeJugar()
         v->setVisible(true);
 }
 
-void FondoFijo::initListaMesas() {}
+void FondoFijo::initListaMesas()
+{
+    contenedorMesas_->init();
+}
 
-void FondoFijo::agregarMesa(Mesa*) {}
+void FondoFijo::agregarMesa(Mesa* mesa)
+{
+    contenedorMesas_->agregarMesa(mesa);
+}
 
-void FondoFijo::mesaCerrada(Mesa*) {}
+void FondoFijo::mesaCerrada(Mesa* mesa)
+{
+    contenedorMesas_->mesaCerrada(mesa);
+}
 
-void FondoFijo::cargarValoresCrearMesa() {}
+void FondoFijo::cargarValoresCrearMesa()
+{
+    if (MesaRules::registradas())
+        crearMesa_->crearMesaGral()->setPuntosTag(MesaRules::instance().etiquetaPuntos());
+    crearMesa_->cargarValores();
+}

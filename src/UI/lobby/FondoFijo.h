@@ -6,8 +6,12 @@
 
 #include <QPointer>
 
+class AvisoProblemasConexion;
+class ContenedorMesas;
+class CrearMesa;
 class Jugador;
 class LayoutJuegoGral;
+class Saldo;
 class Ventana;
 namespace platform {
 class TextField;
@@ -23,8 +27,6 @@ class FondoFijo : public platform::View, public VistaLobby {
 public:
     // Seconds the reconnection window counts down from.
     static constexpr int SEGUNDOS_RECONEXION = 5;
-    // How long the restored-connection notice stays, in milliseconds.
-    static constexpr int MS_AVISO_RESTABLECIDA = 4000;
 
     explicit FondoFijo(platform::View* parent = nullptr);
     ~FondoFijo() override;
@@ -53,7 +55,10 @@ public:
     // The open reconnection window, while it is up.
     Ventana* cartel() const;
     platform::View* ventanaGrande() const { return ventanaGrande_; }
-    platform::TextField* aviso() const { return aviso_; }
+    AvisoProblemasConexion* aviso() const { return aviso_; }
+    Saldo* saldo() const { return saldo_; }
+    ContenedorMesas* contenedorMesas() const { return contenedorMesas_; }
+    CrearMesa* crearMesa() const { return crearMesa_; }
 
     void etiquetar();
 
@@ -63,15 +68,19 @@ private:
     void escribirCuenta();
     void tickReconexion();
     void agregarArriba(platform::View* v);
+    void construirMesas();
 
     // The table frame (child 1) and the welcome page it replaces while a table is shown.
     LayoutJuegoGral* mesaLayout_ = nullptr;
     QList<platform::View*> paginaLobby_;
     platform::TextField* saludo_ = nullptr;
     platform::TextField* datos_ = nullptr;
-    platform::TextField* aviso_ = nullptr;
+    AvisoProblemasConexion* aviso_ = nullptr;
+    Saldo* saldo_ = nullptr;
     platform::TextField* mantenimiento_ = nullptr;
     platform::TextField* errorMesa_ = nullptr;
+    ContenedorMesas* contenedorMesas_ = nullptr;
+    CrearMesa* crearMesa_ = nullptr;
     QPointer<Jugador> usuario_;
     QPointer<Mesa> mesa_;
     QPointer<Ventana> cartel_;
@@ -80,7 +89,6 @@ private:
     bool huboReconexion_ = false;
     int segundos_ = 0;
     int frame_ = 1;
-    platform::TimerId ocultarAviso_ = 0;
     platform::TimerId ocultarError_ = 0;
     platform::TimerId cuenta_ = 0;
 };

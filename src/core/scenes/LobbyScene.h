@@ -30,4 +30,6 @@ public:
 
 private:
     void alEntrarMesa(const platform::Event& e);
+    void onMesasReady();
+    void alCambiarMesa(const platform::Event& e, bool creada);
 };
