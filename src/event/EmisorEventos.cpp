@@ -32,6 +32,11 @@ bool EmisorEventos::hasEventListener(const QString& type) const
     return dispatcher_.hasEventListener(type);
 }
 
+bool EmisorEventos::hasEventListener(const QString& type, const QObject* owner) const
+{
+    return dispatcher_.hasEventListener(type, owner);
+}
+
 int EmisorEventos::listenerCount(const QString& type) const
 {
     return dispatcher_.listenerCount(type);

@@ -40,6 +40,7 @@ public:
     void removeAllListeners();
 
     bool hasEventListener(const QString& type) const;
+    bool hasEventListener(const QString& type, const QObject* owner) const;
     int listenerCount(const QString& type) const;
 
     // Synchronous: every listener of event.type has run when this returns.

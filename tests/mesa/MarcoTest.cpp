@@ -132,7 +132,8 @@ TEST_F(Marco, leavingInTheFirstSecondWritesNothingIntoTheNextChatAndTearsTheArea
     EXPECT_GE(chat->borrados, 1);
     advance(2000);
     EXPECT_TRUE(chat->lineas.isEmpty());
-    EXPECT_FALSE(MesasOnline::getById("m1")->hasEventListener(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR)));
+    // The lobby's tile may follow the table still; the frame does not.
+    EXPECT_FALSE(MesasOnline::getById("m1")->hasEventListener(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR), frame()));
     // A second tear-down (the shell's exit button) only resets views.
     frame()->tearDown();
     EXPECT_FALSE(frame()->isVisible());
