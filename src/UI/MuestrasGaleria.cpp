@@ -19,8 +19,8 @@
 #include "UI/foto/TarjetaPerfilProvisional.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "UI/scroll/OurScrollBar.h"
-#include "UI/ventanas/CuentaRegresiva.h"
-#include "UI/ventanas/RelojCuentaRegresiva.h"
+#include "UI/mesa/TurnoJugador.h"
+#include "UI/mesa/TimerTurno.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "model/Jugador.h"
@@ -330,14 +330,14 @@ void MuestrasGaleria::fotos(Galeria& g)
     g.celda("TarjetaPerfil/provisional", "tarjeta de perfil (provisional)", tarjeta, {310, 130}, false);
 
     for (int paso : {1, 34, 50}) {
-        auto* c = new CuentaRegresiva();
+        auto* c = new TurnoJugador();
         c->contadorEtiqueta2()->setVisible(false);
         c->timer()->gotoState(paso);
         const quint32 color = paso < 30 ? 0x5EFD28 : paso < 45 ? 0xF2F240 : 0xFF0019;
         c->timer()->setTint(QColor::fromRgb(color), 1.0);
         c->contadorEtiqueta()->setTint(QColor::fromRgb(color), 1.0);
         c->contadorEtiqueta()->setText(QString::number(15 - paso * 15 / 61));
-        g.celda(QStringLiteral("CuentaRegresiva/%1").arg(paso),
+        g.celda(QStringLiteral("TurnoJugador/%1").arg(paso),
                 QStringLiteral("cuenta regresiva · paso %1").arg(paso), c, {150, 90}, false);
     }
 }
