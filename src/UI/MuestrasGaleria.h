@@ -12,6 +12,8 @@ public:
     static void fotos(Galeria& g);
     static void ventanas(Galeria& g);
     static void avisos(Galeria& g);
+    // Turn clocks, balloons, seat marks, big cards and the table chat.
+    static void mesaVistas(Galeria& g);
     // Brings every sample to the look of its state (slides and fades at their end).
     static void asentar(Galeria& g);
 };

@@ -121,11 +121,12 @@ TEST_F(Chat, receivedLinesShowTheirSenderInTheStyleOfTheirKindAndAskForABalloon)
     ChatManager::recvChatMsg(Usuario::jugador(), QStringLiteral("buenas"), ChatManager::CHANNEL_MESA);
     ChatManager::recvChatMsg(beto, QStringLiteral("psst"), ChatManager::CHANNEL_PRIV);
     const QString linea = de(Configuracion::FUENTE_TEXTO_CHAT_MESA);
-    const QString fin = de(Configuracion::FIN_FUENTE_COMUN_MESA) + "<br>";
+    const QString fin = de(Configuracion::FIN_FUENTE_COMUN_MESA);
     const QString nick = de(Configuracion::FIN_FUENTE_NICK);
+    const QString br = "<br>";
     EXPECT_EQ(html(), linea + de(Configuracion::FUENTE_NICK_OTRO_JUGADOR_MESA) + "Ana: " + nick + "hola" +
-                          fin + linea + de(Configuracion::FUENTE_NICK_USUARIO_MESA) + "Yo: " + nick +
-                          "buenas" + fin + linea + de(Configuracion::FUENTE_NICK_OTRO_JUGADOR_PRIVADO) +
+                          fin + br + linea + de(Configuracion::FUENTE_NICK_USUARIO_MESA) + "Yo: " + nick +
+                          "buenas" + fin + br + linea + de(Configuracion::FUENTE_NICK_OTRO_JUGADOR_PRIVADO) +
                           Idioma::getEtiqueta("mensajePrivadoDe") + " Beto: " + nick + "psst" + fin);
     EXPECT_FALSE(Idioma::getEtiqueta("mensajePrivadoDe").isEmpty());
     ASSERT_EQ(marco.globos.size(), 3);
@@ -168,7 +169,7 @@ TEST_F(Chat, pastTheLimitWholeOldestLinesGoAndMarkupIsNeverCut)
     EXPECT_EQ(chat->cantidadLineas(), 71);
     EXPECT_LE(chat->largoTexto(), ChatMesa::maxLargoTexto());
     EXPECT_TRUE(html().startsWith(QStringLiteral("<b>")));
-    EXPECT_EQ(plano().size(), chat->largoTexto());
+    EXPECT_EQ(plano().size() + 1, chat->largoTexto()); // no break after the newest line
 
     // A line longer than the whole panel is the only one left.
     chat->addToMainChat(QString(5000, QLatin1Char('y')));

@@ -71,6 +71,8 @@ ChatMesa::ChatMesa(platform::View* parent) : platform::View(QStringLiteral("chat
     panel_ = new ContenedorTextArea(QStringLiteral("panel"), {ANCHO_PANEL, ALTO_PANEL}, this);
     panel_->setPos(MARGEN, Y_PANEL);
     panel_->campoTexto()->setWordWrap(true);
+    // Nothing of the lines above the first shown one peeks over the panel's top edge.
+    panel_->setMask(QRectF(0, 0, ANCHO_PANEL, ALTO_PANEL));
     barra_ = new OurScrollBar(QStringLiteral("barra"), ALTO_PANEL, this);
     barra_->setPos(MARGEN + ANCHO_PANEL + 3, Y_PANEL);
     barra_->wrapperHeight(int(ALTO_PANEL));
@@ -152,18 +154,24 @@ void ChatMesa::alRecibir(const JugadorChatEvent& e, bool privado)
     }
     // A line longer than the whole panel keeps could never be shown whole.
     const QString texto = e.msg.left(maxLargoTexto());
+    const bool delUsuario = Usuario::configurado() && Usuario::soyYo(jugador);
+    addToMainChat(lineaRecibida(jugador->nickname(), texto, privado, delUsuario));
+    if (marco_)
+        marco_->mostrarGloboDialogo(jugador, texto, true, privado);
+}
+
+QString ChatMesa::lineaRecibida(const QString& nick, const QString& texto, bool privado, bool delUsuario)
+{
     QString nombre;
     if (privado)
         nombre = de(Configuracion::FUENTE_NICK_OTRO_JUGADOR_PRIVADO) +
                  Idioma::getEtiqueta("mensajePrivadoDe") + QLatin1Char(' ');
-    else if (Usuario::configurado() && Usuario::soyYo(jugador))
+    else if (delUsuario)
         nombre = de(Configuracion::FUENTE_NICK_USUARIO_MESA);
     else
         nombre = de(Configuracion::FUENTE_NICK_OTRO_JUGADOR_MESA);
-    nombre += escapar(jugador->nickname()) + QStringLiteral(": ") + de(Configuracion::FIN_FUENTE_NICK);
-    addToMainChat(nombre + escapar(texto));
-    if (marco_)
-        marco_->mostrarGloboDialogo(jugador, texto, true, privado);
+    return nombre + escapar(nick) + QStringLiteral(": ") + de(Configuracion::FIN_FUENTE_NICK) +
+           escapar(texto);
 }
 
 void ChatMesa::clear()
@@ -189,15 +197,18 @@ void ChatMesa::addGameActionToChat(const QString& linea)
 
 void ChatMesa::agregarLinea(const QString& markup)
 {
+    // Lines are joined by breaks, so the panel ends on its newest line rather than an empty one.
     static const QString salto = QStringLiteral("<br>");
     const bool alFinal = barra_->isMaxed();
-    Linea l{markup + salto, int(platform::TextMarkup::toPlainText(markup).size()) + 1};
+    Linea l{markup, int(platform::TextMarkup::toPlainText(markup).size()) + 1};
+    if (!lineas_.empty())
+        markup_ += salto;
     markup_ += l.markup;
     largoTotal_ += l.largo;
     lineas_.push_back(std::move(l));
     // Whole oldest lines go until the text fits; the newest line always stays.
     while (largoTotal_ > maxLargoTexto() && lineas_.size() > 1) {
-        markup_.remove(0, lineas_.front().markup.size());
+        markup_.remove(0, lineas_.front().markup.size() + salto.size());
         largoTotal_ -= lineas_.front().largo;
         lineas_.pop_front();
     }

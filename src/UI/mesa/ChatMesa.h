@@ -68,6 +68,9 @@ public:
     virtual void ocultarMostrar();
     virtual void etiquetar();
 
+    // The markup of a received line, before the table style: the name label in the style of its
+    // kind and the text, both escaped.
+    static QString lineaRecibida(const QString& nick, const QString& texto, bool privado, bool delUsuario);
     // Sends what the input holds (the send button and Enter).
     void enviar();
     int posicion() const { return posicion_; }

@@ -47,18 +47,22 @@ GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : platfo
     fondo_ = new platform::View(QStringLiteral("fondo"), this);
     ArteUI::pintar(fondo_, QRectF(0, 0, ANCHO, ALTO + 2), QStringLiteral("globo/fondo"), dibujarBurbuja);
     TextoUI::Formato f;
-    f.tamanio = 12;
+    f.tamanio = 11;
     f.negrita = true;
     f.color = QColor(0x2A, 0x20, 0x10);
     f.alineacion = Qt::AlignHCenter;
     f.multilinea = true;
-    texto_ = TextoUI::crear(QStringLiteral("texto"), this, QRectF(8, 4, ANCHO - 16, ALTO - 20), f);
+    texto_ = TextoUI::crear(QStringLiteral("texto"), this, QRectF(8, 5, ANCHO - 16, ALTO - 22), f);
     texto_->setWordWrap(true);
     TextoUI::Formato fp;
     fp.tamanio = 10;
     fp.negrita = true;
-    fp.color = QColor(0xB0, 0x1E, 0x1E);
-    etiquetaPrivado_ = TextoUI::crear(QStringLiteral("etiquetaPrivado"), this, QRectF(12, 2, 80, 14), fp);
+    fp.color = QColor(0xFF, 0xFF, 0xFF);
+    fp.alineacion = Qt::AlignHCenter;
+    // A small red tab on the bubble's top edge.
+    etiquetaPrivado_ = TextoUI::crear(QStringLiteral("etiquetaPrivado"), this, QRectF(14, -9, 64, 16), fp);
+    etiquetaPrivado_->setBackground(QColor(0xB0, 0x1E, 0x1E));
+    etiquetaPrivado_->setBorder(QColor(0x5A, 0x0A, 0x0A));
     etiquetaPrivado_->setVisible(false);
     etiquetaPrivado_->setMouseEnabled(false);
     texto_->setMouseEnabled(false);

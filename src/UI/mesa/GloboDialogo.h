@@ -14,8 +14,8 @@ class TextField;
 class GloboDialogo : public platform::View {
     Q_OBJECT
 public:
-    static constexpr double ANCHO = 150;
-    static constexpr double ALTO = 78;
+    static constexpr double ANCHO = 160;
+    static constexpr double ALTO = 92;
 
     explicit GloboDialogo(const QString& name = QStringLiteral("globoDialogo"),
                           platform::View* parent = nullptr);
