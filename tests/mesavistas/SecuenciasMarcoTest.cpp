@@ -1,10 +1,12 @@
 #include "MesaVistasFixture.h"
 #include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/DestinatariosRegalo.h"
+#include "UI/mesa/MensajeJuego.h"
 #include "UI/mesa/VentanasDesconexion.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "ViewHelpers.h"
 #include "model/Jugador.h"
+#include "platform/TextField.h"
 
 #include <QHash>
 #include <QPointer>
@@ -136,4 +138,54 @@ TEST_F(Destinatarios, aSeatEmptiedBeforeTheClickSendsNothing)
     destinatarios->pedirDestinatario(QStringLiteral("perro"));
     testkit::click(boton(2));
     EXPECT_EQ(enviados, QStringList{"perro:77"});
+}
+
+class Mensaje : public MesaVistasTest {
+protected:
+    void SetUp() override
+    {
+        MesaVistasTest::SetUp();
+        marco = enPantalla(new platform::View(QStringLiteral("mesaLayout")), platform::Layer::Windows);
+        texto = new platform::TextField(QStringLiteral("texto"), marco);
+        detalles = new platform::TextField(QStringLiteral("detalles"), marco);
+        new platform::View(QStringLiteral("encima"), marco);
+        mensaje = std::make_unique<MensajeJuego>(texto, detalles);
+    }
+    platform::View* marco = nullptr;
+    platform::TextField* texto = nullptr;
+    platform::TextField* detalles = nullptr;
+    std::unique_ptr<MensajeJuego> mensaje;
+};
+
+TEST_F(Mensaje, aMessageShowsItsPlainLinesOnTopForFourSecondsByDefault)
+{
+    EXPECT_FALSE(texto->isVisible());
+    mensaje->mostrar(QStringLiteral("¡Te toca!"), QStringLiteral("<b>Ana</b> pasó"));
+    EXPECT_TRUE(texto->isVisible());
+    EXPECT_EQ(detalles->text(), "<b>Ana</b> pasó");
+    EXPECT_EQ(marco->childAt(marco->numChildren() - 1), detalles);
+    EXPECT_EQ(marco->childAt(marco->numChildren() - 2), texto);
+    EXPECT_FALSE(texto->mouseEnabled());
+    advance(3999);
+    EXPECT_TRUE(texto->isVisible());
+    advance(1);
+    EXPECT_FALSE(texto->isVisible());
+    EXPECT_FALSE(detalles->isVisible());
+}
+
+TEST_F(Mensaje, emptyLinesHideAtOnceAndANewMessageCancelsTheOldHide)
+{
+    mensaje->mostrar(QStringLiteral("Espera"), {}, 10);
+    EXPECT_FALSE(detalles->isVisible());
+    advance(9000);
+    EXPECT_TRUE(texto->isVisible());
+    mensaje->mostrar(QStringLiteral("Otra"), QStringLiteral("más"), 4);
+    advance(1500); // the first message's hide would fall here
+    EXPECT_TRUE(texto->isVisible());
+    EXPECT_EQ(texto->text(), "Otra");
+    advance(2500);
+    EXPECT_FALSE(texto->isVisible());
+    mensaje->mostrar({}, {});
+    EXPECT_FALSE(texto->isVisible());
+    EXPECT_FALSE(detalles->isVisible());
 }

@@ -177,7 +177,6 @@ QString ChatMesa::lineaRecibida(const QString& nick, const QString& texto, bool 
 void ChatMesa::clear()
 {
     lineas_.clear();
-    markup_.clear();
     largoTotal_ = 0;
     panel_->setHtmlText(QString());
     barra_->contentHeight(0);
@@ -197,28 +196,27 @@ void ChatMesa::addGameActionToChat(const QString& linea)
 
 void ChatMesa::agregarLinea(const QString& markup)
 {
-    // Lines are joined by breaks, so the panel ends on its newest line rather than an empty one.
-    static const QString salto = QStringLiteral("<br>");
+    // Each line is a paragraph of the panel's field: a new one goes at the end and the oldest
+    // ones leave without the whole text being read again.
+    platform::TextField* campo = panel_->campoTexto();
     const bool alFinal = barra_->isMaxed();
-    Linea l{markup, int(platform::TextMarkup::toPlainText(markup).size()) + 1};
-    if (!lineas_.empty())
-        markup_ += salto;
-    markup_ += l.markup;
-    largoTotal_ += l.largo;
-    lineas_.push_back(std::move(l));
+    const int linea = campo->scrollV();
+    lineas_.push_back(int(platform::TextMarkup::toPlainText(markup).size()) + 1);
+    largoTotal_ += lineas_.back();
+    campo->appendHtmlParagraph(markup);
     // Whole oldest lines go until the text fits; the newest line always stays.
+    int fuera = 0;
     while (largoTotal_ > maxLargoTexto() && lineas_.size() > 1) {
-        markup_.remove(0, lineas_.front().markup.size() + salto.size());
-        largoTotal_ -= lineas_.front().largo;
+        largoTotal_ -= lineas_.front();
         lineas_.pop_front();
+        ++fuera;
     }
-    const int linea = panel_->campoTexto()->scrollV();
-    panel_->setHtmlText(markup_);
+    campo->removeFirstParagraphs(fuera);
     barra_->contentHeight(int(panel_->textHeight()));
     if (alFinal)
         scrollAlFinal();
     else
-        panel_->campoTexto()->setScrollV(linea);
+        campo->setScrollV(linea);
 }
 
 void ChatMesa::scrollAlFinal()

@@ -92,10 +92,6 @@ public:
     OurScrollBar* barra() const { return barra_; }
 
 private:
-    struct Linea {
-        QString markup;
-        int largo = 0;
-    };
     void agregarLinea(const QString& markup);
     void alRecibir(const JugadorChatEvent& e, bool privado);
     QList<Jugador*> companeros() const;
@@ -117,8 +113,8 @@ private:
     BotonGrafico1* botonFlechaArriba_ = nullptr;
     OurScrollBar* barra_ = nullptr;
 
-    std::deque<Linea> lineas_;
-    QString markup_;
+    // Plain characters of each line shown, a line break included, oldest first.
+    std::deque<int> lineas_;
     int largoTotal_ = 0;
     bool escuchando_ = false;
 
