@@ -5,6 +5,8 @@
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/mesa/LimitesMesa.h"
+#include "config/Usuario.h"
+#include "core/mesa/MesaRules.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
 
@@ -125,6 +127,22 @@ bool GloboDialogo::hidePendiente() const
 void GloboDialogo::alPresionar(const platform::Event&)
 {
     ocultar();
+}
+
+bool GloboDialogo::mostrarSegunRegla(GloboDialogo* globo, bool esError, const QString& textoPlano, bool chat,
+                                     bool privado)
+{
+    if (!globo)
+        return false;
+    const bool chatUsuario = Usuario::configurado() && Usuario::chatEnabled();
+    const bool reglas = !MesaRules::registradas() || MesaRules::instance().mostrarGlobosChat();
+    if (!debeMostrarse(chat, esError, chatUsuario, reglas))
+        return false;
+    globo->etiquetar(textoPlano);
+    globo->setPrivado(privado);
+    globo->mostrar();
+    globo->bringToFront();
+    return true;
 }
 
 bool GloboDialogo::debeMostrarse(bool chat, bool esError, bool chatUsuarioActivo, bool reglasMuestranGlobos)

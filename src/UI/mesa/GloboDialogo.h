@@ -35,6 +35,11 @@ public:
     // always; a chat line only while the user's own table chat is on and the rules show chat
     // balloons.
     static bool debeMostrarse(bool chat, bool esError, bool chatUsuarioActivo, bool reglasMuestranGlobos);
+    // The frame's balloon call on one balloon: by the rule above, with the user's table-chat
+    // switch and the rules' chat balloons, it writes, marks and shows the balloon on top of its
+    // siblings. Returns whether it showed; no balloon shows nothing.
+    static bool mostrarSegunRegla(GloboDialogo* globo, bool esError, const QString& textoPlano, bool chat,
+                                  bool privado);
     // The markup etiquetar writes for a plain text.
     static QString markupDe(const QString& textoPlano);
 
