@@ -1,8 +1,8 @@
 #include "UI/ventanas/VentanaGrande.h"
 
 #include "UI/botones/BotonSimple.h"
-#include "UI/mesa/TurnoJugador.h"
 #include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "ViewHelpers.h"
 #include "WidgetsFixture.h"
 #include "platform/TextField.h"

@@ -20,7 +20,8 @@ void MensajeJuego::mostrar(const QString& texto, const QString& detalles, int se
     if (hide_)
         reloj.cancel(hide_);
     hide_ = 0;
-    const std::pair<platform::TextField*, const QString*> lineas[] = {{texto_, &texto}, {detalles_, &detalles}};
+    const std::pair<platform::TextField*, const QString*> lineas[] = {{texto_, &texto},
+                                                                      {detalles_, &detalles}};
     for (const auto& [campo, valor] : lineas) {
         if (!campo)
             continue;
