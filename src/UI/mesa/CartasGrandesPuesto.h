@@ -57,7 +57,8 @@ public:
 
 protected:
     // The seam to the card sprite: a new sprite of the family's deck, showing a card's face (its
-    // back when the deck lacks that face) and its back over it or not.
+    // back when the deck lacks that face) and its back over it or not. The three sprites made at
+    // construction come from this class's own hook (a constructor cannot reach a subclass's).
     virtual platform::View* nuevaCarta();
     virtual void mostrarCara(platform::View* sprite, const Carta& carta);
     virtual void mostrarReverso(platform::View* sprite, bool mostrar);
