@@ -47,10 +47,4 @@ constexpr double DESPLAZAMIENTO_APARICION_X = 180;
 constexpr double DESPLAZAMIENTO_APARICION_Y = 100;
 constexpr int CODIGO_ENTER = 13;
 
-// Large notice: the countdown's seconds are held to this (they come from the server).
-constexpr int MAX_SEGUNDOS_AVISO = 24 * 60 * 60;
-// The countdown's sweep has this many drawings; it ticks below this many seconds.
-constexpr int PASOS_RELOJ = 61;
-constexpr int SEGUNDOS_TIC = 10;
-
 } // namespace ConstantesControles

@@ -48,6 +48,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::mesas(*this);
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
+    MuestrasGaleria::mesaVistas(*this);
     cerrarFila();
     ajustarHoja();
 }

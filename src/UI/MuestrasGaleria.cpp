@@ -1,5 +1,6 @@
 #include "UI/MuestrasGaleria.h"
 
+#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
@@ -17,16 +18,24 @@
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
 #include "UI/foto/TarjetaPerfilProvisional.h"
+#include "UI/mesa/BotonInvisible.h"
+#include "UI/mesa/CartasGrandesPuesto.h"
+#include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TimerTurnoPropio.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "UI/scroll/OurScrollBar.h"
-#include "UI/ventanas/CuentaRegresiva.h"
-#include "UI/ventanas/RelojCuentaRegresiva.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "model/Jugador.h"
 #include "platform/CardArt.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
+#include "trickgame/UI/MarcadorPuntajeTrick.h"
+#include "trickgame/UI/MarcadorTrick.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -331,14 +340,14 @@ void MuestrasGaleria::fotos(Galeria& g)
     g.celda("TarjetaPerfil/provisional", "tarjeta de perfil (provisional)", tarjeta, {310, 130}, false);
 
     for (int paso : {1, 34, 50}) {
-        auto* c = new CuentaRegresiva();
+        auto* c = new TurnoJugador();
         c->contadorEtiqueta2()->setVisible(false);
         c->timer()->gotoState(paso);
         const quint32 color = paso < 30 ? 0x5EFD28 : paso < 45 ? 0xF2F240 : 0xFF0019;
         c->timer()->setTint(QColor::fromRgb(color), 1.0);
         c->contadorEtiqueta()->setTint(QColor::fromRgb(color), 1.0);
         c->contadorEtiqueta()->setText(QString::number(15 - paso * 15 / 61));
-        g.celda(QStringLiteral("CuentaRegresiva/%1").arg(paso),
+        g.celda(QStringLiteral("TurnoJugador/%1").arg(paso),
                 QStringLiteral("cuenta regresiva · paso %1").arg(paso), c, {150, 90}, false);
     }
 }
@@ -523,4 +532,159 @@ void MuestrasGaleria::cartas(Galeria& g)
         g.celda(QStringLiteral("Volteo/%1").arg(grados), QStringLiteral("rotationY %1°").arg(grados), c,
                 QSizeF(carta.width() * 1.4 + 40, carta.height() * 1.4 + 30));
     }
+}
+
+// ---- Table frame views: turn clocks, balloons, seat marks, big cards, table chat ----
+
+namespace {
+
+// Every animation of a sample's subtree jumps to its end, so the sheet shows the settled look.
+void asentarArbol(View* v)
+{
+    platform::Tween::killTweensOf(v, true);
+    for (View* hijo : v->childViews())
+        asentarArbol(hijo);
+}
+
+TurnoJugador* relojEn(int estado, quint32 color, int segundos)
+{
+    auto* t = new TurnoJugador();
+    t->contadorEtiqueta2()->setVisible(false);
+    t->timer()->gotoState(estado);
+    t->timer()->setTint(QColor::fromRgb(color), 1.0);
+    t->contadorEtiqueta()->setTint(QColor::fromRgb(color), 1.0);
+    t->contadorEtiqueta()->setText(QString::number(segundos));
+    return t;
+}
+
+GloboDialogo* globo(const QString& texto, bool privado)
+{
+    auto* g = new GloboDialogo();
+    g->etiquetar(texto);
+    g->setPrivado(privado);
+    g->setVisible(true);
+    return g;
+}
+
+} // namespace
+
+void MuestrasGaleria::mesaVistas(Galeria& g)
+{
+    g.seccion(QStringLiteral("Mesa: turnos, globos y marcas"));
+    const QSizeF celdaReloj(130, 90);
+    g.celda("TurnoJugador/lleno", "TurnoJugador · 20 s", relojEn(1, TimerTurno::VERDE, 20), celdaReloj, true);
+    g.celda("TurnoJugador/45", "TurnoJugador · 45 %", relojEn(34, TimerTurno::AMARILLO, 9), celdaReloj, true);
+    g.celda("TurnoJugador/25", "TurnoJugador · 25 %", relojEn(46, TimerTurno::ROJO, 5), celdaReloj, true);
+    g.celda("TurnoJugador/fin", "TurnoJugador · 0", relojEn(61, TimerTurno::ROJO, 0), celdaReloj, true);
+    auto* propio = new TimerTurnoPropio();
+    propio->contadorEtiqueta()->setText(QStringLiteral("12"));
+    g.celda("TimerTurnoPropio", "TimerTurnoPropio", propio, celdaReloj, true);
+
+    const QSizeF celdaGlobo(200, 116);
+    g.celda("GloboDialogo/corto", "GloboDialogo · corto", globo(QStringLiteral("¡Truco!"), false),
+            celdaGlobo);
+    g.celda("GloboDialogo/medio", "GloboDialogo · 13 a 24",
+            globo(QStringLiteral("¿Jugamos otra mano?"), false), celdaGlobo);
+    g.celda(
+        "GloboDialogo/largo", "GloboDialogo · cortado",
+        globo(QStringLiteral("Voy a buscar un café y vuelvo enseguida, no se vayan & esperen <3 por favor"),
+              false),
+        celdaGlobo);
+    g.celda("GloboDialogo/privado", "GloboDialogo · privado",
+            globo(QStringLiteral("Tengo el ancho de espadas"), true), celdaGlobo);
+    auto* recuadro = new View(QStringLiteral("botonInvisible"));
+    auto* boton = new BotonInvisible(QStringLiteral("botonInvisible2"), recuadro);
+    boton->setVisible(true);
+    // The button itself is transparent: the sheet outlines its click area.
+    recuadro->setPainter(QRectF(0, 0, BotonInvisible::ANCHO, BotonInvisible::ALTO), [](QPainter& p) {
+        p.setPen(QPen(PaletaUI::ambarClaro(), 1, Qt::DashLine));
+        p.drawRect(QRectF(0.5, 0.5, BotonInvisible::ANCHO - 1, BotonInvisible::ALTO - 1));
+    });
+    g.celda("BotonInvisible", "BotonInvisible (área)", recuadro, {150, 100});
+
+    const QSizeF celdaMarca(150, 74);
+    const QSizeF celdaPuntaje(170, 74);
+    auto* trickNuevo = new MarcadorTrick();
+    trickNuevo->show();
+    g.celda("MarcadorTrick/nuevo", "MarcadorTrick · nuevo", trickNuevo, celdaMarca);
+    auto* trick = new MarcadorTrick();
+    trick->setData(QStringLiteral("4"), QStringLiteral("2"));
+    trick->show();
+    g.celda("MarcadorTrick/datos", "MarcadorTrick · 4 / 2", trick, celdaMarca);
+    const std::pair<const char*, const char*> muestras[] = {{"P", "7"}, {"C", "12"}, {"O", "3"}, {"NT", "9"}};
+    for (const auto& [palo, valor] : muestras) {
+        auto* m = new MarcadorPuntajeTrick();
+        m->muestra()->gotoState(QString::fromLatin1(palo));
+        m->valor1()->setText(QString::fromLatin1(valor));
+        m->valor2()->setText(QStringLiteral("120"));
+        m->setVisible(true);
+        g.celda(QStringLiteral("MarcadorPuntajeTrick/") + palo,
+                QStringLiteral("MarcadorPuntajeTrick · ") + palo, m, celdaPuntaje);
+    }
+    for (const char* valor : {"0", "27"}) {
+        auto* m = new MarcadorPuntajeSimpleTrick();
+        m->valor()->setText(QString::fromLatin1(valor));
+        m->setVisible(true);
+        g.celda(QStringLiteral("MarcadorPuntajeSimpleTrick/") + valor,
+                QStringLiteral("MarcadorPuntajeSimpleTrick · ") + valor, m, celdaMarca);
+    }
+
+    g.seccion(QStringLiteral("Mesa: cartas grandes y chat"));
+    const QSizeF celdaCartas(190, 130);
+    auto* repartidas = new CartasGrandesPuesto();
+    repartidas->repartirCartasGrandes();
+    asentarArbol(repartidas);
+    g.celda("CartasGrandes/repartidas", "cartas grandes · repartidas", repartidas, celdaCartas, true,
+            Galeria::Centrado::Propio);
+    const Carta ancho(QStringLiteral("1"), QStringLiteral("E"));
+    const Carta siete(QStringLiteral("7"), QStringLiteral("O"));
+    const Carta tres(QStringLiteral("3"), QStringLiteral("C"));
+    auto* conocidas = new CartasGrandesPuesto();
+    conocidas->asignarValoresCartas({ancho, siete, tres});
+    asentarArbol(conocidas);
+    g.celda("CartasGrandes/conocidas", "cartas grandes · conocidas", conocidas, celdaCartas, true,
+            Galeria::Centrado::Propio);
+    auto* encima = new CartasGrandesPuesto();
+    encima->asignarValoresCartas({ancho, siete, tres});
+    asentarArbol(encima);
+    rollOver(encima->cartaGrande(2));
+    asentarArbol(encima);
+    g.celda("CartasGrandes/encima", "cartas grandes · puntero encima", encima, celdaCartas, true,
+            Galeria::Centrado::Propio);
+    auto* declaradas = new CartasGrandesPuesto();
+    declaradas->repartirCartasGrandes();
+    declaradas->mostrarCartasGrandes(ancho, siete, tres);
+    asentarArbol(declaradas);
+    g.celda("CartasGrandes/declaradas", "cartas grandes · declaradas", declaradas, celdaCartas, true,
+            Galeria::Centrado::Propio);
+
+    auto* chat = new ChatMesa();
+    chat->etiquetar();
+    chat->botonMesa()->setVisible(true);
+    chat->botonEquipo()->setVisible(true);
+    chat->botonEquipo()->seleccionar();
+    chat->botonMesa()->deseleccionar();
+    chat->addToMainChat(QString::fromLatin1(Configuracion::FUENTE_MENSAJE_BIENVENIDA_MESA) +
+                        QStringLiteral("Bienvenidos a la mesa 12") +
+                        QString::fromLatin1(Configuracion::FIN_FUENTE_NICK));
+    chat->addToMainChat(
+        ChatMesa::lineaRecibida(QStringLiteral("Martina"), QStringLiteral("¡Suerte a todos!"), false, false));
+    chat->addToMainChat(
+        ChatMesa::lineaRecibida(QStringLiteral("Yo"), QStringLiteral("Gracias, igualmente"), false, true));
+    chat->addToMainChat(
+        ChatMesa::lineaRecibida(QStringLiteral("Lucho"), QStringLiteral("<b>no</b> & sí"), true, false));
+    chat->addGameActionToChat(QStringLiteral("<font color='#88DDFF'><i>Lucho cantó envido</i></font>"));
+    for (int i = 0; i < 6; ++i)
+        chat->addToMainChat(ChatMesa::lineaRecibida(QStringLiteral("Caro"),
+                                                    QStringLiteral("línea %1").arg(i + 1), false, false));
+    chat->textoMandar()->setText(QStringLiteral("vamos que se puede"));
+    g.celda("ChatMesa", "ChatMesa · equipo", chat, {260, 210}, false, Galeria::Centrado::Propio);
+    auto* bajo = new ChatMesa();
+    bajo->etiquetar();
+    bajo->addToMainChat(
+        ChatMesa::lineaRecibida(QStringLiteral("Nico"), QStringLiteral("hola"), false, false));
+    bajo->botonFlechaAbajo()->setVisible(false);
+    bajo->botonFlechaArriba()->setVisible(true);
+    g.celda("ChatMesa/sinCanales", "ChatMesa · sin canales, flecha arriba", bajo, {260, 210}, false,
+            Galeria::Centrado::Propio);
 }

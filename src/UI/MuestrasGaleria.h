@@ -15,6 +15,8 @@ public:
     // Every face and back of the French and Spanish decks and of the tiles, at the sizes the
     // table shows them.
     static void cartas(Galeria& g);
+    // Turn clocks, balloons, seat marks, big cards and the table chat.
+    static void mesaVistas(Galeria& g);
     // Brings every sample to the look of its state (slides and fades at their end).
     static void asentar(Galeria& g);
 };

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -68,6 +69,8 @@ QFont TextField::font() const
 
 void TextField::setText(const QString& plain)
 {
+    paragraphMode_ = false;
+    paragraphs_.clear();
     plain_ = plain;
     markup_.clear();
     isMarkup_ = false;
@@ -76,6 +79,8 @@ void TextField::setText(const QString& plain)
 
 void TextField::setHtmlText(const QString& markup)
 {
+    paragraphMode_ = false;
+    paragraphs_.clear();
     markup_ = markup;
     plain_ = TextMarkup::toPlainText(markup);
     isMarkup_ = true;
@@ -93,6 +98,80 @@ void TextField::appendText(const QString& plain)
 void TextField::appendHtmlText(const QString& markup)
 {
     setHtmlText(htmlText() + markup);
+}
+
+void TextField::insertParagraph(Paragraph& p)
+{
+    QTextDocument* doc = textItem_->document();
+    QTextCursor c(doc);
+    c.movePosition(QTextCursor::End);
+    int antes = 0;
+    if (doc->characterCount() > 1 || doc->blockCount() > 1) {
+        antes = doc->blockCount();
+        c.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
+    c.insertHtml(TextMarkup::toQtRichText(p.markup, format_.size));
+    p.blocks = doc->blockCount() - antes;
+}
+
+void TextField::appendHtmlParagraph(const QString& markup)
+{
+    if (lineEdit_)
+        return;
+    if (!paragraphMode_) {
+        // What the field held becomes its first paragraph.
+        const QString antes = htmlText();
+        paragraphMode_ = true;
+        isMarkup_ = true;
+        paragraphs_.clear();
+        markup_.clear();
+        plain_.clear();
+        textItem_->document()->clear();
+        if (!antes.isEmpty())
+            appendHtmlParagraph(antes);
+    }
+    static const QString salto = QStringLiteral("<br>");
+    Paragraph p{markup, 0, 0};
+    const QString plano = TextMarkup::toPlainText(markup);
+    p.plainSize = plano.size();
+    const bool primero = paragraphs_.empty();
+    insertParagraph(p);
+    markup_ += primero ? markup : salto + markup;
+    plain_ += primero ? plano : QLatin1Char('\n') + plano;
+    paragraphs_.push_back(std::move(p));
+    relayout();
+    emit contentChanged();
+}
+
+void TextField::removeFirstParagraphs(int n)
+{
+    if (!paragraphMode_ || n <= 0 || paragraphs_.empty())
+        return;
+    n = std::min<int>(n, int(paragraphs_.size()));
+    QTextDocument* doc = textItem_->document();
+    if (n == int(paragraphs_.size())) {
+        paragraphs_.clear();
+        markup_.clear();
+        plain_.clear();
+        doc->clear();
+    } else {
+        int bloques = 0;
+        qsizetype largoMarkup = 0;
+        qsizetype largoPlano = 0;
+        for (int i = 0; i < n; ++i) {
+            bloques += paragraphs_.front().blocks;
+            largoMarkup += paragraphs_.front().markup.size() + 4; // and its "<br>"
+            largoPlano += paragraphs_.front().plainSize + 1;      // and its line break
+            paragraphs_.pop_front();
+        }
+        QTextCursor c(doc->begin());
+        c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, bloques);
+        c.removeSelectedText();
+        markup_.remove(0, largoMarkup);
+        plain_.remove(0, largoPlano);
+    }
+    relayout();
+    emit contentChanged();
 }
 
 QString TextField::text() const
@@ -113,6 +192,10 @@ void TextField::applyContent()
 {
     if (lineEdit_) {
         lineEdit_->setText(plain_);
+    } else if (paragraphMode_) {
+        textItem_->document()->clear();
+        for (Paragraph& p : paragraphs_)
+            insertParagraph(p);
     } else if (isMarkup_) {
         textItem_->setHtml(TextMarkup::toQtRichText(markup_, format_.size));
     } else {
@@ -242,7 +325,8 @@ void TextField::relayout()
         } else {
             doc->setTextWidth(box_.width());
         }
-    } else {
+    } else if (doc->textWidth() != box_.width()) {
+        // Setting the width lays the whole text out again, even when it is the same.
         doc->setTextWidth(box_.width());
     }
     textItem_->setVisible(!lineEdit_);
@@ -383,13 +467,24 @@ QRectF TextField::visibleTextRect() const
 
 int TextField::maxScrollV() const
 {
-    const int lines = numLines();
-    const double total = textItem_->document()->size().height() - 2 * G;
+    // The first line from which the rest of the text fits the box; one pass over the lines.
+    QTextDocument* doc = textItem_->document();
+    QAbstractTextDocumentLayout* dl = doc->documentLayout();
+    const double total = doc->size().height() - 2 * G;
     const double visible = box_.height() - 2 * G;
-    for (int l = 0; l < lines; ++l)
-        if (total - lineTop(l) <= visible + 0.5)
-            return l + 1;
-    return std::max(1, lines);
+    int l = 0;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* lay = b.layout();
+        if (!lay)
+            continue;
+        const double top = dl->blockBoundingRect(b).top();
+        for (int i = 0; i < lay->lineCount(); ++i, ++l) {
+            const double lineaArriba = l == 0 ? 0 : top + lay->lineAt(i).y() - G;
+            if (total - lineaArriba <= visible + 0.5)
+                return l + 1;
+        }
+    }
+    return std::max(1, l);
 }
 
 void TextField::setScrollV(int line)

@@ -4,6 +4,8 @@
 #include "platform/View.h"
 
 class QGraphicsRectItem;
+#include <deque>
+
 class QGraphicsTextItem;
 class QGraphicsProxyWidget;
 class QLineEdit;
@@ -38,6 +40,13 @@ public:
     QString htmlText() const; // the markup last set (a plain text comes back escaped)
     void appendText(const QString& plain);
     void appendHtmlText(const QString& markup);
+    // For chat panes: a line of markup added as a paragraph of its own at the end, and the oldest
+    // paragraphs dropped, without reading the whole text again. htmlText() gives the paragraphs
+    // joined by "<br>", text() by line breaks. setText and setHtmlText end the paragraph mode
+    // (a field with other content takes it as its first paragraph).
+    void appendHtmlParagraph(const QString& markup);
+    void removeFirstParagraphs(int n);
+    int paragraphCount() const { return int(paragraphs_.size()); }
     int length() const { return int(text().size()); }
 
     // --- Format and layout ---
@@ -106,6 +115,12 @@ protected:
     void paintOwn(QPainter& painter) override;
 
 private:
+    struct Paragraph {
+        QString markup;
+        qsizetype plainSize = 0;
+        int blocks = 0; // document blocks the paragraph made
+    };
+    void insertParagraph(Paragraph& p);
     void relayout();
     void applyDocumentFormat();
     void applyContent();
@@ -140,6 +155,8 @@ private:
     QColor border_;
     int scrollV_ = 1;
     bool wholeLines_ = false;
+    bool paragraphMode_ = false;
+    std::deque<Paragraph> paragraphs_;
 
     bool input_ = false;
     bool password_ = false;

@@ -4,7 +4,7 @@
 #include "MesaFixture.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/PanelGanadores.h"
-#include "UI/ventanas/CuentaRegresiva.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "core/scenes/MesaScene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
 #include "UI/mesa/CartaJuego.h"
-#include "UI/ventanas/CuentaRegresiva.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "event/Evento.h"
 
 namespace {

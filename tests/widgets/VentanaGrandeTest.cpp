@@ -1,8 +1,8 @@
 #include "UI/ventanas/VentanaGrande.h"
 
 #include "UI/botones/BotonSimple.h"
-#include "UI/ventanas/CuentaRegresiva.h"
-#include "UI/ventanas/RelojCuentaRegresiva.h"
+#include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "ViewHelpers.h"
 #include "WidgetsFixture.h"
 #include "platform/TextField.h"
@@ -83,7 +83,7 @@ TEST_F(Aviso, theClockTicksInItsLastSecondsWhileSoundIsOn)
 TEST_F(Aviso, theClockTurnsYellowBelowHalfAndRedBelowThirty)
 {
     auto* v = abrir(VentanaGrande::DESCONEXION_JUGADOR_MESA, "Ana", 20);
-    RelojCuentaRegresiva* reloj = v->countdown()->timer();
+    TimerTurno* reloj = v->countdown()->timer();
     EXPECT_EQ(reloj->tintColor(), QColor(0x5E, 0xFD, 0x28));
     advance(10400);
     EXPECT_EQ(reloj->tintColor(), QColor(0x5E, 0xFD, 0x28)); // 50 % is not below half

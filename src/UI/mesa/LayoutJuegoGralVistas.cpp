@@ -193,7 +193,7 @@ void LayoutJuegoGral::construirMensajes()
                       PaletaUI::textoClaro(), Qt::AlignHCenter);
 
     chatMesa_ = new ChatMesa(this);
-    chatMesa_->setPos(8, 470);
+    chatMesa_->setPos(8, 610 - ChatMesa::ALTO - 4);
 
     View* regalo = new View(QStringLiteral("botonAnimaciones"), this);
     ArteUI::pintar(regalo, QRectF(0, 0, 34, 34), QStringLiteral("mesaLayout/regalo"), [](QPainter& p) {

@@ -6,8 +6,8 @@
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
 #include "UI/mesa/CartaJuego.h"
-#include "UI/ventanas/CuentaRegresiva.h"
-#include "UI/ventanas/RelojCuentaRegresiva.h"
+#include "UI/mesa/TurnoJugador.h"
+#include "UI/mesa/TimerTurno.h"
 #include "config/Opciones.h"
 #include "model/Jugador.h"
 #include "platform/Log.h"
@@ -137,7 +137,7 @@ void PuestoJugador::construir()
         cartas_[i] = c;
     }
 
-    turno_ = new CuentaRegresiva(QStringLiteral("turno"), this);
+    turno_ = new TurnoJugador(QStringLiteral("turno"), this);
     turno_->setScaleXY(ESCALA_TURNO);
     turno_->setPos(SITIO_TURNO);
 

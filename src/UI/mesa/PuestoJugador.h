@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class CartaJuego;
-class CuentaRegresiva;
+class TurnoJugador;
 class PortaThumb;
 namespace platform {
 class Event;
@@ -55,7 +55,7 @@ public:
     platform::TextField* txtCantCartas() const { return txtCantCartas_; }
     PortaThumb* portaFoto() const { return portaFoto_; }
     platform::View* botonDatos() const { return botonDatos_; }
-    CuentaRegresiva* turno() const { return turno_; }
+    TurnoJugador* turno() const { return turno_; }
     platform::View* indicadorChatOff() const { return indicadorChatOff_; }
     platform::View* iconoAnonimo() const { return iconoAnonimo_; }
     platform::View* corona() const { return corona_; }
@@ -78,7 +78,7 @@ private:
     platform::TextField* txtCantCartas_ = nullptr;
     PortaThumb* portaFoto_ = nullptr;
     platform::View* botonDatos_ = nullptr;
-    CuentaRegresiva* turno_ = nullptr;
+    TurnoJugador* turno_ = nullptr;
     platform::View* indicadorChatOff_ = nullptr;
     platform::View* iconoAnonimo_ = nullptr;
     platform::View* corona_ = nullptr;

@@ -1,21 +1,19 @@
 #include "UI/ventanas/VentanaGrande.h"
 
-#include "UI/ConstantesControles.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "UI/ventanas/Aparicion.h"
-#include "UI/ventanas/CuentaRegresiva.h"
-#include "UI/ventanas/RelojCuentaRegresiva.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
 
 #include <QLinearGradient>
 #include <QPainter>
-
-namespace C = ConstantesControles;
 
 namespace {
 void dibujarFondo(QPainter& p, const QRectF& r)
@@ -64,8 +62,8 @@ VentanaGrande::VentanaGrande(const QString& name, platform::View* parent) : plat
     pie_ = TextoUI::crear(QStringLiteral("pie"), this,
                           QRectF(p.left() + 40, p.bottom() - 70, p.width() - 80, 48), f);
 
-    countdown_ = new CuentaRegresiva(QStringLiteral("countdown"), this);
-    countdown_->setPos(p.center().x() - RelojCuentaRegresiva::LADO / 2, p.top() + 138);
+    countdown_ = new TurnoJugador(QStringLiteral("countdown"), this);
+    countdown_->setPos(p.center().x() - TimerTurno::LADO / 2, p.top() + 138);
     countdown_->contadorEtiqueta2()->setVisible(false);
     countdown_->setVisible(false);
     icono_ = new platform::View(QStringLiteral("iconoChatSuspendido"), this);
@@ -89,7 +87,7 @@ void VentanaGrande::setearTipoVentana(int tipo, const QString& nick, int n)
         // The nickname is another player's text: plain.
         subtitulo_->setText(nick + QLatin1Char(' ') + Idioma::getEtiqueta("estaTratandoReconectarse"));
         pie_->setText(Idioma::getEtiqueta("siSeAgotaElTiempo"));
-        const int segundos = std::clamp(n, 0, C::MAX_SEGUNDOS_AVISO);
+        const int segundos = std::clamp(n, 0, LimitesMesa::MAX_SEGUNDOS_RELOJ);
         countdown_->timer()->setearTimer(segundos);
         platform::Services::scheduler().callLater(
             segundos * 1000, [this] { cerrarVentana(); }, this);

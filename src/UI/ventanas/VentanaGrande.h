@@ -3,7 +3,7 @@
 #include "platform/View.h"
 
 class BotonSimple;
-class CuentaRegresiva;
+class TurnoJugador;
 namespace platform {
 class TextField;
 }
@@ -35,7 +35,7 @@ public:
     platform::TextField* subtitulo() const { return subtitulo_; }
     platform::TextField* pie() const { return pie_; }
     platform::View* fondo() const { return fondo_; }
-    CuentaRegresiva* countdown() const { return countdown_; }
+    TurnoJugador* countdown() const { return countdown_; }
     platform::View* iconoChatSuspendido() const { return icono_; }
     BotonSimple* botonCerrar() const { return botonCerrar_; }
 
@@ -44,7 +44,7 @@ private:
     platform::TextField* titulo_ = nullptr;
     platform::TextField* subtitulo_ = nullptr;
     platform::TextField* pie_ = nullptr;
-    CuentaRegresiva* countdown_ = nullptr;
+    TurnoJugador* countdown_ = nullptr;
     platform::View* icono_ = nullptr;
     BotonSimple* botonCerrar_ = nullptr;
     QString idJugadorAsociado_;

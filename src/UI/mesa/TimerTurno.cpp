@@ -1,68 +1,77 @@
-#include "UI/ventanas/RelojCuentaRegresiva.h"
+#include "UI/mesa/TimerTurno.h"
 
 #include "JuegoParticular/UI/Configuracion.h"
-#include "UI/ConstantesControles.h"
 #include "UI/estilo/ArteUI.h"
+#include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 
 #include <QPainter>
+#include <QPointer>
 
-namespace C = ConstantesControles;
+namespace L = LimitesMesa;
 
 namespace {
-constexpr quint32 VERDE = 0x5EFD28;
-constexpr quint32 AMARILLO = 0xF2F240;
-constexpr quint32 ROJO = 0xFF0019;
-constexpr int DURACION_TINTE_MS = 250;
-
 // Drawing n of the sweep: the ring that is left, from full (1) to empty (61).
 void dibujarAnillo(QPainter& p, int n)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r(4, 4, RelojCuentaRegresiva::LADO - 8, RelojCuentaRegresiva::LADO - 8);
+    const QRectF r(4, 4, TimerTurno::LADO - 8, TimerTurno::LADO - 8);
     p.setPen(QPen(QColor(255, 255, 255, 60), 5));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(r);
-    const double queda = 1.0 - double(n - 1) / (C::PASOS_RELOJ - 1);
+    const double queda = 1.0 - double(n - 1) / (L::PASOS_RELOJ - 1);
     p.setPen(QPen(QColor(255, 255, 255), 5, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
     if (queda > 0)
         p.drawArc(r, 90 * 16, int(queda * 360 * 16));
 }
 } // namespace
 
-RelojCuentaRegresiva::RelojCuentaRegresiva(const QString& name, platform::View* parent)
-    : platform::View(name, parent)
+TimerTurno::TimerTurno(const QString& name, platform::View* parent) : platform::View(name, parent)
 {
-    for (int i = 1; i <= C::PASOS_RELOJ; ++i)
+    for (int i = 1; i <= L::PASOS_RELOJ; ++i)
         ArteUI::estado(this, QString::number(i), QRectF(0, 0, LADO, LADO), QStringLiteral("reloj/%1").arg(i),
                        [i](QPainter& p) { dibujarAnillo(p, i); });
     setMouseEnabled(false);
 }
 
-void RelojCuentaRegresiva::setearTimer(int segundos)
+void TimerTurno::setearTimer(int segundos)
 {
     gotoState(1);
-    const int s = std::clamp(segundos, 0, C::MAX_SEGUNDOS_AVISO);
+    const int s = std::clamp(segundos, 0, L::MAX_SEGUNDOS_RELOJ);
     contador_ = tiempoTotal_ = s;
     escribir();
     auto& reloj = platform::Services::scheduler();
     if (intervalo_)
         reloj.cancel(intervalo_);
-    // With no time at all the sweep has nothing to spread over; a step per frame is enough.
-    const int periodo = std::max(platform::Scheduler::FRAME_MS, s * 1000 / (C::PASOS_RELOJ - 1));
-    intervalo_ = reloj.every(
-        periodo, [this] { paso(); }, this);
+    intervalo_ = 0;
+    if (s > 0) {
+        // The sweep's 60 steps spread over the whole time.
+        const int periodo = std::max(1, s * 1000 / (L::PASOS_RELOJ - 1));
+        intervalo_ = reloj.every(
+            periodo, [this] { paso(); }, this);
+    } else {
+        // No time to spread the sweep over: the clock shows its end at once.
+        gotoState(L::PASOS_RELOJ);
+    }
     if (!intervaloContador_)
         intervaloContador_ = reloj.every(
-            1000, [this] { cuentaAtras(); }, this);
+            L::PERIODO_CUENTA_MS, [this] { cuentaAtras(); }, this);
     colorear(VERDE, true);
 }
 
-void RelojCuentaRegresiva::detenerReloj()
+void TimerTurno::detenerReloj()
+{
+    pararTimers();
+    if (canal_)
+        canal_->stop();
+    canal_.reset();
+}
+
+void TimerTurno::pararTimers()
 {
     auto& reloj = platform::Services::scheduler();
     if (intervalo_)
@@ -70,18 +79,14 @@ void RelojCuentaRegresiva::detenerReloj()
     if (intervaloContador_)
         reloj.cancel(intervaloContador_);
     intervalo_ = intervaloContador_ = 0;
-    if (canal_)
-        canal_->stop();
-    canal_.reset();
 }
 
-void RelojCuentaRegresiva::paso()
+void TimerTurno::paso()
 {
-    const int siguiente = currentStateNumber() % C::PASOS_RELOJ + 1;
-    gotoState(siguiente);
+    gotoState(currentStateNumber() % L::PASOS_RELOJ + 1);
 }
 
-void RelojCuentaRegresiva::cuentaAtras()
+void TimerTurno::cuentaAtras()
 {
     --contador_;
     const double parte = tiempoTotal_ > 0 ? contador_ * 100.0 / tiempoTotal_ : 0.0;
@@ -89,37 +94,49 @@ void RelojCuentaRegresiva::cuentaAtras()
         colorear(ROJO, false);
     else if (parte < 50)
         colorear(AMARILLO, false);
-    if (contador_ < C::SEGUNDOS_TIC) {
+    bool agotado = false;
+    if (contador_ < L::SEGUNDOS_TIC) {
         if (Configuracion::SONIDO_ON())
             canal_ = platform::Services::sound().play(QString::fromLatin1(SONIDO_TIC));
         if (contador_ < 1) {
-            auto& reloj = platform::Services::scheduler();
-            reloj.cancel(intervalo_);
-            reloj.cancel(intervaloContador_);
-            intervalo_ = intervaloContador_ = 0;
-            gotoState(C::PASOS_RELOJ);
+            pararTimers();
+            gotoState(L::PASOS_RELOJ);
+            agotado = true;
         }
     }
     escribir();
+    if (!agotado)
+        return;
+    // The seat that holds the indicator ends its turn (which stops the clock again and cuts the
+    // last tick); held by the notice window, nobody's turn ends.
+    platform::View* indicador = parentView();
+    auto* puesto = indicador ? dynamic_cast<PuestoConTurno*>(indicador->parentView()) : nullptr;
+    if (puesto)
+        puesto->terminoTurnoJugador();
 }
 
-void RelojCuentaRegresiva::escribir()
+void TimerTurno::escribir()
 {
     platform::View* duenio = parentView();
     if (!duenio)
         return;
+    const QString texto = QString::number(contador_);
     for (const char* nombre : {"contadorEtiqueta", "contadorEtiqueta2"})
         if (auto* t = duenio->child<platform::TextField>(QString::fromLatin1(nombre)))
-            t->setText(QString::number(contador_));
+            t->setText(texto);
 }
 
-void RelojCuentaRegresiva::colorear(quint32 rgb, bool deInmediato)
+void TimerTurno::colorear(quint32 rgb, bool deInmediato)
 {
+    const QColor color = QColor::fromRgb(rgb);
+    // A tint already under way toward this colour goes on; the count ticks every second.
+    if (!deInmediato && color == color_)
+        return;
+    color_ = color;
     QList<platform::View*> tenidos{this};
     if (platform::View* duenio = parentView())
         if (platform::View* etiqueta = duenio->child(QStringLiteral("contadorEtiqueta")))
             tenidos.append(etiqueta);
-    const QColor color = QColor::fromRgb(rgb);
     for (platform::View* v : tenidos) {
         if (deInmediato) {
             platform::Tween::killTweensOf(v);
@@ -129,6 +146,6 @@ void RelojCuentaRegresiva::colorear(quint32 rgb, bool deInmediato)
         platform::ViewTween t;
         t.tintColor = color;
         t.tintStrength = 1.0;
-        platform::Tween::to(v, DURACION_TINTE_MS, t);
+        platform::Tween::to(v, L::DURACION_TINTE_RELOJ_MS, t);
     }
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Scheduler.h"
+#include "platform/View.h"
+
+namespace platform {
+class Event;
+class TextField;
+} // namespace platform
+
+// A speech balloon over a seat (and the error balloon at the user's place): the text
+// ("texto"), the private mark ("etiquetaPrivado") and the background ("fondo"). Once shown it
+// hides itself after 6 s, or at once when pressed, and forgets its text.
+class GloboDialogo : public platform::View {
+    Q_OBJECT
+public:
+    static constexpr double ANCHO = 160;
+    static constexpr double ALTO = 92;
+
+    explicit GloboDialogo(const QString& name = QStringLiteral("globoDialogo"),
+                          platform::View* parent = nullptr);
+
+    // Writes a plain text (what a player typed or one of our labels): a text longer than 55
+    // characters is cut to 50 and "..." added, then escaped; a short one gets one or two line
+    // breaks in front so it sits in the middle of the balloon.
+    void etiquetar(const QString& textoPlano);
+    // The private mark and a lighter background, or neither.
+    void setPrivado(bool privado);
+    // Shows the balloon and (re)starts its 6 s.
+    void mostrar();
+    void ocultar();
+    bool hidePendiente() const;
+
+    // The balloon rule: a balloon that is no chat line always shows, and the error balloon
+    // always; a chat line only while the user's own table chat is on and the rules show chat
+    // balloons.
+    static bool debeMostrarse(bool chat, bool esError, bool chatUsuarioActivo, bool reglasMuestranGlobos);
+    // The frame's balloon call on one balloon: by the rule above, with the user's table-chat
+    // switch and the rules' chat balloons, it writes, marks and shows the balloon on top of its
+    // siblings. Returns whether it showed; no balloon shows nothing.
+    static bool mostrarSegunRegla(GloboDialogo* globo, bool esError, const QString& textoPlano, bool chat,
+                                  bool privado);
+    // The markup etiquetar writes for a plain text.
+    static QString markupDe(const QString& textoPlano);
+
+    platform::TextField* texto() const { return texto_; }
+    platform::TextField* etiquetaPrivado() const { return etiquetaPrivado_; }
+    platform::View* fondo() const { return fondo_; }
+
+private:
+    void alPresionar(const platform::Event& e);
+
+    platform::View* fondo_ = nullptr;
+    platform::TextField* texto_ = nullptr;
+    platform::TextField* etiquetaPrivado_ = nullptr;
+    platform::TimerId hide_ = 0;
+};

@@ -1,0 +1,145 @@
+#include "UI/mesa/GloboDialogo.h"
+
+#include "MesaVistasFixture.h"
+#include "UI/mesa/BotonInvisible.h"
+#include "ViewHelpers.h"
+#include "platform/TextField.h"
+
+class Globo : public MesaVistasTest {
+protected:
+    GloboDialogo* globo()
+    {
+        if (!globo_)
+            globo_ = enPantalla(new GloboDialogo(QStringLiteral("globoDialogo2")));
+        return globo_;
+    }
+    GloboDialogo* globo_ = nullptr;
+};
+
+TEST_F(Globo, lengthsDecideTheCutAndTheLineBreaksInFront)
+{
+    struct Caso {
+        int largo;
+        const char* delante;
+        int largoMostrado;
+    };
+    for (const Caso c :
+         {Caso{0, "<br><br>", 0}, Caso{12, "<br><br>", 12}, Caso{13, "<br>", 13}, Caso{24, "<br>", 24},
+          Caso{25, "", 25}, Caso{55, "", 55}, Caso{56, "", 53}, Caso{300, "", 53}}) {
+        SCOPED_TRACE(c.largo);
+        const QString texto(c.largo, QLatin1Char('x'));
+        globo()->etiquetar(texto);
+        const QString markup = globo()->texto()->htmlText();
+        EXPECT_TRUE(markup.startsWith(QLatin1String(c.delante)));
+        EXPECT_EQ(markup.count(QStringLiteral("<br>")),
+                  QString::fromLatin1(c.delante).count(QStringLiteral("<br>")));
+        EXPECT_EQ(globo()->texto()->text().trimmed().size(), c.largoMostrado);
+        if (c.largo > 55) {
+            EXPECT_EQ(globo()->texto()->text(), QString(50, QLatin1Char('x')) + "...");
+        }
+    }
+}
+
+TEST_F(Globo, whatAPlayerTypedShowsLiterallyAndTheCutNeverSplitsAnEntity)
+{
+    globo()->etiquetar(QStringLiteral("<b>hola</b> & <font color='#FF0000'>"));
+    EXPECT_EQ(globo()->texto()->text(), "<b>hola</b> & <font color='#FF0000'>");
+
+    // Character 50 is the "&": it is kept whole and escaped after the cut.
+    const QString largo = QString(49, QLatin1Char('a')) + "&" + QString(20, QLatin1Char('b'));
+    const QString markup = GloboDialogo::markupDe(largo);
+    EXPECT_EQ(markup, QString(49, QLatin1Char('a')) + "&amp;...");
+    globo()->etiquetar(largo);
+    EXPECT_EQ(globo()->texto()->text(), QString(49, QLatin1Char('a')) + "&...");
+    // A "<" just past the cut is dropped whole with the rest.
+    EXPECT_EQ(
+        GloboDialogo::markupDe(QString(50, QLatin1Char('a')) + "<script>" + QString(10, QLatin1Char('c'))),
+        QString(50, QLatin1Char('a')) + "...");
+}
+
+TEST_F(Globo, aCutKeepsACharacterOfTwoUnitsWhole)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two code units
+    const QString texto = QString(49, QLatin1Char('a')) + emoji + QString(10, QLatin1Char('b'));
+    EXPECT_EQ(GloboDialogo::markupDe(texto), QString(49, QLatin1Char('a')) + "...");
+}
+
+TEST_F(Globo, aPrivateBalloonShowsItsMarkOverALighterBackground)
+{
+    globo()->setPrivado(true);
+    EXPECT_TRUE(globo()->etiquetaPrivado()->isVisibleTo(globo()));
+    EXPECT_EQ(globo()->etiquetaPrivado()->text(), Idioma::getEtiqueta("Privado"));
+    EXPECT_FALSE(globo()->etiquetaPrivado()->text().isEmpty());
+    EXPECT_DOUBLE_EQ(globo()->fondo()->alpha(), 0.8);
+    globo()->setPrivado(false);
+    EXPECT_FALSE(globo()->etiquetaPrivado()->isVisibleTo(globo()));
+    EXPECT_DOUBLE_EQ(globo()->fondo()->alpha(), 1.0);
+}
+
+TEST_F(Globo, aShownBalloonHidesAfterSixSecondsAndEachShowRestartsThem)
+{
+    EXPECT_FALSE(globo()->isVisible());
+    globo()->etiquetar(QStringLiteral("hola"));
+    globo()->mostrar();
+    EXPECT_TRUE(globo()->isVisible());
+    advance(4000);
+    globo()->etiquetar(QStringLiteral("otra vez"));
+    globo()->mostrar();
+    advance(5999);
+    EXPECT_TRUE(globo()->isVisible());
+    EXPECT_EQ(globo()->texto()->text().trimmed(), "otra vez");
+    advance(1);
+    EXPECT_FALSE(globo()->isVisible());
+    EXPECT_EQ(globo()->texto()->text(), "");
+    EXPECT_FALSE(globo()->hidePendiente());
+}
+
+TEST_F(Globo, aPressHidesAndEmptiesItAndThePressListenerGoes)
+{
+    globo()->etiquetar(QStringLiteral("hola"));
+    globo()->mostrar();
+    globo()->mostrar(); // one press listener, one pending hide
+    EXPECT_EQ(globo()->listenerCount(platform::ViewEvents::MOUSE_DOWN), 1);
+    EXPECT_TRUE(testkit::press(globo()));
+    EXPECT_FALSE(globo()->isVisible());
+    EXPECT_EQ(globo()->texto()->text(), "");
+    EXPECT_FALSE(globo()->hidePendiente());
+    EXPECT_EQ(globo()->listenerCount(platform::ViewEvents::MOUSE_DOWN), 0);
+    advance(6000);
+    EXPECT_FALSE(globo()->isVisible());
+}
+
+TEST_F(Globo, aBalloonDestroyedBeforeItsHideLeavesNothingBehind)
+{
+    auto* g = new GloboDialogo();
+    g->mostrar();
+    delete g;
+    advance(7000);
+}
+
+TEST(ReglaGlobo, chatLinesNeedTheUsersChatAndTheRulesOthersAlwaysShow)
+{
+    struct Caso {
+        bool chat, error, chatUsuario, reglas, muestra;
+    };
+    for (const Caso c : {Caso{true, false, true, true, true}, Caso{true, false, false, true, false},
+                         Caso{true, false, true, false, false}, Caso{true, true, false, false, true},
+                         Caso{false, false, false, false, true}, Caso{false, false, true, false, true}}) {
+        SCOPED_TRACE(testing::Message() << c.chat << c.error << c.chatUsuario << c.reglas);
+        EXPECT_EQ(GloboDialogo::debeMostrarse(c.chat, c.error, c.chatUsuario, c.reglas), c.muestra);
+    }
+}
+
+TEST_F(Globo, aRecipientButtonIsAHiddenClickAreaWithItsSeat)
+{
+    auto* b = enPantalla(new BotonInvisible(QStringLiteral("botonInvisible3")));
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(b->handCursor());
+    b->setPuesto(3);
+    EXPECT_EQ(b->puesto(), 3);
+    b->setVisible(true);
+    int clics = 0;
+    b->addEventListener(platform::ViewEvents::CLICK, b, [&](const platform::Event&) { ++clics; });
+    EXPECT_TRUE(testkit::click(b));
+    EXPECT_EQ(clics, 1);
+}
