@@ -40,6 +40,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::fotos(*this);
     MuestrasGaleria::ventanas(*this);
     MuestrasGaleria::avisos(*this);
+    MuestrasGaleria::panelesMesa(*this);
     cerrarFila();
     ajustarHoja();
 }

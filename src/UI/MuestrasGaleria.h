@@ -12,6 +12,8 @@ public:
     static void fotos(Galeria& g);
     static void ventanas(Galeria& g);
     static void avisos(Galeria& g);
+    // The table frame's end panels, confirmation window, rematch panel and gift panel, filled.
+    static void panelesMesa(Galeria& g);
     // Brings every sample to the look of its state (slides and fades at their end).
     static void asentar(Galeria& g);
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+class BotonSimple;
+class Jugador;
+struct EnlacePaneles;
+class IndicadorStat;
+namespace platform {
+class TextField;
+class View;
+} // namespace platform
+
+// Groups of parts that the winners and abandonment panels build alike.
+class PiezasPaneles {
+public:
+    // The balance and rating rows: an icon, the figure and its change indicator.
+    static void filaCifras(platform::View* padre, const QPointF& en, platform::TextField** campoSaldo,
+                           IndicadorStat** indicadorSaldo, platform::TextField** campoRanking,
+                           IndicadorStat** indicadorRanking);
+    // The countdown row: the caption right-aligned before a round clock with the number.
+    static void reloj(platform::View* padre, const QRectF& caja, platform::TextField** etiquetaTiempo,
+                      platform::TextField** displayReloj);
+    // The plain leave button: a red face with an arrow out.
+    static BotonSimple* botonSalida(platform::View* padre, const QPointF& en);
+    // A balance (to the hundredth) or a rating (thousandths shown to the tenth) and its change.
+    // Whether the player is the user (never, before the user is configured).
+    static bool esUsuario(const Jugador* jugador);
+    // Publishes the match's result through the scene, with the winner's or the loser's caption.
+    static void publicarResultado(const EnlacePaneles& enlace, bool gano);
+    static void escribirSaldo(IndicadorStat* indicador, platform::TextField* campo, double cambio, double saldo);
+    static void escribirRanking(IndicadorStat* indicador, platform::TextField* campo, double cambio, double ranking);
+};
