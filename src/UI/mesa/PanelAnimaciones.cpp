@@ -55,7 +55,11 @@ PanelAnimaciones::PanelAnimaciones(platform::View* parent) : platform::View(QStr
     botonDesactivar_ = new BotonComun(QStringLiteral("botonDesactivar"), {112, 34}, EstiloBoton::Secundario, true, this);
     botonDesactivar_->setPos(r.right() - 16 - 112, 180);
     botonDesactivar_->addEventListener(E::CLICK, this, [this](const platform::Event&) { alternar(); });
-    addOnceListener(E::ADDED_TO_STAGE, this, [this](const platform::Event&) { agregarListeners(); });
+    // The gifts are bound on the first display (made straight into a shown frame, that is now).
+    if (onStage())
+        agregarListeners();
+    else
+        addOnceListener(E::ADDED_TO_STAGE, this, [this](const platform::Event&) { agregarListeners(); });
     Idioma::registrar(this, &PanelAnimaciones::etiquetar);
 }
 
