@@ -212,3 +212,32 @@ TEST_F(Abandono, figuresAreWrittenAsOnTheWinnersPanel)
     EXPECT_EQ(testkit::textOf(panel->indicadorRanking(), "campoValor"), "-1.3");
     EXPECT_EQ(panel->campoRanking()->text(), "1523.4");
 }
+
+TEST_F(Ordenados, theFramesRankedEndShowsTwoSecondsLaterUnlessCancelled)
+{
+    panel->mostrar({"30000", "1", "A", "1"});
+    EXPECT_EQ(panel->pos(), QPointF(PanelGanadoresOrdenados::X, PanelGanadoresOrdenados::Y));
+    EXPECT_FALSE(panel->isVisible());
+    advance(1999);
+    EXPECT_FALSE(panel->isVisible());
+    advance(1);
+    EXPECT_TRUE(panel->isVisible());
+    panel->setVisible(false);
+    panel->mostrar({"30000", "1", "A", "1"});
+    advance(500);
+    panel->cancelarProgramados();
+    advance(3000);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Abandono, theFramesEndByAbandonmentPlacesAndShowsThePanelOnTop)
+{
+    Usuario::setSaldo(1500);
+    panel->mostrarEnMarco(true);
+    new platform::View(QStringLiteral("globo"), marco);
+    advance(10);
+    EXPECT_EQ(marco->childIndex(panel), marco->numChildren() - 1);
+    EXPECT_EQ(panel->pos(), QPointF(-5.8, 27.2));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->campoSaldo()->text(), "1500");
+}

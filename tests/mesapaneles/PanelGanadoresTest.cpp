@@ -146,3 +146,35 @@ TEST_F(Revancha, aNewSmallPanelTakesTheEarlierOffSoOnlyOneAnswers)
     EXPECT_EQ(respuestas, (QStringList{"SI", "NO"}));
     PanelRevancha::quitar(actual); // already gone: harmless
 }
+
+TEST_F(Ganadores, theWinnersShowThreeSecondsAfterTheEndOnTopOfWhatCameMeanwhile)
+{
+    panel->setPos(0, 0);
+    panel->programarMostrar({yo()}, true);
+    advance(2999);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(sonido->names().isEmpty());
+    advance(1);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->pos(), QPointF(-50, 24));
+    new platform::View(QStringLiteral("globo"), marco); // added right after
+    advance(10);
+    EXPECT_EQ(marco->childIndex(panel), marco->numChildren() - 1);
+}
+
+TEST_F(Ganadores, aTearDownCancelsTheWinnersOfTheOldTable)
+{
+    panel->programarMostrar({yo()}, true);
+    advance(1000);
+    panel->cancelarProgramados();
+    EXPECT_FALSE(panel->mostrarPendiente());
+    advance(5000);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(sonido->names().isEmpty());
+    // A newer end replaces a pending one: one showing only.
+    panel->programarMostrar({yo()}, true);
+    advance(1000);
+    panel->programarMostrar({jugador("5", "Beto")}, false);
+    advance(3000);
+    EXPECT_EQ(sonido->names(), QStringList{"cheerPerdiste"});
+}

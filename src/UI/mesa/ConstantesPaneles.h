@@ -11,6 +11,12 @@ constexpr int PASO_CUENTA_MS = 1000;
 constexpr int MAX_MS = 24 * 60 * 60 * 1000;
 constexpr int MAX_SEGUNDOS = MAX_MS / 1000;
 
+// The winners show this long after the end of a match, the ranked panel this long after its
+// result; a panel added to the frame comes to the front once more this long after.
+constexpr int DEMORA_GANADORES_MS = 3000;
+constexpr int DEMORA_ORDENADOS_MS = 2000;
+constexpr int DEMORA_AL_FRENTE_MS = 10;
+
 // The confirmation window grows on the web build from half size, this far right and down.
 constexpr int DURACION_CRECER_MS = 400;
 constexpr double ESCALA_CRECER = 0.5;

@@ -89,6 +89,23 @@ void PanelGanadorAbandono::mostrar(bool gano)
     ArtePaneles::aplicarNivel(banderaNivel_);
 }
 
+void PanelGanadorAbandono::mostrarEnMarco(bool gano)
+{
+    cancelarProgramados();
+    alFrenteId_ = PiezasPaneles::alFrente(this);
+    agregarListeners();
+    mostrar(gano);
+    setPos(X, Y);
+    escribirCifrasUsuario();
+    setVisible(true);
+}
+
+void PanelGanadorAbandono::cancelarProgramados()
+{
+    platform::Services::scheduler().cancel(alFrenteId_);
+    alFrenteId_ = 0;
+}
+
 void PanelGanadorAbandono::diferenciaSaldo(double cambio, double saldo)
 {
     PiezasPaneles::escribirSaldo(indicadorSaldo_, campoSaldo_, cambio, saldo);

@@ -29,6 +29,9 @@ public:
     void setEnlace(EnlacePaneles enlace) { enlace_ = std::move(enlace); }
 
     void mostrar(bool gano);
+    // The frame's end by abandonment: on top, filled, placed, the user's figures, shown.
+    void mostrarEnMarco(bool gano);
+    void cancelarProgramados();
     void agregarListeners() {}
     void diferenciaSaldo(double cambio, double saldo);
     void diferenciaRanking(double cambio, double ranking);
@@ -62,6 +65,7 @@ private:
     EnlacePaneles enlace_;
     bool gano_ = false;
     platform::TimerId paso_ = 0;
+    platform::TimerId alFrenteId_ = 0;
     platform::View* fondo_ = nullptr;
     platform::TextField* titulo_ = nullptr;
     platform::TextField* descripcion_ = nullptr;

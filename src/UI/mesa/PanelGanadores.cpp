@@ -12,6 +12,7 @@
 #include "UI/mesa/PiezasPaneles.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
+#include "platform/Scheduler.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"
@@ -34,7 +35,7 @@ PanelGanadores::PanelGanadores(platform::View* parent) : platform::View(QStringL
     bolsaMonedas_ = ArtePaneles::bolsaMonedas(this, QRectF(r.left() + 34, r.top() + 160, 82, 88));
     PiezasPaneles::filaCifras(this, QPointF(r.left() + 136, r.top() + 164), &campoSaldo_, &indicadorSaldo_,
                               &campoRanking_, &indicadorRanking_);
-    PiezasPaneles::reloj(this, QRectF(r.left() + 40, r.top() + 270, r.width() - 80, 56), &etiquetaTiempo_,
+    PiezasPaneles::reloj(this, QRectF(r.left() + 40, r.top() + 284, r.width() - 80, 56), &etiquetaTiempo_,
                          &displayReloj_);
     const double y = r.bottom() - 24 - BotonComun::ALTO;
     botonAbandonar_ = PiezasPaneles::botonSalida(this, QPointF(r.left() + 40, y));
@@ -124,7 +125,40 @@ void PanelGanadores::mostrar(const QList<Jugador*>& ganadores, bool gano, double
     etiquetar(ganadores, gano, apuesta);
     setPos(X, Y);
     setVisible(true);
-    bringToFront();
+    platform::Services::scheduler().cancel(alFrenteId_);
+    alFrenteId_ = PiezasPaneles::alFrente(this);
+}
+
+void PanelGanadores::programarMostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta, int demoraMs)
+{
+    cancelarProgramados();
+    QList<QPointer<Jugador>> guardados;
+    for (Jugador* j : ganadores)
+        guardados << j;
+    mostrarId_ = platform::Services::scheduler().callLater(
+        demoraMs,
+        [this, guardados, gano, apuesta] {
+            mostrarId_ = 0;
+            // A player the registry dropped meanwhile counts as an unnamed winner.
+            QList<Jugador*> vivos;
+            for (const QPointer<Jugador>& j : guardados)
+                vivos << j.data();
+            mostrar(vivos, gano, apuesta);
+        },
+        this);
+}
+
+void PanelGanadores::cancelarProgramados()
+{
+    platform::Scheduler& s = platform::Services::scheduler();
+    s.cancel(mostrarId_);
+    s.cancel(alFrenteId_);
+    mostrarId_ = alFrenteId_ = 0;
+}
+
+bool PanelGanadores::mostrarPendiente() const
+{
+    return mostrarId_ != 0 && platform::Services::scheduler().isPending(mostrarId_);
 }
 
 void PanelGanadores::iniciarCountdown(int ms)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/mesa/ConstantesPaneles.h"
 #include "UI/mesa/CuentaSegundos.h"
 #include "UI/mesa/EnlacePaneles.h"
 #include "platform/View.h"
@@ -38,6 +39,12 @@ public:
     void etiquetar(const QList<Jugador*>& ganadores, bool gano, double apuesta = 0);
     // The frame's showing of the winners: labelled, placed, shown on top.
     void mostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta = 0);
+    // The frame's end of a match: labelled and shown after the delay, unless cancelled first
+    // (a tear-down or a new set-up), so an old table's winners never show over the next.
+    void programarMostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta = 0,
+                          int demoraMs = ConstantesPaneles::DEMORA_GANADORES_MS);
+    void cancelarProgramados();
+    bool mostrarPendiente() const;
     void agregarListeners() {}
     void iniciarCountdown(int ms);
     void detenerCountdown() { cuenta_.detener(); }
@@ -70,6 +77,8 @@ private:
 
     EnlacePaneles enlace_;
     CuentaSegundos cuenta_{this};
+    platform::TimerId mostrarId_ = 0;
+    platform::TimerId alFrenteId_ = 0;
     bool gano_ = false;
     platform::View* fondo_ = nullptr;
     platform::TextField* titulo_ = nullptr;

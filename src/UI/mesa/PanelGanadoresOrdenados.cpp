@@ -15,6 +15,7 @@
 #include "config/Usuario.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
+#include "platform/Services.h"
 #include "platform/TextField.h"
 
 #include <QPainter>
@@ -163,6 +164,24 @@ void PanelGanadoresOrdenados::setData(const QStringList& campos)
     if (segundos_ > 0)
         cuenta_.iniciar([this] { paso(); });
     etiquetarCaptions();
+}
+
+void PanelGanadoresOrdenados::mostrar(const QStringList& campos, int demoraMs)
+{
+    cancelarProgramados();
+    setPos(X, Y);
+    setData(campos);
+    alFrenteId_ = PiezasPaneles::alFrente(this);
+    setVisible(false);
+    mostrarId_ = platform::Services::scheduler().callLater(demoraMs, [this] { setVisible(true); }, this);
+}
+
+void PanelGanadoresOrdenados::cancelarProgramados()
+{
+    platform::Scheduler& s = platform::Services::scheduler();
+    s.cancel(mostrarId_);
+    s.cancel(alFrenteId_);
+    mostrarId_ = alFrenteId_ = 0;
 }
 
 void PanelGanadoresOrdenados::etiquetarCaptions()

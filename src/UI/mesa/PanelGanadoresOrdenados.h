@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/mesa/ConstantesPaneles.h"
 #include "UI/mesa/CuentaSegundos.h"
 #include "UI/mesa/EnlacePaneles.h"
 #include "platform/View.h"
@@ -39,6 +40,10 @@ public:
 
     // The fields of message 1039: milliseconds, winner count, then pairs of player id and points.
     void setData(const QStringList& campos);
+    // The frame's ranked end: placed, filled, on top and hidden now, shown after the delay
+    // unless cancelled first (a tear-down or a new set-up).
+    void mostrar(const QStringList& campos, int demoraMs = ConstantesPaneles::DEMORA_ORDENADOS_MS);
+    void cancelarProgramados();
     // An Indian Rummy hand: result 0 tie, 1 won, other lost; points shown as given.
     void setIRData(int resultado, const QList<Jugador*>& jugadores, const QStringList& puntos,
                    const QList<double>& cambios);
@@ -76,6 +81,8 @@ private:
 
     EnlacePaneles enlace_;
     CuentaSegundos cuenta_{this};
+    platform::TimerId mostrarId_ = 0;
+    platform::TimerId alFrenteId_ = 0;
     double apuesta_ = 0;
     bool gano_ = false;
     int segundos_ = 0;

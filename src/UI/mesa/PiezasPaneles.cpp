@@ -11,6 +11,7 @@
 #include "UI/mesa/FormatoPaneles.h"
 #include "UI/mesa/IndicadorStat.h"
 #include "config/Usuario.h"
+#include "platform/Services.h"
 #include "platform/TextField.h"
 
 #include <QPainter>
@@ -134,4 +135,11 @@ void PiezasPaneles::publicarResultado(const EnlacePaneles& enlace, bool gano)
 bool PiezasPaneles::esUsuario(const Jugador* jugador)
 {
     return jugador && Usuario::configurado() && Usuario::soyYo(jugador);
+}
+
+platform::TimerId PiezasPaneles::alFrente(View* panel)
+{
+    panel->bringToFront();
+    return platform::Services::scheduler().callLater(
+        ConstantesPaneles::DEMORA_AL_FRENTE_MS, [panel] { panel->bringToFront(); }, panel);
 }

@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "platform/Scheduler.h"
+
 class BotonSimple;
 class Jugador;
 struct EnlacePaneles;
@@ -25,6 +27,9 @@ public:
     // The plain leave button: a red face with an arrow out.
     static BotonSimple* botonSalida(platform::View* padre, const QPointF& en);
     // A balance (to the hundredth) or a rating (thousandths shown to the tenth) and its change.
+    // The panel on top of its siblings now and once more a moment later (what its frame adds
+    // after it in the meantime stays below). Returns the pending call, owned by the panel.
+    static platform::TimerId alFrente(platform::View* panel);
     // Whether the player is the user (never, before the user is configured).
     static bool esUsuario(const Jugador* jugador);
     // Publishes the match's result through the scene, with the winner's or the loser's caption.
