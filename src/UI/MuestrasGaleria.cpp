@@ -17,12 +17,6 @@
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
 #include "UI/foto/TarjetaPerfilProvisional.h"
-#include "UI/scroll/ContenedorTextArea.h"
-#include "UI/scroll/OurScrollBar.h"
-#include "UI/ventanas/CuentaRegresiva.h"
-#include "UI/ventanas/RelojCuentaRegresiva.h"
-#include "UI/ventanas/Ventana.h"
-#include "UI/ventanas/VentanaGrande.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
@@ -30,6 +24,12 @@
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/mesa/PanelRevancha.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
+#include "UI/scroll/ContenedorTextArea.h"
+#include "UI/scroll/OurScrollBar.h"
+#include "UI/ventanas/CuentaRegresiva.h"
+#include "UI/ventanas/RelojCuentaRegresiva.h"
+#include "UI/ventanas/Ventana.h"
+#include "UI/ventanas/VentanaGrande.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
 #include "platform/TextField.h"
@@ -421,11 +421,16 @@ void MuestrasGaleria::panelesMesa(Galeria& g)
 {
     g.seccion(QStringLiteral("Fin de partido"));
     constexpr double ESCALA = 0.62;
-    const QSizeF areaPanel(PanelGanadores::panel().width() * ESCALA + 20, PanelGanadores::panel().height() * ESCALA + 20);
-    Jugador* martina = jugadorDeMuestra("galeria-m", "Martina", QColor(0x7A, 0x4C, 0xB0), QColor(0xF1, 0xC2, 0x9A), 42.5);
-    Jugador* joaquin = jugadorDeMuestra("galeria-j", "Joaquín <b>", QColor(0x2F, 0x7F, 0xD1), QColor(0xD9, 0xA0, 0x72));
-    Jugador* lucia = jugadorDeMuestra("galeria-l", "Lucía", QColor(0xC4, 0x48, 0x42), QColor(0xF6, 0xD2, 0xB0), -18);
-    Jugador* tomas = jugadorDeMuestra("galeria-t", "Tomás", QColor(0x31, 0x9E, 0x62), QColor(0xE0, 0xB0, 0x86));
+    const QSizeF areaPanel(PanelGanadores::panel().width() * ESCALA + 20,
+                           PanelGanadores::panel().height() * ESCALA + 20);
+    Jugador* martina =
+        jugadorDeMuestra("galeria-m", "Martina", QColor(0x7A, 0x4C, 0xB0), QColor(0xF1, 0xC2, 0x9A), 42.5);
+    Jugador* joaquin =
+        jugadorDeMuestra("galeria-j", "Joaquín <b>", QColor(0x2F, 0x7F, 0xD1), QColor(0xD9, 0xA0, 0x72));
+    Jugador* lucia =
+        jugadorDeMuestra("galeria-l", "Lucía", QColor(0xC4, 0x48, 0x42), QColor(0xF6, 0xD2, 0xB0), -18);
+    Jugador* tomas =
+        jugadorDeMuestra("galeria-t", "Tomás", QColor(0x31, 0x9E, 0x62), QColor(0xE0, 0xB0, 0x86));
 
     auto* gano = new PanelGanadores();
     gano->diferenciaSaldo(12.345, 1523.45);
@@ -451,7 +456,8 @@ void MuestrasGaleria::panelesMesa(Galeria& g)
                                PanelGanadoresOrdenados::panel().height() * ESCALA + 20);
     auto* ordenados = new PanelGanadoresOrdenados();
     ordenados->setApuesta(500);
-    ordenados->setData({"30000", "2", "galeria-m", "120", "galeria-l", "95", "galeria-j", "40", "galeria-t", "x"});
+    ordenados->setData(
+        {"30000", "2", "galeria-m", "120", "galeria-l", "95", "galeria-j", "40", "galeria-t", "x"});
     ordenados->setScaleXY(ESCALA);
     g.celda("Paneles/ordenados", "PanelGanadoresOrdenados · 1039", ordenados, areaOrdenados, false);
 
@@ -469,7 +475,8 @@ void MuestrasGaleria::panelesMesa(Galeria& g)
     abandonoGano->setTimer(8);
     abandonoGano->setVisible(true);
     abandonoGano->setScaleXY(ESCALA);
-    g.celda("Paneles/abandono-gano", "PanelGanadorAbandono · revancha, ganaste", abandonoGano, areaPanel, false);
+    g.celda("Paneles/abandono-gano", "PanelGanadorAbandono · revancha, ganaste", abandonoGano, areaPanel,
+            false);
 
     auto* abandonoPerdio = new PanelGanadorAbandono();
     abandonoPerdio->mostrar(false);
@@ -477,29 +484,30 @@ void MuestrasGaleria::panelesMesa(Galeria& g)
     abandonoPerdio->diferenciaRanking(-2500, 1587000);
     abandonoPerdio->setVisible(true);
     abandonoPerdio->setScaleXY(ESCALA);
-    g.celda("Paneles/abandono-perdio", "PanelGanadorAbandono · comun, perdiste", abandonoPerdio, areaPanel, false);
+    g.celda("Paneles/abandono-perdio", "PanelGanadorAbandono · comun, perdiste", abandonoPerdio, areaPanel,
+            false);
 
     g.seccion(QStringLiteral("Confirmación, revancha y regalos"));
     const QSizeF areaVentana(VentanaConfirmarPartido::panel().width() * 0.8 + 20,
                              VentanaConfirmarPartido::panel().height() * 0.8 + 20);
-    // The window grows to its full size on the web build: a holder scales it for the sheet.
     for (int ms : {15000, 0}) {
-        auto* marco = new View(QStringLiteral("marcoConfirmar"));
-        auto* v = new VentanaConfirmarPartido(marco);
+        auto* v = new VentanaConfirmarPartido();
         v->iniciar(ms);
-        marco->setScaleXY(0.8);
+        // Grown to its place before the sheet measures it.
+        platform::Tween::killTweensOf(v, true);
+        v->setScaleXY(0.8);
         g.celda(ms ? "Paneles/confirmar" : "Paneles/confirmar-sin-tiempo",
-                ms ? "VentanaConfirmarPartido · 15 s" : "VentanaConfirmarPartido · sin tiempo", marco, areaVentana,
-                false);
+                ms ? "VentanaConfirmarPartido · 15 s" : "VentanaConfirmarPartido · sin tiempo", v,
+                areaVentana, false);
     }
 
     g.celda("Paneles/revancha", "PanelRevancha", new PanelRevancha(), {300, 90});
 
     auto* regalos = new PanelAnimaciones();
-    regalos->precio()->setText(
-        Idioma::reemplazar(Idioma::getEtiqueta("precioAnimaciones"), QStringLiteral("#"), QStringLiteral("10")));
-    g.celda("Paneles/animaciones", "PanelAnimaciones", regalos, {PanelAnimaciones::panel().width() + 20,
-                                                                 PanelAnimaciones::panel().height() + 20});
+    regalos->precio()->setText(Idioma::reemplazar(Idioma::getEtiqueta("precioAnimaciones"),
+                                                  QStringLiteral("#"), QStringLiteral("10")));
+    g.celda("Paneles/animaciones", "PanelAnimaciones", regalos,
+            {PanelAnimaciones::panel().width() + 20, PanelAnimaciones::panel().height() + 20});
 
     auto* siguiente = new CountdownSiguienteMano();
     siguiente->setTimer(5);

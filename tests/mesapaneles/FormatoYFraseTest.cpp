@@ -112,8 +112,9 @@ TEST_F(Frase, theSentenceNamesTheWinnersAsTheTableSays)
 TEST_F(Frase, theLabelledPanelShowsTheTitleUpperCasedTheSentenceAndThePrompt)
 {
     PanelGanadores panel;
-    panel.etiquetar({jugador("1", "<b>Beto</b>"), jugador("2", "Cami"), jugador("3", "Dani"), jugador("4", "Eva")},
-                    false);
+    panel.etiquetar(
+        {jugador("1", "<b>Beto</b>"), jugador("2", "Cami"), jugador("3", "Dani"), jugador("4", "Eva")},
+        false);
     EXPECT_EQ(panel.titulo()->text(), Idioma::getResultado("perdiste").toUpper());
     EXPECT_EQ(panel.texto()->text(), "\n\n" + Idioma::getEtiqueta("eligeOpcion"));
     EXPECT_FALSE(propio(panel.bolsaMonedas()));

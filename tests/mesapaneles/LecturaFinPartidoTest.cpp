@@ -1,7 +1,8 @@
+#include "UI/mesa/LecturaFinPartido.h"
+
 #include "PanelesFixture.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/ConstantesPaneles.h"
-#include "UI/mesa/LecturaFinPartido.h"
 
 using L = LecturaFinPartido;
 using T = L::Respuesta::Tipo;
@@ -41,10 +42,43 @@ TEST_F(Lectura, eachAnswerLeadsToItsSteps)
         bool duplicar, linea, globo, ocultar, duplico, cerrar, puntaje, mesa;
     };
     const Caso casos[] = {
-        {"another doubles", {"5", "DUPLICAR"}, false, T::Eleccion, true, true, true, false, false, false, false, false},
-        {"the user plays on", {YO, "SI"}, false, T::Eleccion, false, true, false, true, false, false, false, false},
+        {"another doubles",
+         {"5", "DUPLICAR"},
+         false,
+         T::Eleccion,
+         true,
+         true,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false},
+        {"the user plays on",
+         {YO, "SI"},
+         false,
+         T::Eleccion,
+         false,
+         true,
+         false,
+         true,
+         false,
+         false,
+         false,
+         false},
         {"a no", {"5", "NO"}, false, T::Ninguna, false, false, false, false, false, false, false, false},
-        {"anonymous table", {"5", "SI"}, true, T::Eleccion, false, false, true, false, false, false, false, false},
+        {"anonymous table",
+         {"5", "SI"},
+         true,
+         T::Eleccion,
+         false,
+         false,
+         true,
+         false,
+         false,
+         false,
+         false,
+         false},
         {"doubled", {"DUPLICAR"}, false, T::Resultado, false, false, false, false, true, false, true, true},
         {"closed", {"CERRAR"}, false, T::Resultado, false, false, false, false, false, true, false, true},
         {"another result", {"OK"}, false, T::Resultado, false, false, false, false, false, false, true, true},
@@ -68,8 +102,8 @@ TEST_F(Lectura, eachAnswerLeadsToItsSteps)
 
 TEST_F(Lectura, theChatLineEscapesTheNickname)
 {
-    EXPECT_EQ(L::lineaChat("<b>Zoe</b>", true),
-              "&lt;b&gt;Zoe&lt;/b&gt; " + Idioma::getEtiqueta("Eligio") + " " + Idioma::getEtiqueta("Duplicar"));
+    EXPECT_EQ(L::lineaChat("<b>Zoe</b>", true), "&lt;b&gt;Zoe&lt;/b&gt; " + Idioma::getEtiqueta("Eligio") +
+                                                    " " + Idioma::getEtiqueta("Duplicar"));
     EXPECT_TRUE(L::lineaChat("Zoe", false).endsWith(" " + Idioma::getEtiqueta("Jugar")));
 }
 

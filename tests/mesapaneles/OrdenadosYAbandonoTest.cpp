@@ -23,7 +23,10 @@ protected:
         jugador("C", "Ciro");
     }
     QString texto(const char* parte, int lugar) const { return panel->texto(parte, lugar)->text(); }
-    bool lugarVisible(int k) const { return propio(panel->parte("nombre", k)) && propio(panel->parte("portaFoto", k)); }
+    bool lugarVisible(int k) const
+    {
+        return propio(panel->parte("nombre", k)) && propio(panel->parte("portaFoto", k));
+    }
 
     platform::View* marco = nullptr;
     PanelGanadoresOrdenados* panel = nullptr;
@@ -35,7 +38,8 @@ TEST_F(Ordenados, threePlacesWithTheUserSecondOfTwoWinnersIsAWin)
     EXPECT_TRUE(panel->gano());
     EXPECT_EQ(panel->titulo()->text(), Idioma::getResultado("ganaste"));
     EXPECT_TRUE(propio(panel->parte("corona", 2)));
-    EXPECT_EQ(panel->texto("difSaldo", 2)->defaultFormat().color, QColor::fromRgb(PanelGanadoresOrdenados::COLOR_GANA));
+    EXPECT_EQ(panel->texto("difSaldo", 2)->defaultFormat().color,
+              QColor::fromRgb(PanelGanadoresOrdenados::COLOR_GANA));
     EXPECT_EQ(texto("nombre", 1), "Alba");
     EXPECT_EQ(texto("nombre", 2), "Ana");
     EXPECT_EQ(texto("nombre", 3), "<i>Bruno</i>"); // plain text
@@ -61,7 +65,8 @@ TEST_F(Ordenados, theSamePanelShowsFourPlacesNextAndAStrangerWithoutChangeShowsT
     panel->setData({"0", "1", "A", "1", "B", "2"});
     EXPECT_FALSE(lugarVisible(3));
     EXPECT_FALSE(propio(panel->parte("corona", 2)));
-    EXPECT_EQ(panel->texto("difSaldo", 2)->defaultFormat().color, QColor::fromRgb(PanelGanadoresOrdenados::COLOR_PIERDE));
+    EXPECT_EQ(panel->texto("difSaldo", 2)->defaultFormat().color,
+              QColor::fromRgb(PanelGanadoresOrdenados::COLOR_PIERDE));
     EXPECT_FALSE(panel->gano());
     JugadorData d = JugadoresOnline::getById("C")->data();
     d.saldo = 100;
@@ -112,8 +117,10 @@ TEST_F(Ordenados, aHandResultShowsTheTieWithoutTheFirstCrownNorButtons)
     EXPECT_FALSE(lugarVisible(3));
     EXPECT_EQ(texto("puntos", 2), "abc");
     EXPECT_EQ(texto("difSaldo", 2), "-3.46");
-    EXPECT_EQ(panel->texto("difSaldo", 1)->defaultFormat().color, QColor::fromRgb(PanelGanadoresOrdenados::COLOR_NEUTRO));
-    EXPECT_EQ(panel->texto("difSaldo", 2)->defaultFormat().color, QColor::fromRgb(PanelGanadoresOrdenados::COLOR_PIERDE));
+    EXPECT_EQ(panel->texto("difSaldo", 1)->defaultFormat().color,
+              QColor::fromRgb(PanelGanadoresOrdenados::COLOR_NEUTRO));
+    EXPECT_EQ(panel->texto("difSaldo", 2)->defaultFormat().color,
+              QColor::fromRgb(PanelGanadoresOrdenados::COLOR_PIERDE));
     panel->setIRData(1, {yo()}, {"10"}, {4});
     EXPECT_EQ(panel->titulo()->text(), Idioma::getEtiqueta("ganaste"));
     EXPECT_TRUE(propio(panel->parte("corona", 1)));

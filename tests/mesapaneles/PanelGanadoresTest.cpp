@@ -1,8 +1,9 @@
+#include "UI/mesa/PanelGanadores.h"
+
 #include "PanelesFixture.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
-#include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/PanelRevancha.h"
 #include "ViewHelpers.h"
 #include "platform/TextField.h"
@@ -30,7 +31,8 @@ TEST_F(Ganadores, theRematchCountdownShowsTheSecondsAndStepsFromTheirWholePart)
         int ms;
         QStringList pasos; // shown at 0, 1, 2 ... s
     };
-    const Caso casos[] = {{15000, {"15", "14", "13"}}, {12500, {"12.5", "11", "10"}}, {999, {"0.999", "0.999"}}};
+    const Caso casos[] = {
+        {15000, {"15", "14", "13"}}, {12500, {"12.5", "11", "10"}}, {999, {"0.999", "0.999"}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.ms);
         panel->iniciarCountdown(c.ms);

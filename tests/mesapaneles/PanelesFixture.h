@@ -21,11 +21,13 @@ protected:
     {
         testkit::reiniciarCliente();
         WidgetsFixture::SetUp();
-        QVariantMap vars{{"idJugadorWeb", YO}, {"nickWeb", "Ana"}, {"passwordWeb", "pw"}, {"apuestaBase", "100"}};
+        QVariantMap vars{
+            {"idJugadorWeb", YO}, {"nickWeb", "Ana"}, {"passwordWeb", "pw"}, {"apuestaBase", "100"}};
         configurar(vars);
         Usuario::fromStartVars(vars);
         enlace.confirmarPartido = [this](bool si) { respuestas << (si ? "SI" : "NO"); };
-        enlace.publicar = [this](const QString& imagen, const QString& descripcion, const QString& caption, int tipo) {
+        enlace.publicar = [this](const QString& imagen, const QString& descripcion, const QString& caption,
+                                 int tipo) {
             publicaciones << QStringList{imagen, descripcion, caption, QString::number(tipo)};
         };
         enlace.enviarAnimacion = [this](const QString& id, Jugador* destino) {
@@ -49,7 +51,10 @@ protected:
     }
     static Jugador* yo() { return Usuario::jugador(); }
     // Shown by its own flag, whatever its ancestors are.
-    static bool propio(const platform::View* v) { return v->parentItem() ? v->isVisibleTo(v->parentItem()) : v->isVisible(); }
+    static bool propio(const platform::View* v)
+    {
+        return v->parentItem() ? v->isVisibleTo(v->parentItem()) : v->isVisible();
+    }
 
     EnlacePaneles enlace;
     QStringList respuestas;

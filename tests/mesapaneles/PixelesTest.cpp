@@ -91,7 +91,8 @@ TEST_F(Pixeles, theConfirmationWindowShowsItsQuestionTimeAndButtonsOnTop)
     platform::View* marco = enPantalla(new platform::View(QStringLiteral("mesaLayout")));
     auto* v = new VentanaConfirmarPartido(marco);
     auto* tapa = new platform::View(QStringLiteral("tapa"), marco);
-    tapa->setPainter(QRectF(0, 0, 750, 610), [](QPainter& p) { p.fillRect(QRectF(0, 0, 750, 610), Qt::black); });
+    tapa->setPainter(QRectF(0, 0, 750, 610),
+                     [](QPainter& p) { p.fillRect(QRectF(0, 0, 750, 610), Qt::black); });
     v->iniciar(15000);
     platform::Tween::killTweensOf(v, true);
     // On top of everything its frame holds.

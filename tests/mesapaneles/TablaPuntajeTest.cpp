@@ -1,9 +1,10 @@
+#include "UI/mesa/TablaPuntaje.h"
+
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "PanelesFixture.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/SoloTimer.h"
-#include "UI/mesa/TablaPuntaje.h"
 #include "platform/TextField.h"
 
 class Siguiente : public PanelesFixture {

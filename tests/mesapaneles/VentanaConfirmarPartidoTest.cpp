@@ -1,8 +1,9 @@
+#include "UI/mesa/VentanaConfirmarPartido.h"
+
 #include "PanelesFixture.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
-#include "UI/mesa/VentanaConfirmarPartido.h"
 #include "ViewHelpers.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
@@ -21,7 +22,10 @@ protected:
         return v;
     }
     QString tiempo() const { return v->etiquetaTiempo()->text(); }
-    QString conNumero(int n) const { return Idioma::getEtiqueta("tiempoRestante") + ": " + QString::number(n); }
+    QString conNumero(int n) const
+    {
+        return Idioma::getEtiqueta("tiempoRestante") + ": " + QString::number(n);
+    }
 
     platform::View* marco = nullptr;
     VentanaConfirmarPartido* v = nullptr;

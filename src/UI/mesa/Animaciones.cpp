@@ -22,8 +22,9 @@ void Animaciones::reproducirAnimacion(const QString& regalo, int desde, int hast
         clip_->setVisible(true);
         QString nombre;
         if (hasta != SIN_SLOT)
-            nombre = regalo == QLatin1String(DibujoRegalos::PERRO) ? regalo + QString::number(hasta)
-                                                                   : regalo + QString::number(desde) + QString::number(hasta);
+            nombre = regalo == QLatin1String(DibujoRegalos::PERRO)
+                         ? regalo + QString::number(hasta)
+                         : regalo + QString::number(desde) + QString::number(hasta);
         else
             nombre = regalo + QString::number(desde);
         if (auto* c = dynamic_cast<ClipAnimacion*>(clip_->child(nombre)))
@@ -36,7 +37,10 @@ void Animaciones::reproducirAnimacion(const QString& regalo, int desde, int hast
         if (hasta >= 0 && hasta < C::SLOTS_ANIMACION)
             platform::Services::scheduler().callLater(
                 C::DEMORA_FLOR_MS,
-                [this, hasta] { dispatchEvent(JugadorPosEvent(QString::fromLatin1(EVENT_MOSTRAR_FLOR_ANIMACION), nullptr, hasta)); },
+                [this, hasta] {
+                    dispatchEvent(
+                        JugadorPosEvent(QString::fromLatin1(EVENT_MOSTRAR_FLOR_ANIMACION), nullptr, hasta));
+                },
                 this);
         else
             qCDebug(lcMesa) << "flower to an unknown slot" << hasta;

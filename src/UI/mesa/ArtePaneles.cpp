@@ -18,8 +18,9 @@ using platform::View;
 namespace {
 QColor colorNivel(int i)
 {
-    static const QColor colores[] = {QColor(0x8A, 0x93, 0x9C), QColor(0x4C, 0xA3, 0x5A), QColor(0x2F, 0x7F, 0xD1),
-                                     QColor(0x9B, 0x4F, 0xD0), QColor(0xE0, 0x9B, 0x1E)};
+    static const QColor colores[] = {QColor(0x8A, 0x93, 0x9C), QColor(0x4C, 0xA3, 0x5A),
+                                     QColor(0x2F, 0x7F, 0xD1), QColor(0x9B, 0x4F, 0xD0),
+                                     QColor(0xE0, 0x9B, 0x1E)};
     return colores[i];
 }
 
@@ -92,28 +93,29 @@ View* ArtePaneles::banderaNivel(View* padre, const QPointF& en)
     for (int i = 0; i < 5; ++i) {
         const QString letra = QString::fromLatin1(letras[i]);
         const QColor color = colorNivel(i);
-        ArteUI::estado(b, letra, caja, QStringLiteral("paneles/bandera/") + letra, [caja, color, letra](QPainter& p) {
-            p.setRenderHint(QPainter::Antialiasing);
-            QPainterPath banda;
-            banda.moveTo(caja.left() + 3, caja.top() + 1);
-            banda.lineTo(caja.right() - 3, caja.top() + 1);
-            banda.lineTo(caja.right() - 3, caja.bottom() - 2);
-            banda.lineTo(caja.center().x(), caja.bottom() - 10);
-            banda.lineTo(caja.left() + 3, caja.bottom() - 2);
-            banda.closeSubpath();
-            QLinearGradient g(caja.topLeft(), caja.bottomLeft());
-            g.setColorAt(0, color.lighter(135));
-            g.setColorAt(1, color.darker(125));
-            p.setPen(QPen(color.darker(180), 1.4));
-            p.setBrush(g);
-            p.drawPath(banda);
-            QFont f;
-            f.setBold(true);
-            f.setPixelSize(17);
-            p.setFont(f);
-            p.setPen(QColor(255, 255, 255));
-            p.drawText(QRectF(caja.left(), caja.top() + 2, caja.width(), 24), Qt::AlignCenter, letra);
-        });
+        ArteUI::estado(
+            b, letra, caja, QStringLiteral("paneles/bandera/") + letra, [caja, color, letra](QPainter& p) {
+                p.setRenderHint(QPainter::Antialiasing);
+                QPainterPath banda;
+                banda.moveTo(caja.left() + 3, caja.top() + 1);
+                banda.lineTo(caja.right() - 3, caja.top() + 1);
+                banda.lineTo(caja.right() - 3, caja.bottom() - 2);
+                banda.lineTo(caja.center().x(), caja.bottom() - 10);
+                banda.lineTo(caja.left() + 3, caja.bottom() - 2);
+                banda.closeSubpath();
+                QLinearGradient g(caja.topLeft(), caja.bottomLeft());
+                g.setColorAt(0, color.lighter(135));
+                g.setColorAt(1, color.darker(125));
+                p.setPen(QPen(color.darker(180), 1.4));
+                p.setBrush(g);
+                p.drawPath(banda);
+                QFont f;
+                f.setBold(true);
+                f.setPixelSize(17);
+                p.setFont(f);
+                p.setPen(QColor(255, 255, 255));
+                p.drawText(QRectF(caja.left(), caja.top() + 2, caja.width(), 24), Qt::AlignCenter, letra);
+            });
     }
     return b;
 }
@@ -138,8 +140,10 @@ View* ArtePaneles::bolsaMonedas(View* padre, const QRectF& caja)
         // The sack: a round belly, a gathered neck and a cord.
         QPainterPath saco;
         saco.moveTo(o + QPointF(w * 0.36, h * 0.28));
-        saco.cubicTo(o + QPointF(w * 0.02, h * 0.45), o + QPointF(w * 0.0, h * 0.98), o + QPointF(w * 0.5, h * 0.98));
-        saco.cubicTo(o + QPointF(w * 1.0, h * 0.98), o + QPointF(w * 0.98, h * 0.45), o + QPointF(w * 0.64, h * 0.28));
+        saco.cubicTo(o + QPointF(w * 0.02, h * 0.45), o + QPointF(w * 0.0, h * 0.98),
+                     o + QPointF(w * 0.5, h * 0.98));
+        saco.cubicTo(o + QPointF(w * 1.0, h * 0.98), o + QPointF(w * 0.98, h * 0.45),
+                     o + QPointF(w * 0.64, h * 0.28));
         saco.closeSubpath();
         QRadialGradient g(o + QPointF(w * 0.38, h * 0.55), w * 0.6);
         g.setColorAt(0, QColor(0xC9, 0x93, 0x55));
@@ -187,38 +191,39 @@ View* ArtePaneles::monedas(const QString& nombre, View* padre, const QRectF& caj
 View* ArtePaneles::corona(const QString& nombre, View* padre, const QRectF& caja, bool oro)
 {
     auto* c = new View(nombre, padre);
-    ArteUI::pintar(c, caja, QStringLiteral("paneles/corona/") + (oro ? "oro" : "plata"), [caja, oro](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        const double w = caja.width();
-        const double h = caja.height();
-        const QPointF o = caja.topLeft();
-        QPainterPath cor;
-        cor.moveTo(o + QPointF(w * 0.06, h * 0.9));
-        cor.lineTo(o + QPointF(w * 0.02, h * 0.25));
-        cor.lineTo(o + QPointF(w * 0.3, h * 0.55));
-        cor.lineTo(o + QPointF(w * 0.5, h * 0.08));
-        cor.lineTo(o + QPointF(w * 0.7, h * 0.55));
-        cor.lineTo(o + QPointF(w * 0.98, h * 0.25));
-        cor.lineTo(o + QPointF(w * 0.94, h * 0.9));
-        cor.closeSubpath();
-        QLinearGradient g(o, o + QPointF(0, h));
-        g.setColorAt(0, oro ? QColor(0xFF, 0xEE, 0x8A) : QColor(0xF4, 0xF6, 0xF8));
-        g.setColorAt(1, oro ? QColor(0xC7, 0x86, 0x0E) : QColor(0x8C, 0x96, 0xA2));
-        p.setPen(QPen(oro ? QColor(0x7A, 0x4C, 0x04) : QColor(0x4E, 0x56, 0x60), 1.3));
-        p.setBrush(g);
-        p.drawPath(cor);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xE5, 0x48, 0x4D));
-        p.drawEllipse(o + QPointF(w * 0.5, h * 0.66), w * 0.08, w * 0.08);
-        p.setBrush(QColor(0x3C, 0x9B, 0xE8));
-        p.drawEllipse(o + QPointF(w * 0.24, h * 0.72), w * 0.06, w * 0.06);
-        p.drawEllipse(o + QPointF(w * 0.76, h * 0.72), w * 0.06, w * 0.06);
-    });
+    ArteUI::pintar(c, caja, QStringLiteral("paneles/corona/") + (oro ? "oro" : "plata"),
+                   [caja, oro](QPainter& p) {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       const double w = caja.width();
+                       const double h = caja.height();
+                       const QPointF o = caja.topLeft();
+                       QPainterPath cor;
+                       cor.moveTo(o + QPointF(w * 0.06, h * 0.9));
+                       cor.lineTo(o + QPointF(w * 0.02, h * 0.25));
+                       cor.lineTo(o + QPointF(w * 0.3, h * 0.55));
+                       cor.lineTo(o + QPointF(w * 0.5, h * 0.08));
+                       cor.lineTo(o + QPointF(w * 0.7, h * 0.55));
+                       cor.lineTo(o + QPointF(w * 0.98, h * 0.25));
+                       cor.lineTo(o + QPointF(w * 0.94, h * 0.9));
+                       cor.closeSubpath();
+                       QLinearGradient g(o, o + QPointF(0, h));
+                       g.setColorAt(0, oro ? QColor(0xFF, 0xEE, 0x8A) : QColor(0xF4, 0xF6, 0xF8));
+                       g.setColorAt(1, oro ? QColor(0xC7, 0x86, 0x0E) : QColor(0x8C, 0x96, 0xA2));
+                       p.setPen(QPen(oro ? QColor(0x7A, 0x4C, 0x04) : QColor(0x4E, 0x56, 0x60), 1.3));
+                       p.setBrush(g);
+                       p.drawPath(cor);
+                       p.setPen(Qt::NoPen);
+                       p.setBrush(QColor(0xE5, 0x48, 0x4D));
+                       p.drawEllipse(o + QPointF(w * 0.5, h * 0.66), w * 0.08, w * 0.08);
+                       p.setBrush(QColor(0x3C, 0x9B, 0xE8));
+                       p.drawEllipse(o + QPointF(w * 0.24, h * 0.72), w * 0.06, w * 0.06);
+                       p.drawEllipse(o + QPointF(w * 0.76, h * 0.72), w * 0.06, w * 0.06);
+                   });
     return c;
 }
 
-TextField* ArtePaneles::texto(const QString& nombre, View* padre, const QRectF& caja, int tamanio, bool negrita,
-                              Qt::Alignment alineacion, bool multilinea)
+TextField* ArtePaneles::texto(const QString& nombre, View* padre, const QRectF& caja, int tamanio,
+                              bool negrita, Qt::Alignment alineacion, bool multilinea)
 {
     TextoUI::Formato f;
     f.tamanio = tamanio;

@@ -20,8 +20,8 @@ double suave(double t)
 }
 } // namespace
 
-ClipAnimacion::ClipAnimacion(const QString& name, const QString& regalo, Recorrido recorrido, const QPointF& desde,
-                             const QPointF& hasta, platform::View* parent)
+ClipAnimacion::ClipAnimacion(const QString& name, const QString& regalo, Recorrido recorrido,
+                             const QPointF& desde, const QPointF& hasta, platform::View* parent)
     : platform::View(name, parent), regalo_(regalo), recorrido_(recorrido), desde_(desde), hasta_(hasta)
 {
     figura_ = new platform::View(QStringLiteral("figura"), this);
@@ -52,8 +52,8 @@ void ClipAnimacion::gotoAndPlay(int cuadro)
         cuadro_ = 1;
         setVisible(false);
     };
-    platform::Tween::run(this, int(C::DURACION_ANIMACION_MS * (1 - desde)), desde, 1.0,
-                         [this](double t) { avanzar(t); }, o);
+    platform::Tween::run(
+        this, int(C::DURACION_ANIMACION_MS * (1 - desde)), desde, 1.0, [this](double t) { avanzar(t); }, o);
 }
 
 void ClipAnimacion::avanzar(double t)

@@ -25,8 +25,9 @@ CountdownSiguienteMano::CountdownSiguienteMano(platform::View* parent)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(r.right() - 54, r.top() + 7, 46, 46));
     });
-    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(r.left() + 14, r.top(), r.width() - 76, r.height()),
-                                 14, true, Qt::AlignHCenter, true);
+    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this,
+                                 QRectF(r.left() + 14, r.top(), r.width() - 76, r.height()), 14, true,
+                                 Qt::AlignHCenter, true);
     titulo_->setPos(r.left() + 14, r.top() + 10);
     displayReloj_ = ArtePaneles::texto(QStringLiteral("displayReloj"), this,
                                        QRectF(r.right() - 60, r.top(), 58, r.height()), 20, true);
@@ -50,7 +51,8 @@ void CountdownSiguienteMano::setTimer(int segundos)
     segundos = std::min(segundos, C::MAX_SEGUNDOS);
     setVisible(true);
     displayReloj_->setText(QString::number(segundos));
-    pendiente_ = platform::Services::scheduler().callLater(C::PASO_CUENTA_MS, [this, segundos] { paso(segundos); }, this);
+    pendiente_ = platform::Services::scheduler().callLater(
+        C::PASO_CUENTA_MS, [this, segundos] { paso(segundos); }, this);
 }
 
 void CountdownSiguienteMano::paso(int n)
@@ -64,5 +66,6 @@ void CountdownSiguienteMano::paso(int n)
     }
     displayReloj_->setText(QString::number(resto));
     setVisible(true);
-    pendiente_ = platform::Services::scheduler().callLater(C::PASO_CUENTA_MS, [this, resto] { paso(resto); }, this);
+    pendiente_ = platform::Services::scheduler().callLater(
+        C::PASO_CUENTA_MS, [this, resto] { paso(resto); }, this);
 }

@@ -107,8 +107,8 @@ void mano(QPainter& p, const QRectF& r)
     for (int i = 0; i < 4; ++i) {
         const double x = 0.3 + i * 0.135;
         const double arriba = i == 0 || i == 3 ? 0.2 : 0.1;
-        p.drawRoundedRect(QRectF(en(r, x - 0.055, arriba), QSizeF(w * 0.11, r.height() * (0.55 - arriba))), w * 0.05,
-                          w * 0.05);
+        p.drawRoundedRect(QRectF(en(r, x - 0.055, arriba), QSizeF(w * 0.11, r.height() * (0.55 - arriba))),
+                          w * 0.05, w * 0.05);
     }
     p.save();
     p.translate(en(r, 0.2, 0.58));
@@ -163,7 +163,8 @@ void flor(QPainter& p, const QRectF& r)
     p.setBrush(g);
     for (int i = 0; i < 6; ++i) {
         const double a = i * M_PI / 3;
-        p.drawEllipse(QPointF(c.x() + std::cos(a) * w * 0.17, c.y() + std::sin(a) * w * 0.17), w * 0.13, w * 0.13);
+        p.drawEllipse(QPointF(c.x() + std::cos(a) * w * 0.17, c.y() + std::sin(a) * w * 0.17), w * 0.13,
+                      w * 0.13);
     }
     p.setBrush(QColor(0xFF, 0xD2, 0x3A));
     p.drawEllipse(c, w * 0.11, w * 0.11);

@@ -14,7 +14,8 @@ public:
     static constexpr quint32 COLOR_SUBE = 0x69CF4E;
     static constexpr quint32 COLOR_BAJA = 0xBF0411;
 
-    explicit IndicadorStat(const QString& name = QStringLiteral("indicador"), platform::View* parent = nullptr);
+    explicit IndicadorStat(const QString& name = QStringLiteral("indicador"),
+                           platform::View* parent = nullptr);
 
     void asignarValor(double v);
 

@@ -40,8 +40,8 @@ std::optional<LecturaFinPartido::Confirmacion> LecturaFinPartido::leerConfirmaci
     return c;
 }
 
-LecturaFinPartido::Respuesta LecturaFinPartido::leerRespuesta(const QStringList& campos, const QString& idUsuario,
-                                                              bool anonima)
+LecturaFinPartido::Respuesta LecturaFinPartido::leerRespuesta(const QStringList& campos,
+                                                              const QString& idUsuario, bool anonima)
 {
     Respuesta r;
     if (campos.isEmpty()) {

@@ -23,15 +23,15 @@ public:
         Tipo tipo = Tipo::Ninguna;
         // A player's choice (other than "NO").
         QString idJugador;
-        bool duplicar = false;   // the chat line says "Duplicar", else "Jugar"
-        bool lineaChat = false;  // not at an anonymous table
-        bool globo = false;      // "juguemos" over another player's seat
+        bool duplicar = false;       // the chat line says "Duplicar", else "Jugar"
+        bool lineaChat = false;      // not at an anonymous table
+        bool globo = false;          // "juguemos" over another player's seat
         bool ocultarPaneles = false; // the user's own choice hides the end panels
         // The server's result.
-        bool mostrarDuplico = false;  // "DUPLICAR": the doubled-stake notice for 5 s
-        bool cerrarVentana = false;   // "CERRAR"
-        bool limpiarPuntaje = false;  // every result but "CERRAR": score table and points
-        bool limpiarMesa = false;     // every result
+        bool mostrarDuplico = false; // "DUPLICAR": the doubled-stake notice for 5 s
+        bool cerrarVentana = false;  // "CERRAR"
+        bool limpiarPuntaje = false; // every result but "CERRAR": score table and points
+        bool limpiarMesa = false;    // every result
     };
     static Respuesta leerRespuesta(const QStringList& campos, const QString& idUsuario, bool anonima);
     // The chat line of a choice, the nickname escaped for the chat's markup.

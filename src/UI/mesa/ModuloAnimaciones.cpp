@@ -9,7 +9,8 @@ using R = ClipAnimacion::Recorrido;
 
 namespace {
 const QPointF MEDIO(375, 300);
-const QPointF LUGARES[C::SLOTS_ANIMACION] = {{375, 500}, {90, 330}, {170, 140}, {375, 100}, {580, 140}, {660, 330}};
+const QPointF LUGARES[C::SLOTS_ANIMACION] = {{375, 500}, {90, 330},  {170, 140},
+                                             {375, 100}, {580, 140}, {660, 330}};
 } // namespace
 
 QPointF ModuloAnimaciones::lugarSlot(int slot)
@@ -17,10 +18,12 @@ QPointF ModuloAnimaciones::lugarSlot(int slot)
     return slot >= 0 && slot < C::SLOTS_ANIMACION ? LUGARES[slot] : MEDIO;
 }
 
-ModuloAnimaciones::ModuloAnimaciones(platform::View* parent) : platform::View(QStringLiteral("clipAnimaciones"), parent)
+ModuloAnimaciones::ModuloAnimaciones(platform::View* parent)
+    : platform::View(QStringLiteral("clipAnimaciones"), parent)
 {
     setMouseEnabled(false);
-    for (const char* regalo : {DibujoRegalos::PATO, DibujoRegalos::TAZA, DibujoRegalos::PIZZA, DibujoRegalos::MANO}) {
+    for (const char* regalo :
+         {DibujoRegalos::PATO, DibujoRegalos::TAZA, DibujoRegalos::PIZZA, DibujoRegalos::MANO}) {
         const QString id = QString::fromLatin1(regalo);
         for (int s = 0; s < C::SLOTS_ANIMACION; ++s)
             new ClipAnimacion(id + QString::number(s), id, R::EnSitio, lugarSlot(s), MEDIO, this);

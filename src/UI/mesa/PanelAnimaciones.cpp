@@ -23,17 +23,19 @@ struct Regalo {
     bool conDestinatario;
 };
 constexpr Regalo REGALOS[] = {
-    {"botonPato", D::PATO, false},   {"botonTaza", D::TAZA, false},  {"botonPizza", D::PIZZA, false},
-    {"botonMano", D::MANO, false},   {"botonPerro", D::PERRO, true}, {"botonFlor", D::FLOR, true},
+    {"botonPato", D::PATO, false}, {"botonTaza", D::TAZA, false},  {"botonPizza", D::PIZZA, false},
+    {"botonMano", D::MANO, false}, {"botonPerro", D::PERRO, true}, {"botonFlor", D::FLOR, true},
 };
 constexpr double LADO_BOTON = 58;
 } // namespace
 
-PanelAnimaciones::PanelAnimaciones(platform::View* parent) : platform::View(QStringLiteral("panelAnimaciones"), parent)
+PanelAnimaciones::PanelAnimaciones(platform::View* parent)
+    : platform::View(QStringLiteral("panelAnimaciones"), parent)
 {
     const QRectF r = panel();
     fondo_ = ArtePaneles::fondo(this, r, QStringLiteral("animaciones"));
-    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(16, 10, r.width() - 32, 28), 18, true);
+    titulo_ =
+        ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(16, 10, r.width() - 32, 28), 18, true);
     // Whole-table gifts on the first row, gifts for one player on the second.
     for (int i = 0; i < 6; ++i) {
         const Regalo& g = REGALOS[i];
@@ -42,17 +44,20 @@ PanelAnimaciones::PanelAnimaciones(platform::View* parent) : platform::View(QStr
         const int col = i < 4 ? i : i - 4;
         const double x = fila == 0 ? 18 + col * (LADO_BOTON + 10) : 86 + col * (LADO_BOTON + 10);
         const QRectF caja(0, 0, LADO_BOTON, LADO_BOTON);
-        auto* b = new BotonSimple(QString::fromLatin1(g.boton), caja, QStringLiteral("regalos/boton/") + id,
-                                  [id](QPainter& p, const QRectF& c, VisualBoton visual) {
-                                      DibujoUI::caraConmutable(p, c, visual, false);
-                                      DibujoRegalos::dibujar(p, c.adjusted(9, 8, -9, -10), id);
-                                  },
-                                  this);
+        auto* b = new BotonSimple(
+            QString::fromLatin1(g.boton), caja, QStringLiteral("regalos/boton/") + id,
+            [id](QPainter& p, const QRectF& c, VisualBoton visual) {
+                DibujoUI::caraConmutable(p, c, visual, false);
+                DibujoRegalos::dibujar(p, c.adjusted(9, 8, -9, -10), id);
+            },
+            this);
         b->setPos(x, 44 + fila * (LADO_BOTON + 8));
         botones_.append(b);
     }
-    precio_ = ArtePaneles::texto(QStringLiteral("precio"), this, QRectF(16, 176, 150, 44), 13, false, Qt::AlignLeft, true);
-    botonDesactivar_ = new BotonComun(QStringLiteral("botonDesactivar"), {112, 34}, EstiloBoton::Secundario, true, this);
+    precio_ = ArtePaneles::texto(QStringLiteral("precio"), this, QRectF(16, 176, 150, 44), 13, false,
+                                 Qt::AlignLeft, true);
+    botonDesactivar_ =
+        new BotonComun(QStringLiteral("botonDesactivar"), {112, 34}, EstiloBoton::Secundario, true, this);
     botonDesactivar_->setPos(r.right() - 16 - 112, 180);
     botonDesactivar_->addEventListener(E::CLICK, this, [this](const platform::Event&) { alternar(); });
     // The gifts are bound on the first display (made straight into a shown frame, that is now).
@@ -71,8 +76,10 @@ BotonSimple* PanelAnimaciones::boton(const QString& nombre) const
 void PanelAnimaciones::etiquetar()
 {
     titulo_->setText(Idioma::getEtiqueta("animaciones"));
-    const QString valor = Opciones::configurado() ? FormatoPaneles::corto(Opciones::apuestaBase() / 10.0) : QString();
-    precio_->setText(Idioma::reemplazar(Idioma::getEtiqueta("precioAnimaciones"), QStringLiteral("#"), valor));
+    const QString valor =
+        Opciones::configurado() ? FormatoPaneles::corto(Opciones::apuestaBase() / 10.0) : QString();
+    precio_->setText(
+        Idioma::reemplazar(Idioma::getEtiqueta("precioAnimaciones"), QStringLiteral("#"), valor));
     botonDesactivar_->etiquetar(Idioma::getEtiqueta(animEnabled_ ? "desactivar" : "activar"));
 }
 

@@ -25,16 +25,15 @@ PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent)
 {
     const QRectF r = panel();
     fondo_ = ArtePaneles::fondo(this, r, QStringLiteral("abandono"));
-    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(r.left() + 60, r.top() + 20, r.width() - 120, 42),
-                                 30, true);
+    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this,
+                                 QRectF(r.left() + 60, r.top() + 20, r.width() - 120, 42), 30, true);
     titulo_->setTextColor(PaletaUI::ambarClaro());
     descripcion_ = ArtePaneles::texto(QStringLiteral("descripcion"), this,
                                       QRectF(r.left() + 28, r.top() + 76, r.width() - 56, 52), 16, false,
                                       Qt::AlignHCenter, true);
     banderaNivel_ = ArtePaneles::banderaNivel(this, QPointF(r.left() + 18, r.top() + 14));
     bolsaMonedas_ = ArtePaneles::bolsaMonedas(this, QRectF(r.left() + 34, r.top() + 146, 82, 88));
-    PiezasPaneles::filaCifras(this, QPointF(r.left() + 136, r.top() + 152), &campoSaldo_, &indicadorSaldo_,
-                              &campoRanking_, &indicadorRanking_);
+    cifras_ = CifrasPanel::construir(this, QPointF(r.left() + 136, r.top() + 152));
     PiezasPaneles::reloj(this, QRectF(r.left() + 40, r.top() + 256, r.width() - 80, 56), &etiquetaTiempo_,
                          &displayReloj_);
     esferaReloj_ = child(QStringLiteral("esferaReloj"));
@@ -45,8 +44,9 @@ PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent)
     botonPublicar_ = new BotonComun(QStringLiteral("botonPublicar"), {ANCHO_BOTON, BotonComun::ALTO},
                                     EstiloBoton::Secundario, true, this);
     botonPublicar_->setPos(r.left() + 148, y);
-    botonCerrar_ = BotonSimple::conIcono(QStringLiteral("botonCerrar"), QRectF(r.right() - 42, r.top() + 14, 28, 28),
-                                         Icono::Cerrar, FormaBoton::Circulo, this);
+    botonCerrar_ =
+        BotonSimple::conIcono(QStringLiteral("botonCerrar"), QRectF(r.right() - 42, r.top() + 14, 28, 28),
+                              Icono::Cerrar, FormaBoton::Circulo, this);
     // The rematch button belongs to the state "revancha"; "comun" has none.
     addState(QString::fromLatin1(COMUN), [](platform::View&) {});
     addState(QString::fromLatin1(REVANCHA), [r, y](platform::View& capa) {
@@ -81,11 +81,13 @@ void PanelGanadorAbandono::mostrar(bool gano)
         descripcion_->setText(Idioma::getEtiqueta("contrincanteHaAbandonado"));
         titulo_->setText(Idioma::getResultado("ganaste").toUpper());
     } else {
-        descripcion_->setText(Idioma::getEtiqueta(equipos ? "companieroHaAbandonado" : "contrincanteHaAbandonado"));
+        descripcion_->setText(
+            Idioma::getEtiqueta(equipos ? "companieroHaAbandonado" : "contrincanteHaAbandonado"));
         titulo_->setText(Idioma::getResultado("perdiste"));
     }
     bolsaMonedas_->setVisible(gano);
-    ArtePaneles::aplicarColorMesa(fondo_, {descripcion_, etiquetaTiempo_, campoSaldo_, campoRanking_});
+    ArtePaneles::aplicarColorMesa(fondo_,
+                                  {descripcion_, etiquetaTiempo_, cifras_.campoSaldo, cifras_.campoRanking});
     ArtePaneles::aplicarNivel(banderaNivel_);
 }
 
@@ -106,22 +108,6 @@ void PanelGanadorAbandono::cancelarProgramados()
     alFrenteId_ = 0;
 }
 
-void PanelGanadorAbandono::diferenciaSaldo(double cambio, double saldo)
-{
-    PiezasPaneles::escribirSaldo(indicadorSaldo_, campoSaldo_, cambio, saldo);
-}
-
-void PanelGanadorAbandono::diferenciaRanking(double cambio, double ranking)
-{
-    PiezasPaneles::escribirRanking(indicadorRanking_, campoRanking_, cambio, ranking);
-}
-
-void PanelGanadorAbandono::escribirCifrasUsuario()
-{
-    diferenciaSaldo(Usuario::difSaldo(), Usuario::saldo());
-    diferenciaRanking(Usuario::difElo(), Usuario::elo());
-}
-
 void PanelGanadorAbandono::setTimer(int segundos)
 {
     platform::Scheduler& s = platform::Services::scheduler();
@@ -134,7 +120,8 @@ void PanelGanadorAbandono::setTimer(int segundos)
         return;
     }
     mostrarReloj(true);
-    paso_ = s.callLater(C::PASO_CUENTA_MS, [this, segundos] { setTimer(segundos - 1); }, this);
+    paso_ = s.callLater(
+        C::PASO_CUENTA_MS, [this, segundos] { setTimer(segundos - 1); }, this);
 }
 
 void PanelGanadorAbandono::mostrarReloj(bool si)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/mesa/EnlacePaneles.h"
+#include "UI/mesa/PiezasPaneles.h"
 #include "platform/Scheduler.h"
 #include "platform/View.h"
 
@@ -33,9 +34,9 @@ public:
     void mostrarEnMarco(bool gano);
     void cancelarProgramados();
     void agregarListeners() {}
-    void diferenciaSaldo(double cambio, double saldo);
-    void diferenciaRanking(double cambio, double ranking);
-    void escribirCifrasUsuario();
+    void diferenciaSaldo(double cambio, double saldo) { cifras_.diferenciaSaldo(cambio, saldo); }
+    void diferenciaRanking(double cambio, double ranking) { cifras_.diferenciaRanking(cambio, ranking); }
+    void escribirCifrasUsuario() { cifras_.escribirUsuario(); }
     // Seconds of the countdown; 0 or less hides it. A new count replaces the one running.
     void setTimer(int segundos);
 
@@ -44,10 +45,10 @@ public:
     platform::TextField* descripcion() const { return descripcion_; }
     platform::TextField* displayReloj() const { return displayReloj_; }
     platform::TextField* etiquetaTiempo() const { return etiquetaTiempo_; }
-    platform::TextField* campoSaldo() const { return campoSaldo_; }
-    platform::TextField* campoRanking() const { return campoRanking_; }
-    IndicadorStat* indicadorSaldo() const { return indicadorSaldo_; }
-    IndicadorStat* indicadorRanking() const { return indicadorRanking_; }
+    platform::TextField* campoSaldo() const { return cifras_.campoSaldo; }
+    platform::TextField* campoRanking() const { return cifras_.campoRanking; }
+    IndicadorStat* indicadorSaldo() const { return cifras_.indicadorSaldo; }
+    IndicadorStat* indicadorRanking() const { return cifras_.indicadorRanking; }
     platform::View* bolsaMonedas() const { return bolsaMonedas_; }
     platform::View* banderaNivel() const { return banderaNivel_; }
     platform::View* fondo() const { return fondo_; }
@@ -72,10 +73,7 @@ private:
     platform::TextField* displayReloj_ = nullptr;
     platform::TextField* etiquetaTiempo_ = nullptr;
     platform::View* esferaReloj_ = nullptr;
-    platform::TextField* campoSaldo_ = nullptr;
-    platform::TextField* campoRanking_ = nullptr;
-    IndicadorStat* indicadorSaldo_ = nullptr;
-    IndicadorStat* indicadorRanking_ = nullptr;
+    CifrasPanel cifras_;
     platform::View* bolsaMonedas_ = nullptr;
     platform::View* banderaNivel_ = nullptr;
     BotonComun* botonPublicar_ = nullptr;

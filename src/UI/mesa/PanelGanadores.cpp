@@ -22,19 +22,20 @@
 namespace C = ConstantesPaneles;
 namespace E = platform::ViewEvents;
 
-PanelGanadores::PanelGanadores(platform::View* parent) : platform::View(QStringLiteral("panelGanadores"), parent)
+PanelGanadores::PanelGanadores(platform::View* parent)
+    : platform::View(QStringLiteral("panelGanadores"), parent)
 {
     const QRectF r = panel();
     fondo_ = ArtePaneles::fondo(this, r, QStringLiteral("ganadores"));
-    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(r.left() + 60, r.top() + 20, r.width() - 120, 42),
-                                 30, true);
+    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this,
+                                 QRectF(r.left() + 60, r.top() + 20, r.width() - 120, 42), 30, true);
     titulo_->setTextColor(PaletaUI::ambarClaro());
-    texto_ = ArtePaneles::texto(QStringLiteral("texto"), this, QRectF(r.left() + 28, r.top() + 72, r.width() - 56, 76),
-                                15, false, Qt::AlignHCenter, true);
+    texto_ = ArtePaneles::texto(QStringLiteral("texto"), this,
+                                QRectF(r.left() + 28, r.top() + 72, r.width() - 56, 76), 15, false,
+                                Qt::AlignHCenter, true);
     banderaNivel_ = ArtePaneles::banderaNivel(this, QPointF(r.right() - 58, r.top() + 14));
     bolsaMonedas_ = ArtePaneles::bolsaMonedas(this, QRectF(r.left() + 34, r.top() + 160, 82, 88));
-    PiezasPaneles::filaCifras(this, QPointF(r.left() + 136, r.top() + 164), &campoSaldo_, &indicadorSaldo_,
-                              &campoRanking_, &indicadorRanking_);
+    cifras_ = CifrasPanel::construir(this, QPointF(r.left() + 136, r.top() + 164));
     PiezasPaneles::reloj(this, QRectF(r.left() + 40, r.top() + 284, r.width() - 80, 56), &etiquetaTiempo_,
                          &displayReloj_);
     const double y = r.bottom() - 24 - BotonComun::ALTO;
@@ -53,22 +54,6 @@ PanelGanadores::PanelGanadores(platform::View* parent) : platform::View(QStringL
         cuenta_.detener();
     });
     setVisible(false);
-}
-
-void PanelGanadores::diferenciaSaldo(double cambio, double saldo)
-{
-    PiezasPaneles::escribirSaldo(indicadorSaldo_, campoSaldo_, cambio, saldo);
-}
-
-void PanelGanadores::diferenciaRanking(double cambio, double ranking)
-{
-    PiezasPaneles::escribirRanking(indicadorRanking_, campoRanking_, cambio, ranking);
-}
-
-void PanelGanadores::escribirCifrasUsuario()
-{
-    diferenciaSaldo(Usuario::difSaldo(), Usuario::saldo());
-    diferenciaRanking(Usuario::difElo(), Usuario::elo());
 }
 
 QString PanelGanadores::frase(const QList<Jugador*>& ganadores, bool gano)
@@ -104,7 +89,8 @@ QString PanelGanadores::frase(const QList<Jugador*>& ganadores, bool gano)
 void PanelGanadores::etiquetar(const QList<Jugador*>& ganadores, bool gano, double)
 {
     gano_ = gano;
-    ArtePaneles::aplicarColorMesa(fondo_, {texto_, etiquetaTiempo_, campoSaldo_, campoRanking_});
+    ArtePaneles::aplicarColorMesa(fondo_,
+                                  {texto_, etiquetaTiempo_, cifras_.campoSaldo, cifras_.campoRanking});
     titulo_->setText(Idioma::getResultado(gano ? "ganaste" : "perdiste").toUpper());
     if (Configuracion::SONIDO_ON())
         platform::Services::sound().play(QString::fromLatin1(gano ? "cheerGanaste" : "cheerPerdiste"));
@@ -129,7 +115,8 @@ void PanelGanadores::mostrar(const QList<Jugador*>& ganadores, bool gano, double
     alFrenteId_ = PiezasPaneles::alFrente(this);
 }
 
-void PanelGanadores::programarMostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta, int demoraMs)
+void PanelGanadores::programarMostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta,
+                                      int demoraMs)
 {
     cancelarProgramados();
     QList<QPointer<Jugador>> guardados;

@@ -3,6 +3,7 @@
 #include "UI/mesa/ConstantesPaneles.h"
 #include "UI/mesa/CuentaSegundos.h"
 #include "UI/mesa/EnlacePaneles.h"
+#include "UI/mesa/PiezasPaneles.h"
 #include "platform/View.h"
 
 #include <QList>
@@ -32,10 +33,9 @@ public:
 
     void setEnlace(EnlacePaneles enlace) { enlace_ = std::move(enlace); }
 
-    void diferenciaSaldo(double cambio, double saldo);
-    void diferenciaRanking(double cambio, double ranking);
-    // Both from the user's figures at this table.
-    void escribirCifrasUsuario();
+    void diferenciaSaldo(double cambio, double saldo) { cifras_.diferenciaSaldo(cambio, saldo); }
+    void diferenciaRanking(double cambio, double ranking) { cifras_.diferenciaRanking(cambio, ranking); }
+    void escribirCifrasUsuario() { cifras_.escribirUsuario(); }
     void etiquetar(const QList<Jugador*>& ganadores, bool gano, double apuesta = 0);
     // The frame's showing of the winners: labelled, placed, shown on top.
     void mostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta = 0);
@@ -60,10 +60,10 @@ public:
     platform::TextField* texto() const { return texto_; }
     platform::TextField* displayReloj() const { return displayReloj_; }
     platform::TextField* etiquetaTiempo() const { return etiquetaTiempo_; }
-    platform::TextField* campoSaldo() const { return campoSaldo_; }
-    platform::TextField* campoRanking() const { return campoRanking_; }
-    IndicadorStat* indicadorSaldo() const { return indicadorSaldo_; }
-    IndicadorStat* indicadorRanking() const { return indicadorRanking_; }
+    platform::TextField* campoSaldo() const { return cifras_.campoSaldo; }
+    platform::TextField* campoRanking() const { return cifras_.campoRanking; }
+    IndicadorStat* indicadorSaldo() const { return cifras_.indicadorSaldo; }
+    IndicadorStat* indicadorRanking() const { return cifras_.indicadorRanking; }
     platform::View* bolsaMonedas() const { return bolsaMonedas_; }
     platform::View* banderaNivel() const { return banderaNivel_; }
     platform::View* fondo() const { return fondo_; }
@@ -85,10 +85,7 @@ private:
     platform::TextField* texto_ = nullptr;
     platform::TextField* displayReloj_ = nullptr;
     platform::TextField* etiquetaTiempo_ = nullptr;
-    platform::TextField* campoSaldo_ = nullptr;
-    platform::TextField* campoRanking_ = nullptr;
-    IndicadorStat* indicadorSaldo_ = nullptr;
-    IndicadorStat* indicadorRanking_ = nullptr;
+    CifrasPanel cifras_;
     platform::View* bolsaMonedas_ = nullptr;
     platform::View* banderaNivel_ = nullptr;
     BotonComun* botonPublicar_ = nullptr;

@@ -41,7 +41,8 @@ PanelGanadoresOrdenados::PanelGanadoresOrdenados(View* parent)
 {
     const QRectF r = panel();
     fondo_ = ArtePaneles::fondo(this, r, QStringLiteral("ordenados"));
-    titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(50, 18, r.width() - 100, 40), 28, true);
+    titulo_ =
+        ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(50, 18, r.width() - 100, 40), 28, true);
     titulo_->setTextColor(PaletaUI::ambarClaro());
     for (int k = 1; k <= C::LUGARES_ORDENADOS; ++k)
         construirLugar(k);
@@ -51,10 +52,11 @@ PanelGanadoresOrdenados::PanelGanadoresOrdenados(View* parent)
     corona2_->setPos(58, Y_LUGARES + ALTO_LUGAR - 14);
 
     const double yReloj = Y_LUGARES + 4 * ALTO_LUGAR + 8;
-    etiquetaTiempo_ = ArtePaneles::texto(QStringLiteral("etiquetaTiempo"), this, QRectF(30, yReloj, 220, 40), 16, true,
-                                         Qt::AlignRight);
+    etiquetaTiempo_ = ArtePaneles::texto(QStringLiteral("etiquetaTiempo"), this, QRectF(30, yReloj, 220, 40),
+                                         16, true, Qt::AlignRight);
     ArtePaneles::esferaReloj(this, QRectF(262, yReloj, 40, 40));
-    displayReloj_ = ArtePaneles::texto(QStringLiteral("displayReloj"), this, QRectF(252, yReloj, 60, 40), 17, true);
+    displayReloj_ =
+        ArtePaneles::texto(QStringLiteral("displayReloj"), this, QRectF(252, yReloj, 60, 40), 17, true);
     displayReloj_->setTextColor(PaletaUI::ambarClaro());
     const double yBotones = r.bottom() - 22 - BotonComun::ALTO;
     botonPublicar_ = new BotonComun(QStringLiteral("botonPublicar"), {BotonComun::ANCHO, BotonComun::ALTO},
@@ -89,12 +91,14 @@ void PanelGanadoresOrdenados::construirLugar(int k)
     l.pos->setText(n);
     l.foto = new PortaThumb(QStringLiteral("portaFoto") + n, this);
     l.foto->setPos(58, y + 2);
-    l.nombre = ArtePaneles::texto(QStringLiteral("nombre") + n, this, QRectF(120, y + 2, 168, 24), 16, true, Qt::AlignLeft);
-    l.etiquetaPuntos =
-        ArtePaneles::texto(QStringLiteral("etiquetaPuntos") + n, this, QRectF(120, y + 26, 60, 22), 13, false, Qt::AlignLeft);
-    l.puntos = ArtePaneles::texto(QStringLiteral("puntos") + n, this, QRectF(176, y + 26, 100, 22), 14, true, Qt::AlignLeft);
-    l.difSaldo = ArtePaneles::texto(QStringLiteral("difSaldo") + n, this, QRectF(272, y + 12, 88, 28), 17, true,
-                                    Qt::AlignRight);
+    l.nombre = ArtePaneles::texto(QStringLiteral("nombre") + n, this, QRectF(120, y + 2, 168, 24), 16, true,
+                                  Qt::AlignLeft);
+    l.etiquetaPuntos = ArtePaneles::texto(QStringLiteral("etiquetaPuntos") + n, this,
+                                          QRectF(120, y + 26, 60, 22), 13, false, Qt::AlignLeft);
+    l.puntos = ArtePaneles::texto(QStringLiteral("puntos") + n, this, QRectF(176, y + 26, 100, 22), 14, true,
+                                  Qt::AlignLeft);
+    l.difSaldo = ArtePaneles::texto(QStringLiteral("difSaldo") + n, this, QRectF(272, y + 12, 88, 28), 17,
+                                    true, Qt::AlignRight);
     l.monedas = ArtePaneles::monedas(QStringLiteral("monedas") + n, this, QRectF(0, 0, 44, 30));
     l.monedas->setPos(366, y + 10);
     // Like the drawing: the first place's change in the winning colour, the last places' in the losing one.
@@ -173,7 +177,8 @@ void PanelGanadoresOrdenados::mostrar(const QStringList& campos, int demoraMs)
     setData(campos);
     alFrenteId_ = PiezasPaneles::alFrente(this);
     setVisible(false);
-    mostrarId_ = platform::Services::scheduler().callLater(demoraMs, [this] { setVisible(true); }, this);
+    mostrarId_ = platform::Services::scheduler().callLater(
+        demoraMs, [this] { setVisible(true); }, this);
 }
 
 void PanelGanadoresOrdenados::cancelarProgramados()
@@ -201,8 +206,8 @@ void PanelGanadoresOrdenados::paso()
         cuenta_.detener();
 }
 
-void PanelGanadoresOrdenados::setIRData(int resultado, const QList<Jugador*>& jugadores, const QStringList& puntos,
-                                        const QList<double>& cambios)
+void PanelGanadoresOrdenados::setIRData(int resultado, const QList<Jugador*>& jugadores,
+                                        const QStringList& puntos, const QList<double>& cambios)
 {
     ArtePaneles::aplicarColorMesa(fondo_, {etiquetaTiempo_});
     cuenta_.detener();
@@ -230,7 +235,9 @@ void PanelGanadoresOrdenados::setIRData(int resultado, const QList<Jugador*>& ju
         l.nombre->setText(j->nickname());
         l.puntos->setText(puntos.value(k - 1));
         const double cambio = cambios.value(k - 1, 0);
-        l.difSaldo->setTextColor(QColor::fromRgb(cambio == 0 ? COLOR_NEUTRO : cambio > 0 ? COLOR_GANA : COLOR_PIERDE));
+        l.difSaldo->setTextColor(QColor::fromRgb(cambio == 0  ? COLOR_NEUTRO
+                                                 : cambio > 0 ? COLOR_GANA
+                                                              : COLOR_PIERDE));
         l.difSaldo->setText(FormatoPaneles::corto(FormatoPaneles::saldo(cambio)));
     }
     for (const Lugar& l : lugares_)

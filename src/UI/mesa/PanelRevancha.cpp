@@ -39,7 +39,8 @@ void PanelRevancha::responder(bool si)
     enlace.responder(si);
 }
 
-PanelRevancha* PanelRevancha::poner(platform::View* marco, QPointer<PanelRevancha>& actual, EnlacePaneles enlace)
+PanelRevancha* PanelRevancha::poner(platform::View* marco, QPointer<PanelRevancha>& actual,
+                                    EnlacePaneles enlace)
 {
     quitar(actual);
     auto* p = new PanelRevancha();

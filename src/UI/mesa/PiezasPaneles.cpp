@@ -64,63 +64,76 @@ void iconoRanking(QPainter& p, const QRectF& r)
 }
 } // namespace
 
-void PiezasPaneles::filaCifras(View* padre, const QPointF& en, TextField** campoSaldo, IndicadorStat** indicadorSaldo,
-                               TextField** campoRanking, IndicadorStat** indicadorRanking)
+CifrasPanel CifrasPanel::construir(View* padre, const QPointF& en)
 {
+    CifrasPanel c;
     constexpr double ALTO_FILA = 44;
     const QRectF icono(0, 0, 28, 28);
     for (int fila = 0; fila < 2; ++fila) {
         const double y = en.y() + fila * ALTO_FILA;
         auto* i = new View(fila == 0 ? QStringLiteral("iconoSaldo") : QStringLiteral("iconoRanking"), padre);
-        ArteUI::pintar(i, icono, fila == 0 ? QStringLiteral("paneles/iconoSaldo") : QStringLiteral("paneles/iconoRanking"),
-                       [fila, icono](QPainter& p) { fila == 0 ? iconoSaldo(p, icono) : iconoRanking(p, icono); });
+        ArteUI::pintar(
+            i, icono,
+            fila == 0 ? QStringLiteral("paneles/iconoSaldo") : QStringLiteral("paneles/iconoRanking"),
+            [fila, icono](QPainter& p) { fila == 0 ? iconoSaldo(p, icono) : iconoRanking(p, icono); });
         i->setPos(en.x(), y);
-        TextField* campo = ArtePaneles::texto(fila == 0 ? QStringLiteral("campoSaldo") : QStringLiteral("campoRanking"),
-                                              padre, QRectF(en.x() + 36, y - 2, 130, 32), 22, true, Qt::AlignLeft);
-        auto* ind = new IndicadorStat(fila == 0 ? QStringLiteral("indicadorSaldo") : QStringLiteral("indicadorRanking"),
-                                      padre);
+        TextField* campo =
+            ArtePaneles::texto(fila == 0 ? QStringLiteral("campoSaldo") : QStringLiteral("campoRanking"),
+                               padre, QRectF(en.x() + 36, y - 2, 130, 32), 22, true, Qt::AlignLeft);
+        auto* ind = new IndicadorStat(
+            fila == 0 ? QStringLiteral("indicadorSaldo") : QStringLiteral("indicadorRanking"), padre);
         ind->setPos(en.x() + 178, y + 8);
-        *(fila == 0 ? campoSaldo : campoRanking) = campo;
-        *(fila == 0 ? indicadorSaldo : indicadorRanking) = ind;
+        (fila == 0 ? c.campoSaldo : c.campoRanking) = campo;
+        (fila == 0 ? c.indicadorSaldo : c.indicadorRanking) = ind;
     }
+    return c;
 }
 
-void PiezasPaneles::reloj(View* padre, const QRectF& caja, TextField** etiquetaTiempo, TextField** displayReloj)
+void PiezasPaneles::reloj(View* padre, const QRectF& caja, TextField** etiquetaTiempo,
+                          TextField** displayReloj)
 {
     const double lado = caja.height();
     const QRectF esfera(caja.center().x() + 40, caja.top(), lado, lado);
-    *etiquetaTiempo = ArtePaneles::texto(QStringLiteral("etiquetaTiempo"), padre,
-                                         QRectF(caja.left(), caja.top(), esfera.left() - caja.left() - 10, lado), 16,
-                                         true, Qt::AlignRight);
+    *etiquetaTiempo = ArtePaneles::texto(
+        QStringLiteral("etiquetaTiempo"), padre,
+        QRectF(caja.left(), caja.top(), esfera.left() - caja.left() - 10, lado), 16, true, Qt::AlignRight);
     ArtePaneles::esferaReloj(padre, esfera);
-    *displayReloj = ArtePaneles::texto(QStringLiteral("displayReloj"), padre, esfera.adjusted(-10, 0, 10, 0), 18, true);
+    *displayReloj =
+        ArtePaneles::texto(QStringLiteral("displayReloj"), padre, esfera.adjusted(-10, 0, 10, 0), 18, true);
     (*displayReloj)->setTextColor(PaletaUI::ambarClaro());
 }
 
 BotonSimple* PiezasPaneles::botonSalida(View* padre, const QPointF& en)
 {
     const QRectF caja(0, 0, 46, BotonComun::ALTO);
-    auto* b = new BotonSimple(QStringLiteral("botonAbandonar"), caja, QStringLiteral("paneles/botonSalida"),
-                              [](QPainter& p, const QRectF& r, VisualBoton visual) {
-                                  DibujoUI::cara(p, r, EstiloBoton::Alerta, visual);
-                                  const QRectF zona = r.adjusted(10, 6, -10, -9);
-                                  DibujoUI::icono(p, zona, Icono::FlechaIzquierda, PaletaUI::textoClaro());
-                              },
-                              padre);
+    auto* b = new BotonSimple(
+        QStringLiteral("botonAbandonar"), caja, QStringLiteral("paneles/botonSalida"),
+        [](QPainter& p, const QRectF& r, VisualBoton visual) {
+            DibujoUI::cara(p, r, EstiloBoton::Alerta, visual);
+            const QRectF zona = r.adjusted(10, 6, -10, -9);
+            DibujoUI::icono(p, zona, Icono::FlechaIzquierda, PaletaUI::textoClaro());
+        },
+        padre);
     b->setPos(en);
     return b;
 }
 
-void PiezasPaneles::escribirSaldo(IndicadorStat* indicador, TextField* campo, double cambio, double saldo)
+void CifrasPanel::diferenciaSaldo(double cambio, double saldo) const
 {
-    indicador->asignarValor(FormatoPaneles::saldo(cambio));
-    campo->setText(FormatoPaneles::corto(FormatoPaneles::saldo(saldo)));
+    indicadorSaldo->asignarValor(FormatoPaneles::saldo(cambio));
+    campoSaldo->setText(FormatoPaneles::corto(FormatoPaneles::saldo(saldo)));
 }
 
-void PiezasPaneles::escribirRanking(IndicadorStat* indicador, TextField* campo, double cambio, double ranking)
+void CifrasPanel::diferenciaRanking(double cambio, double ranking) const
 {
-    indicador->asignarValor(FormatoPaneles::ranking(cambio));
-    campo->setText(FormatoPaneles::corto(FormatoPaneles::ranking(ranking)));
+    indicadorRanking->asignarValor(FormatoPaneles::ranking(cambio));
+    campoRanking->setText(FormatoPaneles::corto(FormatoPaneles::ranking(ranking)));
+}
+
+void CifrasPanel::escribirUsuario() const
+{
+    diferenciaSaldo(Usuario::difSaldo(), Usuario::saldo());
+    diferenciaRanking(Usuario::difElo(), Usuario::elo());
 }
 
 void PiezasPaneles::publicarResultado(const EnlacePaneles& enlace, bool gano)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Scheduler.h"
+
 #include <QPointF>
 #include <QRectF>
-
-#include "platform/Scheduler.h"
 
 class BotonSimple;
 class Jugador;
@@ -14,13 +14,25 @@ class TextField;
 class View;
 } // namespace platform
 
+// The balance and rating rows of the winners and abandonment panels: an icon, the figure and
+// its change indicator each.
+struct CifrasPanel {
+    platform::TextField* campoSaldo = nullptr;
+    IndicadorStat* indicadorSaldo = nullptr;
+    platform::TextField* campoRanking = nullptr;
+    IndicadorStat* indicadorRanking = nullptr;
+
+    static CifrasPanel construir(platform::View* padre, const QPointF& en);
+    // A balance to the hundredth, a rating held in thousandths to the tenth, with their changes.
+    void diferenciaSaldo(double cambio, double saldo) const;
+    void diferenciaRanking(double cambio, double ranking) const;
+    // Both from the user's figures at this table.
+    void escribirUsuario() const;
+};
+
 // Groups of parts that the winners and abandonment panels build alike.
 class PiezasPaneles {
 public:
-    // The balance and rating rows: an icon, the figure and its change indicator.
-    static void filaCifras(platform::View* padre, const QPointF& en, platform::TextField** campoSaldo,
-                           IndicadorStat** indicadorSaldo, platform::TextField** campoRanking,
-                           IndicadorStat** indicadorRanking);
     // The countdown row: the caption right-aligned before a round clock with the number.
     static void reloj(platform::View* padre, const QRectF& caja, platform::TextField** etiquetaTiempo,
                       platform::TextField** displayReloj);
@@ -34,6 +46,8 @@ public:
     static bool esUsuario(const Jugador* jugador);
     // Publishes the match's result through the scene, with the winner's or the loser's caption.
     static void publicarResultado(const EnlacePaneles& enlace, bool gano);
-    static void escribirSaldo(IndicadorStat* indicador, platform::TextField* campo, double cambio, double saldo);
-    static void escribirRanking(IndicadorStat* indicador, platform::TextField* campo, double cambio, double ranking);
+    static void escribirSaldo(IndicadorStat* indicador, platform::TextField* campo, double cambio,
+                              double saldo);
+    static void escribirRanking(IndicadorStat* indicador, platform::TextField* campo, double cambio,
+                                double ranking);
 };

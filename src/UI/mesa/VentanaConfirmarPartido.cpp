@@ -22,11 +22,12 @@ VentanaConfirmarPartido::VentanaConfirmarPartido(platform::View* parent)
 {
     const QRectF p = panel();
     fondo_ = ArtePaneles::fondo(this, p, QStringLiteral("confirmar"));
-    mensaje_ = ArtePaneles::texto(QStringLiteral("mensaje"), this, QRectF(24, 26, p.width() - 48, 28), 18, true);
-    descripcion_ = ArtePaneles::texto(QStringLiteral("descripcion"), this, QRectF(30, 62, p.width() - 60, 44), 15,
-                                      false, Qt::AlignHCenter, true);
-    etiquetaTiempo_ =
-        ArtePaneles::texto(QStringLiteral("etiquetaTiempo"), this, QRectF(24, 112, p.width() - 48, 26), 17, true);
+    mensaje_ =
+        ArtePaneles::texto(QStringLiteral("mensaje"), this, QRectF(24, 26, p.width() - 48, 28), 18, true);
+    descripcion_ = ArtePaneles::texto(QStringLiteral("descripcion"), this, QRectF(30, 62, p.width() - 60, 44),
+                                      15, false, Qt::AlignHCenter, true);
+    etiquetaTiempo_ = ArtePaneles::texto(QStringLiteral("etiquetaTiempo"), this,
+                                         QRectF(24, 112, p.width() - 48, 26), 17, true);
     etiquetaTiempo_->setTextColor(PaletaUI::ambarClaro());
     const double y = p.bottom() - 24 - BotonComun::ALTO;
     botonAceptar_ = new BotonComun(QStringLiteral("botonAceptar"), {BotonComun::ANCHO, BotonComun::ALTO},
@@ -39,7 +40,8 @@ VentanaConfirmarPartido::VentanaConfirmarPartido(platform::View* parent)
                                         Icono::Cerrar, FormaBoton::Circulo, this);
     // The close mark is part of the drawing but never offered: the window must be answered.
     botonSalir_->setVisible(false);
-    addOnceListener(E::ADDED_TO_STAGE, this, [this](const platform::Event&) { botonSalir_->setVisible(false); });
+    addOnceListener(E::ADDED_TO_STAGE, this,
+                    [this](const platform::Event&) { botonSalir_->setVisible(false); });
     ArtePaneles::aplicarColorMesa(fondo_, {mensaje_, descripcion_});
     setVisible(false);
     Idioma::registrar(this, &VentanaConfirmarPartido::etiquetar);
@@ -74,7 +76,8 @@ void VentanaConfirmarPartido::iniciarCountdown(int ms)
         etiquetaTiempo_->setVisible(true);
         descripcion_->setText({});
         botonCancelar_->etiquetar(Idioma::getEtiqueta("cancelar"));
-        for (platform::View* b : {static_cast<platform::View*>(botonCancelar_), static_cast<platform::View*>(botonSalir_)})
+        for (platform::View* b :
+             {static_cast<platform::View*>(botonCancelar_), static_cast<platform::View*>(botonSalir_)})
             b->addEventListener(E::CLICK, this, [this](const platform::Event&) { rehusar(); });
         if (Configuracion::SONIDO_ON())
             platform::Services::sound().play(QString::fromLatin1(SONIDO_CAMPANA));
@@ -85,7 +88,8 @@ void VentanaConfirmarPartido::iniciarCountdown(int ms)
             descripcion_->setText(Idioma::getEtiqueta("deseaComenzarConJugadoresActuales"));
             botonCancelar_->etiquetar(Idioma::getEtiqueta("esperar"));
         }
-        for (platform::View* b : {static_cast<platform::View*>(botonCancelar_), static_cast<platform::View*>(botonSalir_)})
+        for (platform::View* b :
+             {static_cast<platform::View*>(botonCancelar_), static_cast<platform::View*>(botonSalir_)})
             b->addEventListener(E::CLICK, this, [this](const platform::Event&) { cerrar(); });
     }
     ArtePaneles::aplicarColorMesa(fondo_, {mensaje_, descripcion_});
