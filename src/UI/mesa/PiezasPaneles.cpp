@@ -67,7 +67,7 @@ void iconoRanking(QPainter& p, const QRectF& r)
 CifrasPanel CifrasPanel::construir(View* padre, const QPointF& en)
 {
     CifrasPanel c;
-    constexpr double ALTO_FILA = 44;
+    constexpr double ALTO_FILA = 48;
     const QRectF icono(0, 0, 28, 28);
     for (int fila = 0; fila < 2; ++fila) {
         const double y = en.y() + fila * ALTO_FILA;
@@ -82,7 +82,7 @@ CifrasPanel CifrasPanel::construir(View* padre, const QPointF& en)
                                padre, QRectF(en.x() + 36, y - 2, 130, 32), 22, true, Qt::AlignLeft);
         auto* ind = new IndicadorStat(
             fila == 0 ? QStringLiteral("indicadorSaldo") : QStringLiteral("indicadorRanking"), padre);
-        ind->setPos(en.x() + 178, y + 8);
+        ind->setPos(en.x() + 178, y + 2);
         (fila == 0 ? c.campoSaldo : c.campoRanking) = campo;
         (fila == 0 ? c.indicadorSaldo : c.indicadorRanking) = ind;
     }
