@@ -1,5 +1,7 @@
 #include "PanelesFixture.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/mesa/Animaciones.h"
+#include "UI/mesa/ModuloAnimaciones.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
@@ -103,4 +105,26 @@ TEST_F(Pixeles, theConfirmationWindowShowsItsQuestionTimeAndButtonsOnTop)
     EXPECT_GT(testkit::fractionOf(im, ambar, zona(v, v->etiquetaTiempo(), 2)), 0.04);
     EXPECT_GT(testkit::fractionOf(im, ambar, zona(v, v->botonAceptar(), 2)), 0.4);
     EXPECT_LT(testkit::fractionOf(im, ambar, zona(v, v->botonCancelar(), 2)), 0.1);
+}
+
+TEST_F(Pixeles, aGiftInFlightIsDrawnNearItsSeat)
+{
+    auto* modulo = enPantalla(new ModuloAnimaciones());
+    auto* fondo = new platform::View(QStringLiteral("mesa"), modulo);
+    fondo->setPainter(QRectF(0, 0, 750, 610),
+                      [](QPainter& p) { p.fillRect(QRectF(0, 0, 750, 610), QColor(0x14, 0x5A, 0x36)); });
+    modulo->setChildIndex(fondo, 0);
+    Animaciones anim;
+    anim.setClipAnimaciones(modulo);
+    anim.reproducirAnimacion("pato", 0, Animaciones::SIN_SLOT);
+    anim.reproducirAnimacion("regalarFlor", 1, 4);
+    anim.reproducirAnimacion("perro", 0, 5);
+    advance(500);
+    const QImage im = testkit::render(modulo);
+    if (qEnvironmentVariableIsSet("MESA_PNG"))
+        im.save("/tmp/regalos.png");
+    const QPointF pato = modulo->child("pato0")->child("figura")->pos();
+    const QRect cerca(pato.toPoint() - QPoint(25, 25), QSize(50, 50));
+    EXPECT_GT(testkit::fractionOf(im, ambar, cerca), 0.2);    // the yellow duck
+    EXPECT_LT(pato.y(), ModuloAnimaciones::lugarSlot(0).y()); // rising from the seat
 }

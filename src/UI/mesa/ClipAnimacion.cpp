@@ -77,7 +77,9 @@ void ClipAnimacion::avanzar(double t)
         // Runs in from the side of the table and hops at the seat.
         const double llegada = std::min(1.0, t / 0.5);
         const double salto = t > 0.5 ? std::abs(std::sin((t - 0.5) * 4 * M_PI)) * 14 : 0;
-        figura_->setScaleXY(1.1);
+        // Drawn facing right: mirrored when it runs leftward.
+        figura_->setScaleX(hasta_.x() < desde_.x() ? -1.1 : 1.1);
+        figura_->setScaleY(1.1);
         figura_->setPos(desde_ + (hasta_ - desde_) * suave(llegada) - QPointF(0, salto));
         figura_->setRotationDeg(0);
         break;
