@@ -49,6 +49,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
+    MuestrasGaleria::panelesMesa(*this);
     cerrarFila();
     ajustarHoja();
 }

@@ -25,12 +25,20 @@
 #include "UI/mesa/TimerTurno.h"
 #include "UI/mesa/TimerTurnoPropio.h"
 #include "UI/mesa/TurnoJugador.h"
+#include "UI/mesa/CountdownSiguienteMano.h"
+#include "UI/mesa/PanelAnimaciones.h"
+#include "UI/mesa/PanelGanadorAbandono.h"
+#include "UI/mesa/PanelGanadores.h"
+#include "UI/mesa/PanelGanadoresOrdenados.h"
+#include "UI/mesa/PanelRevancha.h"
+#include "UI/mesa/VentanaConfirmarPartido.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "UI/scroll/OurScrollBar.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "model/Jugador.h"
 #include "platform/CardArt.h"
+#include "model/registry/JugadoresOnline.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
@@ -396,6 +404,124 @@ void MuestrasGaleria::avisos(Galeria& g)
     chat->setearTipoVentana(VentanaGrande::AVISO_CHAT_SUSPENDIDO, {}, 3);
     chat->setScaleXY(ESCALA);
     g.celda("VentanaGrande/1", "1 · AVISO_CHAT_SUSPENDIDO", chat, area, false);
+}
+
+// --- Table frame panels ---
+
+namespace {
+Jugador* jugadorDeMuestra(const QString& id, const QString& nick, const QColor& fondo, const QColor& piel,
+                          double cambio = 0)
+{
+    Jugador* j = JugadoresOnline::getById(id);
+    j->setNickname(nick);
+    j->cachedImage = retrato(fondo, piel);
+    if (cambio != 0) {
+        // Two records make a known change.
+        JugadorData d = j->data();
+        d.saldo = 1000;
+        j->setData(d);
+        d.saldo = 1000 + cambio;
+        j->setData(d);
+    }
+    return j;
+}
+} // namespace
+
+void MuestrasGaleria::panelesMesa(Galeria& g)
+{
+    g.seccion(QStringLiteral("Fin de partido"));
+    constexpr double ESCALA = 0.62;
+    const QSizeF areaPanel(PanelGanadores::panel().width() * ESCALA + 20,
+                           PanelGanadores::panel().height() * ESCALA + 20);
+    Jugador* martina =
+        jugadorDeMuestra("galeria-m", "Martina", QColor(0x7A, 0x4C, 0xB0), QColor(0xF1, 0xC2, 0x9A), 42.5);
+    Jugador* joaquin =
+        jugadorDeMuestra("galeria-j", "Joaquín <b>", QColor(0x2F, 0x7F, 0xD1), QColor(0xD9, 0xA0, 0x72));
+    Jugador* lucia =
+        jugadorDeMuestra("galeria-l", "Lucía", QColor(0xC4, 0x48, 0x42), QColor(0xF6, 0xD2, 0xB0), -18);
+    Jugador* tomas =
+        jugadorDeMuestra("galeria-t", "Tomás", QColor(0x31, 0x9E, 0x62), QColor(0xE0, 0xB0, 0x86));
+
+    auto* gano = new PanelGanadores();
+    gano->diferenciaSaldo(12.345, 1523.45);
+    gano->diferenciaRanking(1234, 1523456);
+    // The user's own entry is not a registry player on the sheet: the sentence says "Tú".
+    gano->etiquetar({nullptr, martina}, true);
+    gano->banderaNivel()->gotoState(QStringLiteral("B"));
+    gano->iniciarCountdown(12500);
+    gano->setVisible(true);
+    gano->setScaleXY(ESCALA);
+    g.celda("Paneles/ganadores-gano", "PanelGanadores · ganaste, dos ganadores", gano, areaPanel, false);
+
+    auto* perdio = new PanelGanadores();
+    perdio->diferenciaSaldo(-1.234, 980);
+    perdio->diferenciaRanking(-1234, 1498000);
+    perdio->etiquetar({joaquin}, false);
+    perdio->iniciarCountdown(15000);
+    perdio->setVisible(true);
+    perdio->setScaleXY(ESCALA);
+    g.celda("Paneles/ganadores-perdio", "PanelGanadores · perdiste", perdio, areaPanel, false);
+
+    const QSizeF areaOrdenados(PanelGanadoresOrdenados::panel().width() * ESCALA + 20,
+                               PanelGanadoresOrdenados::panel().height() * ESCALA + 20);
+    auto* ordenados = new PanelGanadoresOrdenados();
+    ordenados->setApuesta(500);
+    ordenados->setData(
+        {"30000", "2", "galeria-m", "120", "galeria-l", "95", "galeria-j", "40", "galeria-t", "x"});
+    ordenados->setScaleXY(ESCALA);
+    g.celda("Paneles/ordenados", "PanelGanadoresOrdenados · 1039", ordenados, areaOrdenados, false);
+
+    auto* mano = new PanelGanadoresOrdenados();
+    mano->setIRData(0, {martina, tomas, lucia}, {"52", "52", "31"}, {0, 0, -18});
+    mano->setScaleXY(ESCALA);
+    g.celda("Paneles/ordenados-mano", "PanelGanadoresOrdenados · mano empatada", mano, areaOrdenados, false);
+
+    auto* abandonoGano = new PanelGanadorAbandono();
+    abandonoGano->gotoState(QString::fromLatin1(PanelGanadorAbandono::REVANCHA));
+    abandonoGano->mostrar(true);
+    abandonoGano->diferenciaSaldo(250, 4250.5);
+    abandonoGano->diferenciaRanking(3000, 1612000);
+    abandonoGano->botonRevancha()->etiquetar(Idioma::getEtiqueta("aceptarRevancha"));
+    abandonoGano->setTimer(8);
+    abandonoGano->setVisible(true);
+    abandonoGano->setScaleXY(ESCALA);
+    g.celda("Paneles/abandono-gano", "PanelGanadorAbandono · revancha, ganaste", abandonoGano, areaPanel,
+            false);
+
+    auto* abandonoPerdio = new PanelGanadorAbandono();
+    abandonoPerdio->mostrar(false);
+    abandonoPerdio->diferenciaSaldo(-500, 3750);
+    abandonoPerdio->diferenciaRanking(-2500, 1587000);
+    abandonoPerdio->setVisible(true);
+    abandonoPerdio->setScaleXY(ESCALA);
+    g.celda("Paneles/abandono-perdio", "PanelGanadorAbandono · comun, perdiste", abandonoPerdio, areaPanel,
+            false);
+
+    g.seccion(QStringLiteral("Confirmación, revancha y regalos"));
+    const QSizeF areaVentana(VentanaConfirmarPartido::panel().width() * 0.8 + 20,
+                             VentanaConfirmarPartido::panel().height() * 0.8 + 20);
+    for (int ms : {15000, 0}) {
+        auto* v = new VentanaConfirmarPartido();
+        v->iniciar(ms);
+        // Grown to its place before the sheet measures it.
+        platform::Tween::killTweensOf(v, true);
+        v->setScaleXY(0.8);
+        g.celda(ms ? "Paneles/confirmar" : "Paneles/confirmar-sin-tiempo",
+                ms ? "VentanaConfirmarPartido · 15 s" : "VentanaConfirmarPartido · sin tiempo", v,
+                areaVentana, false);
+    }
+
+    g.celda("Paneles/revancha", "PanelRevancha", new PanelRevancha(), {300, 90});
+
+    auto* regalos = new PanelAnimaciones();
+    regalos->precio()->setText(Idioma::reemplazar(Idioma::getEtiqueta("precioAnimaciones"),
+                                                  QStringLiteral("#"), QStringLiteral("10")));
+    g.celda("Paneles/animaciones", "PanelAnimaciones", regalos,
+            {PanelAnimaciones::panel().width() + 20, PanelAnimaciones::panel().height() + 20});
+
+    auto* siguiente = new CountdownSiguienteMano();
+    siguiente->setTimer(5);
+    g.celda("Paneles/siguiente-mano", "CountdownSiguienteMano · 5", siguiente, {280, 90});
 }
 
 void MuestrasGaleria::asentar(Galeria& g)

@@ -17,6 +17,8 @@ public:
     static void cartas(Galeria& g);
     // Turn clocks, balloons, seat marks, big cards and the table chat.
     static void mesaVistas(Galeria& g);
+    // The table frame's end panels, confirmation window, rematch panel and gift panel, filled.
+    static void panelesMesa(Galeria& g);
     // Brings every sample to the look of its state (slides and fades at their end).
     static void asentar(Galeria& g);
 };

@@ -116,6 +116,64 @@ Samples slidingDoor()
     mixInto(s, tone(120, 120, 40, 0.6), 480, 0.7);
     return s;
 }
+
+// --- The gift animations' sounds, one per gift id ---
+
+Samples quack()
+{
+    Samples s;
+    for (int i = 0; i < 2; ++i) {
+        Samples q = glide(820, 470, 150, 90);
+        mixInto(q, noise(150, 60, 0.35, 500u + unsigned(i)), 0, 0.45);
+        mixInto(s, q, i * 210);
+    }
+    return s;
+}
+
+Samples cupClink()
+{
+    Samples s = tone(2650, 420, 120, 0.5);
+    mixInto(s, tone(3480, 300, 80), 0, 0.5);
+    mixInto(s, tone(2650, 300, 90, 0.5), 170, 0.45);
+    mixInto(s, stroke(260, 0.5, 13), 520, 0.35); // a sip
+    return s;
+}
+
+Samples pizzaBite()
+{
+    Samples s;
+    for (int i = 0; i < 4; ++i)
+        mixInto(s, noise(45, 14, 0.25, 600u + unsigned(i)), i * 55, 0.7);
+    mixInto(s, chord({523.25, 659.25, 783.99}, 70, 260, 120), 300, 0.6);
+    return s;
+}
+
+Samples slap()
+{
+    Samples s = noise(90, 14, 0.05, 17);
+    mixInto(s, tone(150, 140, 45, 0.4), 0, 0.8);
+    mixInto(s, noise(60, 25, 0.6, 19), 10, 0.4);
+    return s;
+}
+
+Samples bark()
+{
+    Samples s;
+    for (int i = 0; i < 2; ++i) {
+        Samples b = glide(560, 300, 130, 60);
+        mixInto(b, noise(120, 45, 0.2, 700u + unsigned(i)), 0, 0.6);
+        mixInto(s, b, i * 260);
+    }
+    return s;
+}
+void addGiftSounds(SoundLibrary& library)
+{
+    library.add(QStringLiteral("pato"), made(quack));
+    library.add(QStringLiteral("tazaCafe"), made(cupClink));
+    library.add(QStringLiteral("pizza"), made(pizzaBite));
+    library.add(QStringLiteral("golpearMano"), made(slap));
+    library.add(QStringLiteral("perro"), made(bark));
+}
 } // namespace
 
 void addDefaultSounds(SoundLibrary& library)
@@ -137,6 +195,7 @@ void addDefaultSounds(SoundLibrary& library)
     library.add(QStringLiteral("campanaConfirmacion"), made(bell));
     library.add(QStringLiteral("cobro"), made(coins));
     library.add(QStringLiteral("puertaCorredizaAlt"), made(slidingDoor));
+    addGiftSounds(library);
 }
 
 } // namespace platform
