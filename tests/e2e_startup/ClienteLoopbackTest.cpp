@@ -1,9 +1,10 @@
 // The whole client against the scripted server over loopback: the main view started from the
 // page's parameters, the real socket transport, dealer, scenes, login view and lobby shell.
-#include "ReinicioCliente.h"
 #include "DebugCapture.h"
 #include "FakeServices.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "QtPrinters.h"
+#include "ReinicioCliente.h"
 #include "ScriptedPeer.h"
 #include "SpinUntil.h"
 #include "UI/Idioma.h"
@@ -12,6 +13,8 @@
 #include "UI/Main.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/lobby/FondoFijo.h"
+#include "UI/lobby/Lobby.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
 #include "ViewHelpers.h"
 #include "config/DatosInicio.h"
@@ -26,6 +29,7 @@
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
 #include "model/Jugador.h"
+#include "model/Mesa.h"
 #include "model/Ranking.h"
 #include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
@@ -75,10 +79,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void reiniciarTodo()
-    {
-        testkit::reiniciarCliente();
-    }
+    static void reiniciarTodo() { testkit::reiniciarCliente(); }
 
     QVariantMap parametros() const
     {
@@ -168,10 +169,13 @@ TEST_F(Cliente, startsFromTheParametersLogsInAndShowsTheLobbyWithTheUsersData)
     entrar(*peer, "OK");
     EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene"}));
     EXPECT_FALSE(main->login()->isVisible());
-    ASSERT_TRUE(llegaron(*peer, 9));
-    EXPECT_EQ(textos(*peer, 6), QStringList({"4|", "9|", "12|"}));
-    EXPECT_EQ(testkit::textOf(main->lobby(), "saludo"), "¡Hola, Ana Maria!");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "datos"), "Saldo: 1.25M\nSala: Sala Norte");
+    ASSERT_TRUE(llegaron(*peer, 17));
+    EXPECT_EQ(textos(*peer, 6), QStringList({"4|", "9|", "12|", "301|mesa", "301|optAudio", "301|optIdioma",
+                                             "301|rewardStatus", "301|rewardAmount", "301|rewardMessage",
+                                             "301|dobleClick", "301|parametrosCrearMesa"}));
+    EXPECT_EQ(testkit::textOf(main->lobby(), "saldo.textoSaldo"), "1.25M");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.panelJugarAhora.nick"), "Ana");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.sala"), "Sala: Sala Norte");
 
     // The page's module finishing to load again changes nothing.
     main->startGame(parametros());
@@ -186,7 +190,8 @@ TEST_F(Cliente, aReconnectionLoginLandsAtTheTable)
     EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
     EXPECT_EQ(textos(*peer, 6).first(), "47|");
     EXPECT_EQ(main->lobby()->frame(), 10);
-    EXPECT_TRUE(testkit::textOf(main->lobby(), "datos").endsWith("En la mesa: m7"));
+    EXPECT_FALSE(main->lobby()->lobby()->isVisible());
+    EXPECT_EQ(main->lobby()->mesaLayout()->mesa()->nombre(), "m7");
 }
 
 TEST_F(Cliente, aRestartInPlaceClearsTheRegistriesClosesTearsDownTopFirstAndConnectsAgain)
@@ -238,7 +243,7 @@ TEST_F(Cliente, aRoomChangeRestartsOnTheSecondRoomsPort)
     EXPECT_EQ(Servidor::puerto(), peer2->port());
     ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
     entrar(*peer2, "OK");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "datos"), "Saldo: 1.25M\nSala: Sur");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.sala"), "Sala: Sur");
     EXPECT_EQ(peer->connections(), 1);
 }
 

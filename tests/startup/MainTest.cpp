@@ -1,10 +1,10 @@
 // The main view's start-up paths without a server: the web start's settings, the installed app's
 // handler seam, the room checks and the page's room change.
-#include "ReinicioCliente.h"
 #include "UI/Main.h"
 
 #include "FakeServices.h"
 #include "QtPrinters.h"
+#include "ReinicioCliente.h"
 #include "UI/Idioma.h"
 #include "UI/Login.h"
 #include "config/DatosInicio.h"
@@ -44,10 +44,7 @@ protected:
         reiniciarTodo();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void reiniciarTodo()
-    {
-        testkit::reiniciarCliente();
-    }
+    static void reiniciarTodo() { testkit::reiniciarCliente(); }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
     platform::Stage stage;
@@ -109,6 +106,7 @@ TEST_F(MainTest, roomsAreCheckedAgainstTheRoomListAndThePageIsCalledWithTheIdAlo
     Despliegue::aplicar(QVariantMap{{"funcionCambioSala", "cambiarSala"}});
     EXPECT_FALSE(main->pedirCambioSalaAPagina("3"));
     EXPECT_FALSE(main->pedirCambioSalaAPagina("2');x('"));
+    fx.hostPage.clearCalls(); // the lobby shell's ranking query
     EXPECT_TRUE(main->pedirCambioSalaAPagina("2"));
     ASSERT_EQ(fx.hostPage.calls().size(), 1);
     EXPECT_EQ(fx.hostPage.calls().first().function, "cambiarSala");
