@@ -124,13 +124,13 @@ void FondoFijo::construir()
     pintarBarra(barra);
     saldo_ = new View(QStringLiteral("saldo"), this);
     saldo_->setPos(8, 7);
-    ArteUI::pintar(saldo_, QRectF(0, 0, 150, 30), QStringLiteral("FondoFijo.saldo"),
-                   [](QPainter& p) { DibujoUI::campo(p, QRectF(0, 0, 150, 30), 8); });
+    ArteUI::pintar(saldo_, QRectF(0, 0, 120, 30), QStringLiteral("FondoFijo.saldo"),
+                   [](QPainter& p) { DibujoUI::campo(p, QRectF(0, 0, 120, 30), 8); });
     TextoUI::Formato f;
     f.negrita = true;
     f.color = PaletaUI::ambarClaro();
     f.alineacion = Qt::AlignHCenter;
-    textoSaldo_ = TextoUI::crear(QStringLiteral("textoSaldo"), saldo_, QRectF(6, 0, 138, 30), f);
+    textoSaldo_ = TextoUI::crear(QStringLiteral("textoSaldo"), saldo_, QRectF(6, 0, 108, 30), f);
     // The create-table panel's place, hidden until the table list asks for it.
     panelCrearMesa_ = new View(QStringLiteral("panelCrearMesa"), this);
     panelCrearMesa_->setVisible(false);
@@ -167,14 +167,14 @@ void FondoFijo::construir()
 void FondoFijo::construirBarra()
 {
     botonMostrarMesa_ =
-        add(new BotonComun(QStringLiteral("botonMostrarMesa"), {100, 30}, EstiloBoton::Secundario));
-    botonMostrarMesa_->setPos(166, 7);
+        add(new BotonComun(QStringLiteral("botonMostrarMesa"), {110, 30}, EstiloBoton::Secundario));
+    botonMostrarMesa_->setPos(134, 7);
     botonMostrarLobby_ =
-        add(new BotonComun(QStringLiteral("botonMostrarLobby"), {100, 30}, EstiloBoton::Secundario));
-    botonMostrarLobby_->setPos(166, 7);
+        add(new BotonComun(QStringLiteral("botonMostrarLobby"), {110, 30}, EstiloBoton::Secundario));
+    botonMostrarLobby_->setPos(134, 7);
     botonAbandonarMesa_ =
         add(new BotonComun(QStringLiteral("botonAbandonarMesa"), {110, 30}, EstiloBoton::Alerta));
-    botonAbandonarMesa_->setPos(272, 7);
+    botonAbandonarMesa_->setPos(250, 7);
     atenuar(botonAbandonarMesa_, true);
     atenuar(botonMostrarMesa_, true);
     botonMostrarLobby_->setVisible(false);
@@ -183,9 +183,9 @@ void FondoFijo::construirBarra()
     f.tamanio = 11;
     f.color = PaletaUI::textoTenue();
     f.alineacion = Qt::AlignRight;
-    txtClickHere_ = TextoUI::crear(QStringLiteral("txtClickHere"), this, QRectF(386, 7, 64, 30), f);
+    txtClickHere_ = TextoUI::crear(QStringLiteral("txtClickHere"), this, QRectF(364, 7, 56, 30), f);
     botonIdioma_ = new View(QStringLiteral("botonIdioma"), this);
-    botonIdioma_->setPos(456, 7);
+    botonIdioma_->setPos(424, 7);
     ArteUI::pintar(
         botonIdioma_, QRectF(0, 0, 30, 30), QStringLiteral("FondoFijo.botonIdioma"),
         [](QPainter& p) { DibujoUI::caraConmutable(p, QRectF(0, 0, 30, 30), VisualBoton::Normal, false); });
@@ -197,10 +197,10 @@ void FondoFijo::construirBarra()
     capaIdioma_ = new View(QStringLiteral("capa0"), botonIdioma_);
     botonIdioma_->setMouseChildren(false);
 
-    botonMaximizar_ = botonBarra(this, QStringLiteral("botonMaximizar"), 492, 100);
-    botonEnviar_ = botonBarra(this, QStringLiteral("botonEnviar"), 492, 100);
+    botonMaximizar_ = botonBarra(this, QStringLiteral("botonMaximizar"), 460, 130);
+    botonEnviar_ = botonBarra(this, QStringLiteral("botonEnviar"), 460, 130);
     botonOpciones_ = botonBarra(this, QStringLiteral("botonOpciones"), 596, 80);
-    botonSalir_ = botonBarra(this, QStringLiteral("botonSalir"), 680, 62);
+    botonSalir_ = botonBarra(this, QStringLiteral("botonSalir"), 682, 60);
     botonMaximizar_->setVisible(!Opciones::isApp());
     botonEnviar_->setVisible(Opciones::isApp());
     botonMaximizar_->addEventListener(E::MOUSE_DOWN, this,

@@ -11,7 +11,7 @@
 JugarAhoraLobby::JugarAhoraLobby(platform::View* parent)
     : platform::View(QStringLiteral("panelJugarAhora"), parent)
 {
-    ArteLobby::panel(this, {ANCHO, ALTO});
+    titulo_ = ArteLobby::panel(this, {ANCHO, ALTO});
     TextoUI::Formato f;
     f.tamanio = 18;
     f.negrita = true;
@@ -32,6 +32,7 @@ JugarAhoraLobby::JugarAhoraLobby(platform::View* parent)
 
 void JugarAhoraLobby::etiquetar()
 {
+    titulo_->setText(Idioma::getEtiqueta("tuPerfil"));
     botonJugarAhora_->etiquetar(Idioma::getEtiqueta("jugarAhora"));
     botonCambiarNick_->etiquetar(Idioma::getEtiqueta("cambiarNick"));
     refrescar();

@@ -48,6 +48,7 @@ private:
 
     QPointer<Jugador> usuario_;
     QPointer<platform::View> ventanaCambioNick_;
+    platform::TextField* titulo_ = nullptr;
     platform::TextField* nick_ = nullptr;
     platform::TextField* nivel_ = nullptr;
     BotonComun* botonJugarAhora_ = nullptr;
