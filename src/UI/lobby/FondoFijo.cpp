@@ -557,9 +557,13 @@ void FondoFijo::tickReconexion()
         return;
     cartel_->cerrarVentana();
     cartel_ = nullptr;
-    alReconectar_ = {};
+    // The restart into login without a new social login; a shell outside the main view hands it
+    // to the function its caller gave.
+    auto fn = std::exchange(alReconectar_, {});
     if (Main* main = Main::getInstance())
         main->reloadImpl(false);
+    else if (fn)
+        fn();
 }
 
 void FondoFijo::avisoChatSuspendido(int dias)
