@@ -20,6 +20,7 @@ public:
     void addListeners();
     void removeListeners();
     bool escuchando() const { return escuchando_; }
+    platform::TextField* titulo() const { return titulo_; }
     platform::TextField* filas() const { return filas_; }
     void etiquetar();
 
