@@ -4,6 +4,7 @@
 #include "UI/MuestrasGaleria.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/lobby/MuestrasLobby.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "platform/Services.h"
@@ -40,6 +41,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::fotos(*this);
     MuestrasGaleria::ventanas(*this);
     MuestrasGaleria::avisos(*this);
+    MuestrasLobby::lobby(*this);
     cerrarFila();
     ajustarHoja();
 }

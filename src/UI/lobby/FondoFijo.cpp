@@ -138,7 +138,7 @@ void FondoFijo::construir()
     TextoUI::Formato fa;
     fa.multilinea = true;
     fa.alineacion = Qt::AlignHCenter;
-    aviso_ = TextoUI::crear(QStringLiteral("avisoProblemaConexion"), this, QRectF(486, 48, 256, 40), fa);
+    aviso_ = TextoUI::crear(QStringLiteral("avisoProblemaConexion"), this, QRectF(245, 52, 260, 36), fa);
     aviso_->setBackground(QColor(0x5A, 0x1E, 0x16, 230));
     aviso_->setVisible(false);
     mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
