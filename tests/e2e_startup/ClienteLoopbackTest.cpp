@@ -13,6 +13,7 @@
 #include "UI/Main.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/lobby/FondoFijo.h"
+#include "UI/lobby/ListaJugadoresConectados.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
@@ -323,4 +324,46 @@ TEST_F(Cliente, aStartWithoutPasswordOrWithTooFewPortsShowsWhyAndConnectsNowhere
     EXPECT_TRUE(main->login()->campoMensaje()->text().contains("La sala 3 no tiene puerto"));
     testkit::spinPending();
     EXPECT_EQ(peer->connections(), 0);
+}
+
+TEST_F(Cliente, theLobbyFillsItsListsGoesToTheTableAndBackAndShowsTheServersRefusals)
+{
+    iniciar(parametros());
+    entrar(*peer, "OK");
+    ASSERT_TRUE(llegaron(*peer, 17));
+    FondoFijo* shell = main->lobby();
+    peer->send("4", {"201", "Zoe", "0", "1", "202", "Beto", "0", "2"});
+    peer->send("12", {"m1", "1", "0", "-", "-", "200", "-", "4", "0", "con", "0", "0;1"});
+    ASSERT_TRUE(spin([&] {
+        fx.scheduler.advance(0);
+        return shell->lobby()->listaJugadores()->filasVisibles() == QStringList({"Ana Maria", "Beto", "Zoe"});
+    }));
+    ASSERT_TRUE(llegaron(*peer, 18));
+    EXPECT_EQ(peer->messages().at(17).text, "56|FAV");
+
+    // The user enters a table: the table view comes on the frame tick; leaving brings the lobby.
+    peer->send("23", {"m1", YO, "", "1", ""});
+    ASSERT_TRUE(spin([&] { return escenas().size() == 3; }));
+    fx.scheduler.frames(9);
+    EXPECT_EQ(shell->frame(), 10);
+    EXPECT_FALSE(shell->lobby()->isVisible());
+    EXPECT_EQ(shell->mesaLayout()->mesa()->nombre(), "m1");
+    peer->send("24", {"m1", YO});
+    ASSERT_TRUE(spin([&] { return escenas().size() == 2; }));
+    fx.scheduler.frames(10);
+    EXPECT_EQ(shell->frame(), 1);
+    EXPECT_TRUE(shell->lobby()->isVisible());
+
+    const std::pair<const char*, int> refusals[] = {{"17E102", Ventana::ERROR_PASSWORD_INVALIDO},
+                                                    {"17E101", Ventana::OBTENER_CREDITOS},
+                                                    {"10E100", Ventana::ERROR_NIVEL_INSUFICIENTE},
+                                                    {"10E105", Ventana::ERROR_NOMBRE_MESA_YA_EXISTE}};
+    for (const auto& [error, tipo] : refusals) {
+        peer->send("666", {error});
+        ASSERT_TRUE(spin([&] { return ventanaDelShell(tipo) != nullptr; })) << error;
+        EXPECT_EQ(shell->childAt(shell->numChildren() - 1), ventanaDelShell(tipo));
+    }
+    peer->send("666", {"1023E1000"});
+    ASSERT_TRUE(spin(
+        [&] { return shell->childAt(shell->numChildren() - 1)->name() == "ventanaVidasInsuficientes"; }));
 }
