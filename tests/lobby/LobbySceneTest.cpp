@@ -188,10 +188,16 @@ TEST_F(EscenaLobby, theAdvancedSearchResultDropsEmptyNicknamesAndIsSorted)
     EXPECT_TRUE(escena()->filtered());
 }
 
-TEST_F(EscenaLobby, aRoomChangeClosesTheLinkThenRestartsInThatRoom)
+TEST_F(EscenaLobby, aRoomChangeClosesTheLinkThenRestartsInThatRoomAndAnUnknownRoomClosesNothing)
 {
     conJugadores({});
+    for (const char* sala : {"3", "Sur", ""})
+        escena()->listaJugadores_cambiarSala(sala);
+    EXPECT_TRUE(raiz.salas.isEmpty());
+    EXPECT_EQ(link->roomChanges(), 0);
+    EXPECT_FALSE(link->closed());
     escena()->listaJugadores_cambiarSala("2");
+    EXPECT_EQ(link->roomChanges(), 1);
     EXPECT_EQ(raiz.salas, QStringList{"2"});
 }
 

@@ -247,8 +247,7 @@ void FondoFijo::toggleMaximizar()
 
 void FondoFijo::enviarComentario()
 {
-    // The support form's place: it opens here and attaches its own handlers.
-    botonEnviar_->seleccionar();
+    // The support form's place: it opens here, on top, and attaches its own handlers.
 }
 
 void FondoFijo::toggleOpciones()

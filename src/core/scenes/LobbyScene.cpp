@@ -3,6 +3,7 @@
 #include "ComunicacionLogicaServidor/ErrorCode.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "config/Opciones.h"
+#include "config/Servidor.h"
 #include "config/Usuario.h"
 #include "config/air/AdsManager.h"
 #include "config/air/Facebook.h"
@@ -297,8 +298,11 @@ void LobbyScene::net_BusquedaReady(const QList<Jugador*>& jugadores)
 void LobbyScene::listaJugadores_cambiarSala(const QString& sala)
 {
     Juego* juego = owner();
-    if (!juego)
+    // A room the room list does not hold keeps the connection: nothing is closed for it.
+    if (!juego || !Servidor::tieneSala(sala)) {
+        qCDebug(lcLobby) << "room change to a room not in the room list refused";
         return;
+    }
     NetDealer::instance().cambiarSala();
     // The restart tears this scene down: nothing of it is touched afterwards.
     juego->raiz().gotoSala(sala);
