@@ -1,13 +1,10 @@
 // The lobby scene's player list in a crowded room: readiness (every registry player added, then
 // one sort), a search with a pattern over the registry, and one player coming online into the
 // sorted list.
+#include "ClienteConfigurado.h"
+#include "FactoryEnlaceFalso.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
-#include "config/Despliegue.h"
-#include "config/Opciones.h"
-#include "config/ParametrosInicio.h"
-#include "config/Servidor.h"
-#include "config/Usuario.h"
 #include "core/Factory.h"
 #include "core/Juego.h"
 #include "core/RaizJuego.h"
@@ -35,19 +32,6 @@ public:
     platform::View root{QStringLiteral("main")};
 };
 
-class FactoryBanco : public Factory {
-public:
-    QPointer<testkit::FakeLink> link;
-
-protected:
-    std::unique_ptr<NetDealer> nuevoNetDealer() override
-    {
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        return std::make_unique<NetDealer>(std::move(l));
-    }
-};
-
 QString nickAzar(std::mt19937& azar)
 {
     static const char* const silabas[] = {"an", "ma", "ri", "to", "lu", "ca",
@@ -63,23 +47,18 @@ QString nickAzar(std::mt19937& azar)
 struct Sala {
     testkit::FakeServices fx;
     Raiz raiz;
-    FactoryBanco* factory = nullptr;
+    testkit::FactoryEnlaceFalso* factory = nullptr;
     std::unique_ptr<Juego> juego;
     std::mt19937 azar{7};
 
     explicit Sala(int n)
     {
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", "1"},
-                         {"nickWeb", "Ana"},
-                         {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"},
-                         {"puertos", "8185"}};
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        auto f = std::make_unique<FactoryBanco>();
+        testkit::configurarCliente({{"idJugadorWeb", "1"},
+                                    {"nickWeb", "Ana"},
+                                    {"passwordWeb", "pw"},
+                                    {"salas", "1|Norte"},
+                                    {"puertos", "8185"}});
+        auto f = std::make_unique<testkit::FactoryEnlaceFalso>();
         factory = f.get();
         Factory::registerFactory(std::move(f));
         juego = std::make_unique<Juego>(raiz);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClienteConfigurado.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
 #include "JuegoParticular/UI/Configuracion.h"
@@ -72,15 +73,11 @@ protected:
         shell.reset();
         testkit::reiniciarCliente();
         Opciones::setIsApp(app);
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
         QVariantMap vars{{"idJugadorWeb", "100"}, {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
                          {"salas", "1|Norte"},    {"puertos", "8185"},      {"idiomaWeb", "es"}};
         for (auto it = extra.cbegin(); it != extra.cend(); ++it)
             vars.insert(it.key(), it.value());
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
+        testkit::configurarCliente(vars);
         auto l = std::make_unique<testkit::FakeLink>();
         link = l.get();
         NetDealer::registerNetDealer(std::make_unique<NetDealer>(std::move(l)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComunicacionLogicaServidor/ComunicacionEvent.h"
+#include "FactoryEnlaceFalso.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
 #include "QtPrinters.h"
@@ -139,19 +140,7 @@ public:
     QStringList salas;
 };
 
-// A common factory whose dealer talks over a fake link.
-class FactoryDePrueba : public Factory {
-public:
-    QPointer<testkit::FakeLink> link;
-
-protected:
-    std::unique_ptr<NetDealer> nuevoNetDealer() override
-    {
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        return std::make_unique<NetDealer>(std::move(l));
-    }
-};
+using FactoryDePrueba = testkit::FactoryEnlaceFalso;
 
 // A scene that writes its set-up and tear-down into a shared log.
 class EscenaGrabadora : public baseScene {
