@@ -64,3 +64,23 @@ TEST_F(PantallaLobby, theLobbyViewRendersSharpWithItsBarPanelsAndFelt)
         img, [](QRgb c) { return qGray(c) > 200; }, QRect(500 * DPR, 52 * DPR, 200 * DPR, 20 * DPR));
     EXPECT_GT(claros, 0.02);
 }
+
+TEST_F(PantallaLobby, theLeaveConfirmationAtTheTableViewIsDrawnOverEverything)
+{
+    preparar(true);
+    platform::Stage stage;
+    FondoFijo* vista = shell.release();
+    stage.add(vista);
+    vista->jugar(mesa(true));
+    vista->abandonarMesa();
+    const QImage img = stage.renderToImage(1.0, 2);
+    const QString salida = qEnvironmentVariable("CARDCLIENT_SHOT_DIR");
+    if (!salida.isEmpty())
+        img.save(salida + QStringLiteral("/abandonar.png"));
+    EXPECT_EQ(vista->frame(), 10);
+    // The dimming backdrop covers the top bar; the window's panel is lit in the middle.
+    EXPECT_LT(pixel(img, QPointF(700, 20), 2).lightness(), 40);
+    const double claros = testkit::fractionOf(
+        img, [](QRgb c) { return qGray(c) > 200; }, QRect(250 * 2, 220 * 2, 250 * 2, 60 * 2));
+    EXPECT_GT(claros, 0.01);
+}
