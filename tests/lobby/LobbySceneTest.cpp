@@ -60,6 +60,10 @@ TEST_F(EscenaLobby, setUpAsksForPlayersAndTablesThenTheFavouritesOnceThePlayersA
     EXPECT_EQ(link->sent().last(), "56|FAV");
     // The user's own player and the two: sorted once, by character code.
     EXPECT_EQ(nicks(), QStringList({"Ana", "Ana Maria", "Beto"}));
+    // The table registry's readiness hands every table to the table list.
+    raiz.shell->llamadas.clear();
+    llega("12", {"m1", "1", "0", "-", "-", "200", "-", "4", "0", "con", "0", "0;1"});
+    EXPECT_EQ(raiz.shell->llamadas, QStringList{"agregarMesa:m1"});
 }
 
 TEST_F(EscenaLobby, theSearchTextIsACaseInsensitivePatternOverTheRegistry)
