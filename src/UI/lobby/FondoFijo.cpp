@@ -4,7 +4,6 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Idioma.h"
-#include "UI/Main.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/botones/BotonSimple.h"
@@ -15,11 +14,8 @@
 #include "UI/lobby/JugarAhoraLobby.h"
 #include "UI/lobby/ListaJugadoresConectados.h"
 #include "UI/lobby/Lobby.h"
-#include "UI/lobby/VentanaCreditos.h"
-#include "UI/lobby/VentanaVidasInsuficientes.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
-#include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/lobby/LobbyDelegate.h"
@@ -105,7 +101,7 @@ FondoFijo::~FondoFijo() = default;
 
 void FondoFijo::construir()
 {
-    // Frames 1 and 10 are the resting frames (frame_).
+    // The shell rests at FRAME_LOBBY or FRAME_MESA; it starts at the lobby view.
     colorMesaElegida_ = QString::fromLatin1(Usuario::MESA_POR_DEFECTO);
     fondoJuego_ = new View(QStringLiteral("fondoJuego"), this);
     construirFondoJuego(fondoJuego_);
@@ -480,197 +476,4 @@ void FondoFijo::salir()
         d->lobby_Logout();
     if (yo)
         mesaLayout_->tearDown();
-}
-
-// ---- windows and notices ----
-
-void FondoFijo::informarErrorConectar(std::function<void()> alAceptar)
-{
-    Ventana* v = ventanaDeTipo(Ventana::ERROR_CONECTAR);
-    v->botonAceptar()->addEventListener(E::CLICK, this, [alAceptar](const platform::Event&) {
-        if (alAceptar)
-            alAceptar();
-    });
-}
-
-void FondoFijo::informarProblemasConexion()
-{
-    platform::Services::scheduler().cancel(ocultarAviso_);
-    aviso_->setText(Idioma::getEtiqueta("teniendoProblemasConexion"));
-    aviso_->setVisible(true);
-    aviso_->bringToFront();
-}
-
-void FondoFijo::informarConexonRestablecida()
-{
-    aviso_->setText(Idioma::getEtiqueta("conexionReestablecida"));
-    aviso_->setVisible(true);
-    aviso_->bringToFront();
-    platform::Scheduler& reloj = platform::Services::scheduler();
-    reloj.cancel(ocultarAviso_);
-    ocultarAviso_ = reloj.callLater(
-        MS_AVISO_RESTABLECIDA, [this] { aviso_->setVisible(false); }, this);
-}
-
-void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)
-{
-    if (existeCartelReconectando_)
-        return;
-    existeCartelReconectando_ = true;
-    alReconectar_ = std::move(alReconectar);
-    auto* ventana = new Ventana();
-    ventana->setearTipoVentana(Ventana::RECONEXION_ALTO_NIVEL);
-    ventana->botonGrande()->addEventListener(E::MOUSE_DOWN, this, [this](const platform::Event&) {
-        if (cartel_)
-            cartel_->cerrarVentana();
-        cartel_ = nullptr;
-        if (auto fn = std::exchange(alReconectar_, {}))
-            fn();
-    });
-    cartel_ = ventana;
-    segundosCountdown_ = SEGUNDOS_RECONEXION;
-    escribirCuenta();
-    agregarArriba(ventana);
-    if (!Opciones::isApp())
-        platform::Services::device().setFullScreen(false);
-    cuenta_ = platform::Services::scheduler().every(
-        1000, [this] { tickReconexion(); }, this);
-}
-
-void FondoFijo::escribirCuenta()
-{
-    if (cartel_)
-        cartel_->descripcion()->setText(Idioma::getEtiqueta("laConexionTrataraDeReestablecerseEn") +
-                                        QStringLiteral("... ") + QString::number(segundosCountdown_));
-}
-
-void FondoFijo::tickReconexion()
-{
-    if (segundosCountdown_ > 0) {
-        --segundosCountdown_;
-        escribirCuenta();
-        return;
-    }
-    platform::Services::scheduler().cancel(cuenta_);
-    // Pressed first: the button restarted already and the count ends silently.
-    if (!cartel_)
-        return;
-    cartel_->cerrarVentana();
-    cartel_ = nullptr;
-    // The restart into login without a new social login; a shell outside the main view hands it
-    // to the function its caller gave.
-    auto fn = std::exchange(alReconectar_, {});
-    if (Main* main = Main::getInstance())
-        main->reloadImpl(false);
-    else if (fn)
-        fn();
-}
-
-void FondoFijo::avisoChatSuspendido(int dias)
-{
-    auto* notice = new VentanaGrande();
-    notice->setearTipoVentana(VentanaGrande::AVISO_CHAT_SUSPENDIDO, {}, dias);
-    ventanaGrande_ = notice;
-    agregarArriba(notice);
-}
-
-void FondoFijo::setCartelMantenimiento(bool visible)
-{
-    lobby_->chatLobby()->setCartelMantenimiento(visible);
-}
-
-bool FondoFijo::cartelMantenimiento() const
-{
-    return lobby_->chatLobby()->cartelMantenimiento();
-}
-
-void FondoFijo::informarFormatoIncorrecto()
-{
-    mesaLayout_->mensajeError(Idioma::getError("formatoIncorrecto"));
-}
-
-void FondoFijo::informarNuevaVersion()
-{
-    ventanaDeTipo(Ventana::NUEVA_VERSION);
-}
-
-void FondoFijo::habilitarCambioNick()
-{
-    lobby_->panelJugarAhora()->setBotonCambiarNick();
-}
-
-void FondoFijo::exitoCambioNick()
-{
-    if (View* v = lobby_->panelJugarAhora()->ventanaCambioNick()) {
-        v->removeFromParent();
-        v->deleteLater();
-    }
-}
-
-void FondoFijo::informarErrorNickYaExiste()
-{
-    View* v = lobby_->panelJugarAhora()->ventanaCambioNick();
-    if (auto* campo = v ? dynamic_cast<TextField*>(v->findDescendant(QStringLiteral("campoError"))) : nullptr)
-        campo->setText(Idioma::getEtiqueta("nickYaExiste"));
-}
-
-void FondoFijo::informarVidasInsuficientes()
-{
-    agregarArriba(new VentanaVidasInsuficientes());
-}
-
-void FondoFijo::informarCreditosInsuficientes()
-{
-    Ventana* v = ventanaDeTipo(Ventana::OBTENER_CREDITOS);
-    v->botonGrande()->addEventListener(E::MOUSE_DOWN, this,
-                                       [this](const platform::Event&) { obtenerCreditosVentana(); });
-}
-
-void FondoFijo::informarNivelInsuficiente()
-{
-    ventanaDeTipo(Ventana::ERROR_NIVEL_INSUFICIENTE);
-}
-
-void FondoFijo::informarNombreMesaYaExiste()
-{
-    ventanaDeTipo(Ventana::ERROR_NOMBRE_MESA_YA_EXISTE);
-}
-
-void FondoFijo::informarPasswordInvalido()
-{
-    ventanaDeTipo(Ventana::ERROR_PASSWORD_INVALIDO);
-}
-
-void FondoFijo::obtenerCreditosVentana()
-{
-    obtenerCreditos(true);
-}
-
-void FondoFijo::obtenerCreditos(bool closeWindow)
-{
-    if (closeWindow) {
-        // The window that led here is the top-most one.
-        const QList<View*> hijos = childViews();
-        for (auto it = hijos.crbegin(); it != hijos.crend(); ++it)
-            if (auto* v = dynamic_cast<Ventana*>(*it); v && !v->cerrada()) {
-                v->cerrarVentana();
-                break;
-            }
-    }
-    if (Opciones::isApp()) {
-        auto* creditos = new VentanaCreditos();
-        agregarArriba(creditos);
-        creditos->setup();
-    } else {
-        platform::Services::hostPage().call(QStringLiteral("callModal"));
-    }
-}
-
-void FondoFijo::obligarActualizarCliente()
-{
-    Ventana* v = ventanaDeTipo(Ventana::OBLIGAR_ACTUALIZAR_CLIENTE);
-    // The page's own function reloads its client: called by name, never through a script address.
-    v->botonAceptar()->addEventListener(E::MOUSE_DOWN, this, [](const platform::Event&) {
-        platform::Services::hostPage().call(QStringLiteral("callModal"));
-    });
 }
