@@ -2,8 +2,8 @@
 
 #include "UI/lobby/VentanaSoloAceptar.h"
 
-// The installed app's credits window, opened from the lobby shell; the credits issue fills it
-// with the offers. For now it tells where credits come from.
+// The installed app's credits window, opened from the lobby shell. For now it tells where
+// credits come from; the credit offers are still to come.
 class VentanaCreditos : public VentanaSoloAceptar {
     Q_OBJECT
 public:

@@ -2,8 +2,8 @@
 
 #include "UI/lobby/VentanaSoloAceptar.h"
 
-// The out-of-lives window: the user has no life left to join or create a table. The lives issue
-// adds the buy-a-life offers.
+// The out-of-lives window: the user has no life left to join or create a table. The
+// buy-a-life offers are still to come.
 class VentanaVidasInsuficientes : public VentanaSoloAceptar {
     Q_OBJECT
 public:
