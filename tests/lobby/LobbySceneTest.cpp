@@ -149,7 +149,6 @@ TEST_F(EscenaLobby, aPlayersUpdateIsAnnouncedAsAChangeOfThatItemUntilTearDown)
     beto->dispatchEvent(platform::Event(Jugador::EVENT_UPDATED));
     ASSERT_EQ(cambios.size(), 1);
     EXPECT_EQ(cambios[0], beto);
-    QPointer<DataProvider> vieja = lista();
     escena()->tearDown();
     beto->dispatchEvent(platform::Event(Jugador::EVENT_UPDATED));
     EXPECT_EQ(cambios.size(), 1);
