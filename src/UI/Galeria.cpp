@@ -4,8 +4,9 @@
 #include "UI/MuestrasGaleria.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
-#include "UI/mesa/MuestrasMesa.h"
+#include "UI/lobby/MuestrasLobby.h"
 #include "UI/lobby/MuestrasMesas.h"
+#include "UI/mesa/MuestrasMesa.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "platform/Services.h"
@@ -50,6 +51,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
+    MuestrasLobby::lobby(*this);
     cerrarFila();
     ajustarHoja();
 }

@@ -78,7 +78,7 @@ public:
     void reloadImpl(bool completo) override;
     // The room becomes the current one (as its position in the room list, which picks the port)
     // and the client restarts in place. An id the room list does not hold is refused (false).
-    bool gotoSala(const QString& sala);
+    bool gotoSala(const QString& sala) override;
     // Whether the room list holds the room id.
     static bool salaConocida(const QString& sala);
     // The web build's room change through the hosting page: its room-change function (named by

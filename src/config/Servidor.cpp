@@ -123,6 +123,17 @@ QStringList Servidor::salas()
 {
     return datos().salas_;
 }
+bool Servidor::tieneSala(const QString& sala)
+{
+    if (sala.isEmpty() || !configurado())
+        return false;
+    const QStringList& lista = datos().salas_;
+    for (qsizetype i = 0; i < lista.size(); i += 2)
+        if (lista.at(i) == sala)
+            return true;
+    return false;
+}
+
 QStringList Servidor::puertos()
 {
     return datos().puertos_;

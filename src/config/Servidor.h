@@ -29,6 +29,9 @@ public:
     static QString mailer();
     // Flat pairs [room id, room name, room id, room name, ...].
     static QStringList salas();
+    // Whether the room list (flat pairs of id and name) holds the room id; false while the
+    // server settings are not configured.
+    static bool tieneSala(const QString& sala);
     static QStringList puertos();
     // The current room as its 1-based position in the room list, as text.
     static QString salaActual();

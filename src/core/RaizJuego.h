@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 class View;
 }
@@ -13,4 +15,7 @@ public:
     virtual platform::View* vistaRaiz() = 0;
     // Restarts the client in place; `completo` also runs the installed app's social login again.
     virtual void reloadImpl(bool completo) = 0;
+    // The room becomes the current one and the client restarts in place; false for a room the
+    // room list does not hold.
+    virtual bool gotoSala(const QString& sala) = 0;
 };

@@ -15,6 +15,13 @@ void DataProvider::addItem(Jugador* x)
                                   DataChangeEvent::Items_t{x}));
 }
 
+void DataProvider::insertItem(int index, Jugador* x)
+{
+    items_.insert(std::clamp<qsizetype>(index, 0, items_.size()), x);
+    dispatchEvent(DataChangeEvent(DataChangeEvent::DATA_CHANGE, DataChangeEvent::ITEM_ADDED,
+                                  DataChangeEvent::Items_t{x}));
+}
+
 void DataProvider::removeItem(Jugador* x)
 {
     DataChangeEvent::Items_t quitados;

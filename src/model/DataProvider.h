@@ -20,6 +20,8 @@ public:
 
     // Appends x; announces ITEM_ADDED with [x].
     void addItem(Jugador* x);
+    // Puts x at index (clamped to the list); announces ITEM_ADDED with [x].
+    void insertItem(int index, Jugador* x);
     // Removes every occurrence of x; announces ITEM_REMOVED with the removed items (empty when x
     // was absent; the notice goes out all the same).
     void removeItem(Jugador* x);

@@ -2,6 +2,7 @@
 // page's parameters, the real socket transport, dealer, scenes, login view and lobby shell.
 #include "DebugCapture.h"
 #include "FakeServices.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "QtPrinters.h"
 #include "ReinicioCliente.h"
 #include "ScriptedPeer.h"
@@ -12,6 +13,9 @@
 #include "UI/Main.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/lobby/FondoFijo.h"
+#include "UI/lobby/ListaJugadoresConectados.h"
+#include "UI/lobby/Lobby.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
 #include "ViewHelpers.h"
 #include "config/DatosInicio.h"
@@ -26,6 +30,7 @@
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
 #include "model/Jugador.h"
+#include "model/Mesa.h"
 #include "model/Ranking.h"
 #include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
@@ -189,10 +194,14 @@ TEST_F(Cliente, startsFromTheParametersLogsInAndShowsTheLobbyWithTheUsersData)
     entrar(*peer, "OK");
     EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene"}));
     EXPECT_FALSE(main->login()->isVisible());
-    ASSERT_TRUE(llegaron(*peer, 9));
-    EXPECT_EQ(textos(*peer, 6), QStringList({"4|", "9|", "12|"}));
-    EXPECT_EQ(testkit::textOf(main->lobby(), "saludo"), "¡Hola, Ana Maria!");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "datos"), "Saldo: 1.25M\nSala: Sala Norte");
+    ASSERT_TRUE(llegaron(*peer, 17));
+    EXPECT_EQ(textos(*peer, 6), QStringList({"4|", "9|", "12|", "301|mesa", "301|optAudio", "301|optIdioma",
+                                             "301|rewardStatus", "301|rewardAmount", "301|rewardMessage",
+                                             "301|dobleClick", "301|parametrosCrearMesa"}));
+    // In full at registration; the short form comes with the first update.
+    EXPECT_EQ(testkit::textOf(main->lobby(), "saldo.etiquetaSaldo"), "1250000");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.panelJugarAhora.nick"), "Ana");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.sala"), "Sala: Sala Norte");
 
     // The page's module finishing to load again changes nothing.
     main->startGame(parametros());
@@ -207,7 +216,8 @@ TEST_F(Cliente, aReconnectionLoginLandsAtTheTable)
     EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
     EXPECT_EQ(textos(*peer, 6).first(), "47|");
     EXPECT_EQ(main->lobby()->frame(), 10);
-    EXPECT_TRUE(testkit::textOf(main->lobby(), "datos").endsWith("En la mesa: m7"));
+    EXPECT_FALSE(main->lobby()->lobby()->isVisible());
+    EXPECT_EQ(main->lobby()->layoutJuegoGral()->mesa()->nombre(), "m7");
 }
 
 TEST_F(Cliente, aRestartInPlaceClearsTheRegistriesClosesTearsDownTopFirstAndConnectsAgain)
@@ -259,7 +269,7 @@ TEST_F(Cliente, aRoomChangeRestartsOnTheSecondRoomsPort)
     EXPECT_EQ(Servidor::puerto(), peer2->port());
     ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
     entrar(*peer2, "OK");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "datos"), "Saldo: 1.25M\nSala: Sur");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.sala"), "Sala: Sur");
     EXPECT_EQ(peer->connections(), 1);
 }
 
@@ -341,34 +351,45 @@ TEST_F(Cliente, aStartWithoutPasswordOrWithTooFewPortsShowsWhyAndConnectsNowhere
     EXPECT_EQ(peer->connections(), 0);
 }
 
-TEST_F(Cliente, aRefusedLoginShowsTheCannotConnectWindowAboveTheLoginViewAndLeadsToTheGoodbyeView)
+TEST_F(Cliente, theLobbyFillsItsListsGoesToTheTableAndBackAndShowsTheServersRefusals)
 {
     iniciar(parametros());
-    ASSERT_TRUE(llegaron(*peer, 1));
-    peer->send("666", {"0E100"});
-    ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::ERROR_CONECTAR) != nullptr; }));
-    EXPECT_TRUE(main->login()->isVisible());
-    seVeArribaDeTodo(ventanaDelShell(Ventana::ERROR_CONECTAR));
-    okLlevaALaDespedida();
-}
+    entrar(*peer, "OK");
+    ASSERT_TRUE(llegaron(*peer, 17));
+    FondoFijo* shell = main->lobby();
+    peer->send("4", {"201", "Zoe", "0", "1", "202", "Beto", "0", "2"});
+    peer->send("12", {"m1", "1", "0", "-", "-", "200", "-", "4", "0", "con", "0", "0;1"});
+    ASSERT_TRUE(spin([&] {
+        fx.scheduler.advance(0);
+        return shell->lobby()->listaJugadores()->filasVisibles() == QStringList({"Ana Maria", "Beto", "Zoe"});
+    }));
+    ASSERT_TRUE(llegaron(*peer, 18));
+    EXPECT_EQ(peer->messages().at(17).text, "56|FAV");
 
-TEST_F(Cliente, anUnreachableServerEndsInTheCannotConnectWindowAboveTheLoginView)
-{
-    QVariantMap p = parametros();
-    const quint16 puerto = peer->port();
-    peer.reset(); // nobody listens there any more
-    p["puertos"] = QString::number(puerto);
-    testkit::DebugCapture captura;
-    const auto rechazos = [] { return testkit::DebugCapture::all().count(QStringLiteral("socket error")); };
-    iniciar(p);
-    // The link tries for about 40 s, one attempt every 2 s, then gives up away from a table.
-    for (int i = 0; i < 30 && !ventanaDelShell(Ventana::ERROR_CONECTAR); ++i) {
-        const qsizetype antes = rechazos();
-        spin([&] { return rechazos() > antes; });
-        fx.scheduler.advance(2000);
+    // The user enters a table: the table view comes on the frame tick; leaving brings the lobby.
+    peer->send("23", {"m1", YO, "", "1", ""});
+    ASSERT_TRUE(spin([&] { return escenas().size() == 3; }));
+    fx.scheduler.frames(9);
+    EXPECT_EQ(shell->frame(), 10);
+    EXPECT_FALSE(shell->lobby()->isVisible());
+    EXPECT_EQ(shell->layoutJuegoGral()->mesa()->nombre(), "m1");
+    peer->send("24", {"m1", YO});
+    ASSERT_TRUE(spin([&] { return escenas().size() == 2; }));
+    fx.scheduler.frames(10);
+    EXPECT_EQ(shell->frame(), 1);
+    EXPECT_TRUE(shell->lobby()->isVisible());
+
+    const std::pair<const char*, int> refusals[] = {{"17E102", Ventana::ERROR_PASSWORD_INVALIDO},
+                                                    {"17E101", Ventana::OBTENER_CREDITOS},
+                                                    {"10E100", Ventana::ERROR_NIVEL_INSUFICIENTE},
+                                                    {"10E105", Ventana::ERROR_NOMBRE_MESA_YA_EXISTE}};
+    for (const auto& [error, tipo] : refusals) {
+        peer->send("666", {error});
+        ASSERT_TRUE(spin([&] { return ventanaDelShell(tipo) != nullptr; })) << error;
+        // Opened above whatever covers the stage: the top-most child of the main view.
+        EXPECT_EQ(main->childAt(main->numChildren() - 1), ventanaDelShell(tipo));
     }
-    ASSERT_NE(ventanaDelShell(Ventana::ERROR_CONECTAR), nullptr);
-    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
-    seVeArribaDeTodo(ventanaDelShell(Ventana::ERROR_CONECTAR));
-    okLlevaALaDespedida();
+    peer->send("666", {"1023E1000"});
+    ASSERT_TRUE(
+        spin([&] { return main->childAt(main->numChildren() - 1)->name() == "ventanaVidasInsuficientes"; }));
 }

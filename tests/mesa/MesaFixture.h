@@ -102,6 +102,7 @@ public:
     }
     platform::View* vistaRaiz() override { return &root; }
     void reloadImpl(bool) override {}
+    bool gotoSala(const QString&) override { return false; }
     platform::View root{QStringLiteral("main")};
     FondoFijo* shell = nullptr;
 };

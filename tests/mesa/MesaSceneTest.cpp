@@ -3,6 +3,7 @@
 #include "core/scenes/MesaScene.h"
 
 #include "MesaFixture.h"
+#include "VistaLobbyNula.h"
 #include "config/air/AdsManager.h"
 #include "platform/Ads.h"
 
@@ -38,20 +39,11 @@ public:
 };
 
 // A lobby shell that records the scene's calls with the dealer's table delegate at that moment.
-class ShellGrabador : public platform::View, public VistaLobby {
+class ShellGrabador : public platform::View, public testkit::VistaLobbyNula {
 public:
     ShellGrabador() : platform::View(QStringLiteral("lobby")) { marco.log = &log; }
     QStringList log;
     FrameGrabador marco;
-    void informarErrorConectar(std::function<void()>) override {}
-    void informarProblemasConexion() override {}
-    void informarConexonRestablecida() override {}
-    void informarReconexionAltoNivel(std::function<void()>) override {}
-    void avisoChatSuspendido(int) override {}
-    void setCartelMantenimiento(bool) override {}
-    void informarFormatoIncorrecto() override {}
-    void irAVistaMesa() override {}
-    void registerSaldo() override {}
     void jugar(Mesa* m) override
     {
         log << "jugar:" + m->nombre() +
@@ -64,10 +56,6 @@ public:
                    (NetDealer::instance().mesaDelegate() ? ":dealerLinked" : ":dealerFree") +
                    (marco.delegado ? ":frameLinked" : ":frameFree");
     }
-    void initListaMesas() override {}
-    void agregarMesa(Mesa*) override {}
-    void mesaCerrada(Mesa*) override {}
-    void cargarValoresCrearMesa() override {}
     VistaMesa* mesaLayout() override { return &marco; }
     void setAnimaciones(bool on) override { log << QStringLiteral("animaciones:%1").arg(on); }
     void mostrarAnimacion(const QString& a, Jugador* de, Jugador* para) override
@@ -82,6 +70,7 @@ public:
     RaizGrabadora() { root.addChild(shell); }
     platform::View* vistaRaiz() override { return &root; }
     void reloadImpl(bool) override {}
+    bool gotoSala(const QString&) override { return false; }
     platform::View root{QStringLiteral("main")};
     ShellGrabador* shell = new ShellGrabador();
 };
@@ -156,6 +145,7 @@ TEST_F(Escena, confirmationGiftsErrorsAndTheForcedUpdateGoThroughTheSceneToFrame
 
 TEST_F(Escena, publishingCallsThePageFunctionWithTheValuesAsArgumentsOnTheWebBuildOnly)
 {
+    fx.hostPage.clearCalls();
     escena->FBPublish("img.png", "gané \"x\"); alert(1", "cap", 3);
     ASSERT_EQ(fx.hostPage.calls().size(), 1);
     EXPECT_EQ(fx.hostPage.calls().first().function, "publicarDesdeCliente");

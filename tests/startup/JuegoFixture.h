@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ReinicioCliente.h"
 #include "ComunicacionLogicaServidor/ComunicacionEvent.h"
+#include "FactoryEnlaceFalso.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
 #include "QtPrinters.h"
+#include "ReinicioCliente.h"
 #include "config/DatosInicio.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
@@ -78,6 +79,41 @@ public:
     void agregarMesa(Mesa* m) override { llamadas << "agregarMesa:" + m->nombre(); }
     void mesaCerrada(Mesa* m) override { llamadas << "mesaCerrada:" + m->nombre(); }
     void cargarValoresCrearMesa() override { llamadas << "cargarValoresCrearMesa"; }
+
+    // The lobby scene's set-up and answers.
+    LobbyDelegate* delegate = nullptr;
+    LobbyDelegate* delegateLista = nullptr;
+    QStringList chat;
+    void setDelegate(LobbyDelegate* d) override
+    {
+        llamadas << QStringLiteral("setDelegate:%1").arg(d ? "scene" : "null");
+        delegate = d;
+    }
+    void setDelegateListaJugadores(LobbyDelegate* d) override
+    {
+        llamadas << QStringLiteral("setDelegateListaJugadores:%1").arg(d ? "scene" : "null");
+        delegateLista = d;
+    }
+    void registrarDatosUsuario() override { llamadas << "registrarDatosUsuario"; }
+    void askMeta() override { llamadas << "askMeta"; }
+    void addListenersClasificacion() override { llamadas << "addListenersClasificacion"; }
+    void removeListenersClasificacion() override { llamadas << "removeListenersClasificacion"; }
+    void updateSalas() override { llamadas << "updateSalas"; }
+    void registrarUsuarioOpciones() override { llamadas << "registrarUsuarioOpciones"; }
+    void setupLayout() override { llamadas << "setupLayout"; }
+    void initRules() override { llamadas << "initRules"; }
+    void updateRankings() override { llamadas << "updateRankings"; }
+    void informarNuevaVersion() override { llamadas << "informarNuevaVersion"; }
+    void addToMainChat(const QString& linea) override { chat << linea; }
+    int etiquetasConsultadas() const override { return 7; }
+    void habilitarCambioNick() override { llamadas << "habilitarCambioNick"; }
+    void exitoCambioNick() override { llamadas << "exitoCambioNick"; }
+    void informarErrorNickYaExiste() override { llamadas << "informarErrorNickYaExiste"; }
+    void informarVidasInsuficientes() override { llamadas << "informarVidasInsuficientes"; }
+    void informarCreditosInsuficientes() override { llamadas << "informarCreditosInsuficientes"; }
+    void informarNivelInsuficiente() override { llamadas << "informarNivelInsuficiente"; }
+    void informarNombreMesaYaExiste() override { llamadas << "informarNombreMesaYaExiste"; }
+    void informarPasswordInvalido() override { llamadas << "informarPasswordInvalido"; }
 };
 
 // The main view as the running game sees it: a root with a login view and a recording shell.
@@ -91,26 +127,20 @@ public:
     }
     platform::View* vistaRaiz() override { return &root; }
     void reloadImpl(bool completo) override { reinicios << completo; }
+    bool gotoSala(const QString& sala) override
+    {
+        salas << sala;
+        return true;
+    }
 
     platform::View root{QStringLiteral("main")};
     platform::View* login = nullptr;
     ShellGrabador* shell = nullptr;
     QList<bool> reinicios;
+    QStringList salas;
 };
 
-// A common factory whose dealer talks over a fake link.
-class FactoryDePrueba : public Factory {
-public:
-    QPointer<testkit::FakeLink> link;
-
-protected:
-    std::unique_ptr<NetDealer> nuevoNetDealer() override
-    {
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        return std::make_unique<NetDealer>(std::move(l));
-    }
-};
+using FactoryDePrueba = testkit::FactoryEnlaceFalso;
 
 // A scene that writes its set-up and tear-down into a shared log.
 class EscenaGrabadora : public baseScene {
@@ -162,10 +192,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static void reiniciarTodo()
-    {
-        testkit::reiniciarCliente();
-    }
+    static void reiniciarTodo() { testkit::reiniciarCliente(); }
 
     void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
     // Logged in with "OK" and the own profile: login and lobby scenes on the stack.

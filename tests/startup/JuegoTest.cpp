@@ -29,8 +29,12 @@ TEST_F(JuegoTest, anOkLoginAsksForTheUsersDataAndPushesTheLobbyOnHisFirstUpdate)
     llega("25", {YO, "900"});
     EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
     EXPECT_FALSE(raiz.login->isVisible());
+    // The lobby scene wires the shell in its set-up order.
     EXPECT_EQ(raiz.shell->llamadas,
-              QStringList({"registerSaldo", "initListaMesas", "cargarValoresCrearMesa"}));
+              QStringList({"setDelegateListaJugadores:scene", "registrarDatosUsuario", "askMeta",
+                           "setDelegate:scene", "addListenersClasificacion", "updateSalas", "registerSaldo",
+                           "registrarUsuarioOpciones", "setupLayout", "initRules", "initListaMesas",
+                           "cargarValoresCrearMesa", "updateRankings"}));
     EXPECT_EQ(link->sent().mid(5), QStringList({"4|", "9|", "12|"}));
     // The login scene stays set up below, still the login delegate; a second update adds nothing.
     llega("37", perfil(YO));
@@ -138,8 +142,10 @@ TEST_F(JuegoTest, serverLogoutClosesTheLinkAndShowsTheGoodbyeViewAboveTheCannotC
     EXPECT_EQ(juego->tiposEscenas(), QStringList{"LogoutScene"});
     EXPECT_EQ(link->voluntaryCloses(), 1);
     // The voluntary close's notice came inside the set-up: the window first, the view above it.
-    EXPECT_EQ(raiz.shell->llamadas.mid(raiz.shell->llamadas.size() - 2),
-              QStringList({"dejoDeJugar", "informarErrorConectar"}));
+    const QStringList& ll = raiz.shell->llamadas;
+    EXPECT_EQ(ll.mid(ll.size() - 5),
+              QStringList({"dejoDeJugar", "setDelegateListaJugadores:null", "setDelegate:null",
+                           "removeListenersClasificacion", "informarErrorConectar"}));
     platform::View* adios = raiz.root.child("logout");
     ASSERT_NE(adios, nullptr);
     EXPECT_EQ(adios->pos(), QPointF(375, 275));

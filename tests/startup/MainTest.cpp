@@ -107,6 +107,7 @@ TEST_F(MainTest, roomsAreCheckedAgainstTheRoomListAndThePageIsCalledWithTheIdAlo
     Despliegue::aplicar(QVariantMap{{"funcionCambioSala", "cambiarSala"}});
     EXPECT_FALSE(main->pedirCambioSalaAPagina("3"));
     EXPECT_FALSE(main->pedirCambioSalaAPagina("2');x('"));
+    fx.hostPage.clearCalls(); // the lobby shell's ranking query
     EXPECT_TRUE(main->pedirCambioSalaAPagina("2"));
     ASSERT_EQ(fx.hostPage.calls().size(), 1);
     EXPECT_EQ(fx.hostPage.calls().first().function, "cambiarSala");

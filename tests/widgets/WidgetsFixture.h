@@ -1,9 +1,10 @@
 #pragma once
 
 #include "../config/FakeDevice.h"
+#include "FakeHostPage.h"
 #include "FakeImages.h"
-#include "RecordingSound.h"
 #include "JuegoParticular/UI/Configuracion.h"
+#include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/Idioma.h"
 #include "UI/ventanas/ColorMesa.h"
@@ -31,6 +32,7 @@ protected:
         auto d = nuevoFakeDevice();
         dispositivo = d.get();
         platform::Services::setDevice(std::move(d));
+        platform::Services::setHostPage(std::make_unique<testkit::FakeHostPage>()); // the lobby's samples
         Opciones::setIsApp(false);
         configurar({});
         cargarIdioma("es");
@@ -47,6 +49,7 @@ protected:
         platform::Services::setSound(nullptr);
         platform::Services::setImages(nullptr);
         platform::Services::setDevice(nullptr);
+        platform::Services::setHostPage(nullptr);
     }
     static void configurar(QVariantMap vars)
     {

@@ -25,9 +25,10 @@ namespace E = platform::ViewEvents;
 namespace {
 constexpr double ANCHO_LISTA = clipMesa::ANCHO;
 constexpr double ALTO_PESTANA = 30;
-constexpr double Y_VENTANA = ALTO_PESTANA + 6;
+constexpr double Y_VENTANA = ContenedorMesas::ALTO_PESTANAS;
 constexpr double X_BARRA = ANCHO_LISTA + 6;
 constexpr double ANCHO_BARRA = 16;
+static_assert(X_BARRA + ANCHO_BARRA == ContenedorMesas::ANCHO);
 constexpr double ALTO_THUMB = 44;
 
 void quitar(QList<QPointer<Mesa>>& lista, Mesa* mesa)

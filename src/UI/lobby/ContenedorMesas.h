@@ -37,6 +37,9 @@ public:
     static constexpr int TOLERANCIA = 5;
     static constexpr int OFFSET_INICIAL = -100;
     static constexpr double ALTO_VENTANA = 400;
+    // The tabs above the list window, and the list's whole width with its scrollbar.
+    static constexpr double ALTO_PESTANAS = 36;
+    static constexpr double ANCHO = 522;
 
     explicit ContenedorMesas(platform::View* parent = nullptr, double altoVentana = ALTO_VENTANA);
     ~ContenedorMesas() override;

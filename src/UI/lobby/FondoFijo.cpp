@@ -1,172 +1,213 @@
 #include "UI/lobby/FondoFijo.h"
 
+#include "JuegoParticular/UI/Configuracion.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Idioma.h"
-#include "UI/LoginArte.h"
-#include "UI/Medallon.h"
 #include "UI/botones/BotonComun.h"
-#include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/botones/BotonPresionable.h"
+#include "UI/botones/BotonSimple.h"
+#include "UI/estilo/ArteUI.h"
+#include "UI/estilo/DibujoUI.h"
+#include "UI/estilo/TextoUI.h"
 #include "UI/lobby/AvisoProblemasConexion.h"
+#include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/ContenedorMesas.h"
 #include "UI/lobby/CrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/JugarAhoraLobby.h"
+#include "UI/lobby/ListaJugadoresConectados.h"
+#include "UI/lobby/Lobby.h"
 #include "UI/lobby/Saldo.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
-#include "UI/ventanas/VentanaGrande.h"
 #include "config/Opciones.h"
-#include "config/Servidor.h"
 #include "config/Usuario.h"
-#include "core/Factory.h"
+#include "core/lobby/LobbyDelegate.h"
 #include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "model/formatAmount.h"
 #include "platform/DeviceFacts.h"
+#include "platform/HostPage.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Sound.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/TopWindows.h"
 #include "platform/ViewEvents.h"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <QRadialGradient>
 
 using platform::TextField;
 using platform::View;
+namespace E = platform::ViewEvents;
 
 namespace {
-// The welcome panel keeps to the left of the table list.
-constexpr QRectF PANEL(10, 175, 196, 250);
-constexpr QPointF CENTRO_MEDALLON(108, 175);
-constexpr QPointF POS_LISTA_MESAS(218, 96);
-constexpr QPointF POS_SALDO(14, 40);
-const QColor CREMA(0xF4, 0xEE, 0xDC);
-const QColor ORO(0xE8, 0xC0, 0x5A);
-// The table error balloon shows this long.
-constexpr int MS_ERROR_MESA = 4000;
+constexpr double ALTO_BARRA = 44;
+const QByteArray CLAVE_SWITCH = QByteArrayLiteral("FondoFijo.switch");
+const QByteArray CLAVE_ABANDONAR = QByteArrayLiteral("FondoFijo.abandonar");
 
-TextField* texto(View* parent, const QString& nombre, const QRectF& caja, int tamanio, const QColor& color)
+// The table felt behind everything, one state per table colour.
+void construirFondoJuego(View* v)
 {
-    auto* t = new TextField(nombre, parent);
-    t->setPos(caja.topLeft());
-    t->setSize(caja.width(), caja.height());
-    t->setWordWrap(true);
-    t->setMultiline(true);
-    t->setAlign(Qt::AlignHCenter);
-    t->setFontSize(tamanio);
-    t->setTextColor(color);
-    return t;
+    const QRectF caja(0, 0, 750, 610);
+    for (const QString& color : PaletaUI::coloresMesa()) {
+        const TonosMesa tonos = PaletaUI::tonosMesa(color);
+        ArteUI::estado(v, color, caja, QStringLiteral("FondoFijo.fondoJuego.") + color,
+                       [caja, tonos](QPainter& p) {
+                           QRadialGradient g(caja.center() + QPointF(0, 40), caja.width() * 0.75);
+                           g.setColorAt(0, tonos.arriba);
+                           g.setColorAt(1, tonos.abajo.darker(135));
+                           p.fillRect(caja, g);
+                           // A faint weave, so the felt does not read as flat paint.
+                           p.setPen(QPen(QColor(255, 255, 255, 9), 1));
+                           for (double y = 0; y < caja.height(); y += 4)
+                               p.drawLine(QPointF(0, y), QPointF(caja.width(), y));
+                       });
+    }
 }
 
-// The room's name as the room list holds it, or its id when the list has no name for it.
-QString nombreSala()
+void pintarBarra(View* v)
 {
-    if (!Servidor::configurado())
-        return {};
-    const QString sala = Servidor::salaActual();
-    const QStringList pares = Servidor::salas();
-    bool ok = false;
-    const int i = sala.toInt(&ok) - 1;
-    if (ok && i >= 0 && 2 * i + 1 < pares.size())
-        return pares.at(2 * i + 1);
-    return sala;
+    const QRectF caja(0, 0, 750, ALTO_BARRA);
+    ArteUI::pintar(v, caja, QStringLiteral("FondoFijo.barra"), [caja](QPainter& p) {
+        QLinearGradient g(caja.topLeft(), caja.bottomLeft());
+        g.setColorAt(0, QColor(0x2E, 0x38, 0x47));
+        g.setColorAt(1, QColor(0x14, 0x1A, 0x22));
+        p.fillRect(caja, g);
+        p.fillRect(QRectF(0, caja.bottom() - 2, caja.width(), 2), QColor(0xF2, 0xA2, 0x26, 160));
+    });
+}
+
+BotonPresionable* botonBarra(View* padre, const QString& nombre, double x, double ancho)
+{
+    auto* b = new BotonPresionable(nombre, {ancho, 30}, true, false, padre);
+    b->setPos(x, 7);
+    return b;
+}
+
+// Dimmed and without input, or back at full strength.
+void atenuar(BotonComun* b, bool atenuado)
+{
+    b->setEnabled(!atenuado);
+    b->setAlpha(atenuado ? 0.5 : 1.0);
 }
 } // namespace
 
 FondoFijo::FondoFijo(View* parent) : View(QStringLiteral("lobby"), parent)
 {
     construir();
-    for (View* v : childViews())
-        if (v->name() != QLatin1String("fondoLobby") && v != aviso_ && v != mantenimiento_ && v != errorMesa_)
-            paginaLobby_ << v;
-    mesaLayout_ = new LayoutJuegoGral();
-    addChildAt(mesaLayout_, 1);
-    Idioma::registrar(this, &FondoFijo::etiquetar);
-}
-
-VistaMesa* FondoFijo::mesaLayout()
-{
-    return mesaLayout_;
 }
 
 FondoFijo::~FondoFijo() = default;
 
+void FondoFijo::construir()
+{
+    // The shell rests at FRAME_LOBBY or FRAME_MESA; it starts at the lobby view.
+    colorMesaElegida_ = QString::fromLatin1(Usuario::MESA_POR_DEFECTO);
+    fondoJuego_ = new View(QStringLiteral("fondoJuego"), this);
+    construirFondoJuego(fondoJuego_);
+    fondoJuego_->gotoState(colorMesaElegida_);
+    if (!Opciones::isApp()) {
+        platform::HostPage& pagina = platform::Services::hostPage();
+        pagina.addCallback(
+            QStringLiteral("cbRanking"), [this](const QString& t) { cbRanking(t); }, this);
+        pagina.call(QStringLiteral("rankingQuery"));
+    }
+    lobby_ = add(new Lobby());
+    lobby_->contenedorMesas()->addEventListener(
+        QString::fromLatin1(ContenedorMesas::EVENT_MOSTRAR_CREAR_MESA), this,
+        [this](const platform::Event&) { mostrarCrearMesa(); });
+    // The balance display's place: the balance in the top bar.
+    auto* barra = new View(QStringLiteral("barraSuperior"), this);
+    pintarBarra(barra);
+    saldo_ = new Saldo(this);
+    // The balance fits the bar's corner, left of the show-table button.
+    saldo_->setScaleXY(0.64);
+    saldo_->setPos(6, 6);
+    saldo_->addEventListener(QString::fromLatin1(Saldo::EVENT_OBTENER_CREDITOS), this,
+                             [this](const platform::Event&) { obtenerCreditos(); });
+    // The create-table panel, hidden until the table list asks for it.
+    panelCrearMesa_ = new CrearMesa(this);
+    aviso_ = new AvisoProblemasConexion(this);
+    mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
+    mascaraAnim_->setPainter(QRectF(0, 0, 450, 450),
+                             [](QPainter& p) { p.fillRect(QRectF(0, 0, 450, 450), Qt::white); });
+    mascaraAnim_->setPos(POS_ANIMACIONES);
+    mascaraAnim_->setVisible(false);
+    if (!Opciones::isApp())
+        startLoadAnimaciones();
+    construirBarra();
+    panelOpciones_ = add(new PanelElegirCartaJuego());
+    panelOpciones_->setPos((750 - PanelElegirCartaJuego::ANCHO) / 2, 120);
+    panelOpciones_->setVisible(false);
+    panelOpciones_->alElegirColor = [this](const QString& color) {
+        cambiarColorMesa(color);
+        if (Usuario::configurado())
+            Usuario::setMeta(QString::fromLatin1(Usuario::META_MESA), color);
+    };
+    panelOpciones_->alCerrar = [this] { cierraPanel(); };
+    Idioma::registrar(this, &FondoFijo::etiquetar);
+    // The table frame: above the felt, below every other part.
+    mesaLayout_ = new LayoutJuegoGral();
+    addChildAt(mesaLayout_, 1);
+}
+
+void FondoFijo::construirBarra()
+{
+    botonMostrarMesa_ =
+        add(new BotonComun(QStringLiteral("botonMostrarMesa"), {110, 30}, EstiloBoton::Secundario));
+    botonMostrarMesa_->setPos(134, 7);
+    botonMostrarLobby_ =
+        add(new BotonComun(QStringLiteral("botonMostrarLobby"), {110, 30}, EstiloBoton::Secundario));
+    botonMostrarLobby_->setPos(134, 7);
+    botonAbandonarMesa_ =
+        add(new BotonComun(QStringLiteral("botonAbandonarMesa"), {110, 30}, EstiloBoton::Alerta));
+    botonAbandonarMesa_->setPos(250, 7);
+    atenuar(botonAbandonarMesa_, true);
+    atenuar(botonMostrarMesa_, true);
+    botonMostrarLobby_->setVisible(false);
+
+    TextoUI::Formato f;
+    f.tamanio = 11;
+    f.color = PaletaUI::textoTenue();
+    f.alineacion = Qt::AlignRight;
+    txtClickHere_ = TextoUI::crear(QStringLiteral("txtClickHere"), this, QRectF(364, 7, 56, 30), f);
+    botonIdioma_ = new View(QStringLiteral("botonIdioma"), this);
+    botonIdioma_->setPos(424, 7);
+    ArteUI::pintar(
+        botonIdioma_, QRectF(0, 0, 30, 30), QStringLiteral("FondoFijo.botonIdioma"),
+        [](QPainter& p) { DibujoUI::caraConmutable(p, QRectF(0, 0, 30, 30), VisualBoton::Normal, false); });
+    TextoUI::Formato fc;
+    fc.tamanio = 11;
+    fc.negrita = true;
+    fc.alineacion = Qt::AlignHCenter;
+    codigoIdioma_ = TextoUI::crear(QStringLiteral("codigo"), botonIdioma_, QRectF(0, 0, 30, 30), fc);
+    capaIdioma_ = new View(QStringLiteral("capa0"), botonIdioma_);
+    botonIdioma_->setMouseChildren(false);
+
+    botonMaximizar_ = botonBarra(this, QStringLiteral("botonMaximizar"), 460, 130);
+    botonEnviar_ = botonBarra(this, QStringLiteral("botonEnviar"), 460, 130);
+    botonOpciones_ = botonBarra(this, QStringLiteral("botonOpciones"), 596, 80);
+    botonSalir_ = botonBarra(this, QStringLiteral("botonSalir"), 682, 60);
+    botonMaximizar_->setVisible(!Opciones::isApp());
+    botonEnviar_->setVisible(Opciones::isApp());
+    botonMaximizar_->addEventListener(E::MOUSE_DOWN, this,
+                                      [this](const platform::Event&) { toggleMaximizar(); });
+    botonEnviar_->addEventListener(E::MOUSE_DOWN, this,
+                                   [this](const platform::Event&) { enviarComentario(); });
+    botonOpciones_->addEventListener(E::MOUSE_DOWN, this,
+                                     [this](const platform::Event&) { toggleOpciones(); });
+    botonSalir_->addEventListener(E::MOUSE_DOWN, this, [this](const platform::Event&) { salir(); });
+}
+
 Ventana* FondoFijo::cartel() const
 {
     return cartel_;
-}
-
-void FondoFijo::construir()
-{
-    auto* fondo = new View(QStringLiteral("fondoLobby"), this);
-    fondo->setPainter(LoginArte::escenario(), [](QPainter& p) {
-        LoginArte::dibujarFondo(p, LoginArte::escenario());
-        LoginArte::dibujarPanel(p, PANEL);
-    });
-    LoginArte::crearMarcoMedallon(this, CENTRO_MEDALLON);
-    auto* medallon = add(new Medallon());
-    medallon->setPos(CENTRO_MEDALLON - QPointF(Medallon::LADO / 2, Medallon::LADO / 2));
-    saludo_ = texto(this, QStringLiteral("saludo"),
-                    QRectF(PANEL.left() + 10, PANEL.top() + 78, PANEL.width() - 20, 56), 20, ORO);
-    datos_ = texto(this, QStringLiteral("datos"),
-                   QRectF(PANEL.left() + 10, PANEL.top() + 140, PANEL.width() - 20, 100), 15, CREMA);
-    platform::TextFormat formato = datos_->defaultFormat();
-    formato.leading = 10;
-    datos_->setDefaultFormat(formato);
-    mantenimiento_ = texto(this, QStringLiteral("mensajeMantenimiento"), QRectF(175, 120, 400, 30), 15, ORO);
-    mantenimiento_->setVisible(false);
-    errorMesa_ = texto(this, QStringLiteral("globoDialogoError1"), QRectF(175, 440, 400, 46), 15, CREMA);
-    errorMesa_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
-    errorMesa_->setVisible(false);
-    construirMesas();
-}
-
-// The lobby page's table views, hosted here until the lobby page holds them.
-void FondoFijo::construirMesas()
-{
-    contenedorMesas_ = new ContenedorMesas(this);
-    contenedorMesas_->setPos(POS_LISTA_MESAS);
-    saldo_ = new Saldo(this);
-    saldo_->setPos(POS_SALDO);
-    crearMesa_ = new CrearMesa(this);
-    aviso_ = new AvisoProblemasConexion(this);
-    contenedorMesas_->addEventListener(QString::fromLatin1(ContenedorMesas::EVENT_MOSTRAR_CREAR_MESA), this,
-                                       [this](const platform::Event&) { crearMesa_->mostrar(); });
-}
-
-void FondoFijo::etiquetar()
-{
-    refrescar();
-    if (mantenimiento_->isVisible())
-        mantenimiento_->setText(Idioma::getEtiqueta("aviso"));
-}
-
-void FondoFijo::registerSaldo()
-{
-    saldo_->registerSaldo();
-    if (usuario_)
-        usuario_->removeListenersOf(this);
-    usuario_ = Usuario::configurado() ? Usuario::jugador() : nullptr;
-    if (usuario_)
-        usuario_->addEventListener(QString::fromLatin1(Jugador::EVENT_UPDATED), this,
-                                   [this](const platform::Event&) { refrescar(); });
-    refrescar();
-}
-
-void FondoFijo::refrescar()
-{
-    if (!usuario_) {
-        saludo_->setText({});
-        datos_->setText({});
-        return;
-    }
-    // The nickname is the player's own text: plain, never markup.
-    saludo_->setText(
-        Idioma::reemplazar(Idioma::getEtiqueta("bienvenido"), QStringLiteral("$1"), usuario_->nickname()));
-    QStringList lineas;
-    lineas << Idioma::getEtiqueta("saldo") + QStringLiteral(": ") + formatAmount(usuario_->saldo());
-    lineas << Idioma::getEtiqueta("sala") + QStringLiteral(": ") + nombreSala();
-    if (frame_ == 10 && mesa_)
-        lineas << Idioma::getEtiqueta("enMesa") + QStringLiteral(": ") + mesa_->nombre();
-    datos_->setText(lineas.join(u'\n'));
 }
 
 void FondoFijo::agregarArriba(View* v)
@@ -175,159 +216,277 @@ void FondoFijo::agregarArriba(View* v)
     platform::addOnTop(v, this);
 }
 
-void FondoFijo::informarErrorConectar(std::function<void()> alAceptar)
+ContenedorMesas* FondoFijo::contenedorMesas() const
 {
-    auto* ventana = new Ventana();
-    ventana->setearTipoVentana(Ventana::ERROR_CONECTAR);
-    ventana->botonAceptar()->addEventListener(platform::ViewEvents::CLICK, this,
-                                              [alAceptar](const platform::Event&) {
-                                                  if (alAceptar)
-                                                      alAceptar();
-                                              });
-    agregarArriba(ventana);
+    return lobby_->contenedorMesas();
 }
 
-void FondoFijo::informarProblemasConexion()
+VistaMesa* FondoFijo::mesaLayout()
 {
-    aviso_->bringToFront();
-    aviso_->problemasConexion();
+    return mesaLayout_;
 }
 
-void FondoFijo::informarConexonRestablecida()
+Ventana* FondoFijo::ventanaDeTipo(int tipo)
 {
-    aviso_->bringToFront();
-    aviso_->restablecidaConexion();
+    auto* v = new Ventana();
+    v->setearTipoVentana(tipo);
+    agregarArriba(v);
+    return v;
 }
 
-void FondoFijo::informarReconexionAltoNivel(std::function<void()> alReconectar)
-{
-    if (huboReconexion_)
-        return;
-    huboReconexion_ = true;
-    alReconectar_ = std::move(alReconectar);
-    auto* ventana = new Ventana();
-    ventana->setearTipoVentana(Ventana::RECONEXION_ALTO_NIVEL);
-    ventana->botonGrande()->addEventListener(platform::ViewEvents::MOUSE_DOWN, this,
-                                             [this](const platform::Event&) {
-                                                 if (cartel_)
-                                                     cartel_->cerrarVentana();
-                                                 cartel_ = nullptr;
-                                                 if (auto fn = std::exchange(alReconectar_, {}))
-                                                     fn();
-                                             });
-    cartel_ = ventana;
-    segundos_ = SEGUNDOS_RECONEXION;
-    escribirCuenta();
-    agregarArriba(ventana);
-    if (!Opciones::isApp())
-        platform::Services::device().setFullScreen(false);
-    cuenta_ = platform::Services::scheduler().every(
-        1000, [this] { tickReconexion(); }, this);
-}
-
-void FondoFijo::escribirCuenta()
-{
-    if (cartel_)
-        cartel_->descripcion()->setText(Idioma::getEtiqueta("laConexionTrataraDeReestablecerseEn") +
-                                        QStringLiteral("... ") + QString::number(segundos_));
-}
-
-void FondoFijo::tickReconexion()
-{
-    if (segundos_ > 0) {
-        --segundos_;
-        escribirCuenta();
-        return;
-    }
-    // The count is over: the window, if the user left it up, goes and the client restarts.
-    platform::Services::scheduler().cancel(cuenta_);
-    if (cartel_) {
-        cartel_->cerrarVentana();
-        cartel_ = nullptr;
-        if (auto fn = std::exchange(alReconectar_, {}))
-            fn();
-    }
-}
-
-void FondoFijo::avisoChatSuspendido(int dias)
-{
-    auto* notice = new VentanaGrande();
-    notice->setearTipoVentana(VentanaGrande::AVISO_CHAT_SUSPENDIDO, {}, dias);
-    ventanaGrande_ = notice;
-    agregarArriba(notice);
-}
-
-void FondoFijo::setCartelMantenimiento(bool visible)
-{
-    mantenimiento_->setText(Idioma::getEtiqueta("aviso"));
-    mantenimiento_->setVisible(visible);
-}
-
-bool FondoFijo::cartelMantenimiento() const
-{
-    return mantenimiento_->isVisible();
-}
-
-void FondoFijo::informarFormatoIncorrecto()
-{
-    errorMesa_->setText(Idioma::getError("formatoIncorrecto"));
-    errorMesa_->setVisible(true);
-    platform::Scheduler& reloj = platform::Services::scheduler();
-    reloj.cancel(ocultarError_);
-    ocultarError_ = reloj.callLater(
-        MS_ERROR_MESA, [this] { errorMesa_->setVisible(false); }, this);
-}
-
-void FondoFijo::irAVistaMesa()
-{
-    frame_ = 10;
-    refrescar();
-}
-
-void FondoFijo::jugar(Mesa* mesa)
-{
-    contenedorMesas_->jugar();
-    crearMesa_->esconder();
-    mesa_ = mesa;
-    frame_ = 10;
-    refrescar();
-    // Until the lobby scene builds the table area, the first table does.
-    if (!mesaLayout_->layoutParticular() && Factory::registrada())
-        mesaLayout_->setupLayout();
-    for (View* v : std::as_const(paginaLobby_))
-        v->setVisible(false);
-    mesaLayout_->setUp(mesa);
-}
-
-void FondoFijo::dejoDeJugar()
-{
-    contenedorMesas_->dejoDeJugar();
-    mesa_ = nullptr;
-    frame_ = 1;
-    refrescar();
-    mesaLayout_->tearDown();
-    for (View* v : std::as_const(paginaLobby_))
-        v->setVisible(true);
-}
+// ---- the table feed and the create-table form ----
 
 void FondoFijo::initListaMesas()
 {
-    contenedorMesas_->init();
+    lobby_->contenedorMesas()->init();
 }
 
 void FondoFijo::agregarMesa(Mesa* mesa)
 {
-    contenedorMesas_->agregarMesa(mesa);
+    lobby_->contenedorMesas()->agregarMesa(mesa);
 }
 
 void FondoFijo::mesaCerrada(Mesa* mesa)
 {
-    contenedorMesas_->mesaCerrada(mesa);
+    lobby_->contenedorMesas()->mesaCerrada(mesa);
 }
 
 void FondoFijo::cargarValoresCrearMesa()
 {
     if (MesaRules::registradas())
-        crearMesa_->crearMesaGral()->setPuntosTag(MesaRules::instance().etiquetaPuntos());
-    crearMesa_->cargarValores();
+        panelCrearMesa_->crearMesaGral()->setPuntosTag(MesaRules::instance().etiquetaPuntos());
+    panelCrearMesa_->cargarValores();
+}
+
+void FondoFijo::mostrarCrearMesa()
+{
+    panelCrearMesa_->mostrar();
+    panelCrearMesa_->bringToFront();
+}
+
+// ---- the lobby scene's links ----
+
+void FondoFijo::setDelegate(LobbyDelegate* delegate)
+{
+    delegate_.set(delegate);
+}
+
+void FondoFijo::setDelegateListaJugadores(LobbyDelegate* delegate)
+{
+    lobby_->listaJugadores()->setDelegate(delegate);
+}
+
+void FondoFijo::registrarDatosUsuario()
+{
+    lobby_->panelJugarAhora()->registrarDatosUsuario();
+}
+
+void FondoFijo::updateSalas()
+{
+    lobby_->listaJugadores()->updateSalas();
+}
+
+void FondoFijo::registrarUsuarioOpciones()
+{
+    panelOpciones_->registrarUsuario();
+}
+
+void FondoFijo::setupLayout()
+{
+    mesaLayout_->setupLayout();
+}
+
+void FondoFijo::addToMainChat(const QString& linea)
+{
+    lobby_->chatLobby()->addToMainChat(linea);
+}
+
+int FondoFijo::etiquetasConsultadas() const
+{
+    return Idioma::getTagInfo();
+}
+
+void FondoFijo::registerSaldo()
+{
+    saldo_->registerSaldo();
+}
+
+// ---- the two views ----
+
+void FondoFijo::jugar(Mesa* mesa)
+{
+    lobby_->panelJugarAhora()->jugar();
+    lobby_->contenedorMesas()->jugar();
+    panelCrearMesa_->esconder();
+    const auto alSwitch = [this](const platform::Event&) { clickSwitch(); };
+    botonAbandonarMesa_->addEventListener(
+        E::CLICK, this, [this](const platform::Event&) { abandonarMesa(); }, platform::Hold::Weak,
+        CLAVE_ABANDONAR);
+    botonMostrarLobby_->addEventListener(E::CLICK, this, alSwitch, platform::Hold::Weak, CLAVE_SWITCH);
+    botonMostrarMesa_->addEventListener(E::CLICK, this, alSwitch, platform::Hold::Weak, CLAVE_SWITCH);
+    atenuar(botonAbandonarMesa_, false);
+    atenuar(botonMostrarLobby_, false);
+    botonMostrarLobby_->setVisible(true);
+    botonMostrarMesa_->setVisible(false);
+    pantallaLobby_ = false;
+    if (frame_ == FRAME_LOBBY)
+        irAFrame(FRAME_MESA);
+    mesaLayout_->setUp(mesa);
+    if (Configuracion::SONIDO_ON())
+        platform::Services::sound().play(QLatin1String(SONIDO_PUERTA));
+}
+
+void FondoFijo::dejoDeJugar()
+{
+    lobby_->panelJugarAhora()->dejoDeJugar();
+    lobby_->contenedorMesas()->dejoDeJugar();
+    botonAbandonarMesa_->removeEventListener(E::CLICK, this, CLAVE_ABANDONAR);
+    atenuar(botonAbandonarMesa_, true);
+    botonMostrarMesa_->removeEventListener(E::CLICK, this, CLAVE_SWITCH);
+    botonMostrarLobby_->removeEventListener(E::CLICK, this, CLAVE_SWITCH);
+    atenuar(botonMostrarMesa_, true);
+    botonMostrarMesa_->setVisible(true);
+    botonMostrarLobby_->setVisible(false);
+    pantallaLobby_ = true;
+    mesaLayout_->tearDown();
+    if (frame_ == FRAME_MESA)
+        irAFrame(FRAME_LOBBY);
+}
+
+void FondoFijo::irAVistaMesa()
+{
+    // A login back into a running match: straight to the table view, on both builds.
+    platform::Services::scheduler().cancel(tick_);
+    reposos_ = 0;
+    frame_ = FRAME_MESA;
+    aplicarFrame();
+}
+
+void FondoFijo::clickSwitch()
+{
+    if (debounce_)
+        return;
+    debounce_ = true;
+    cambiarVista();
+    platform::Scheduler& reloj = platform::Services::scheduler();
+    reloj.cancel(desbloqueo_);
+    framesBloqueo_ = 0;
+    desbloqueo_ = reloj.onFrame(
+        [this] {
+            if (++framesBloqueo_ < FRAMES_DEBOUNCE)
+                return;
+            platform::Services::scheduler().cancel(desbloqueo_);
+            debounce_ = false;
+        },
+        this);
+}
+
+void FondoFijo::cambiarVista()
+{
+    if (pantallaLobby_) {
+        // Back at the table: gifts as the table's gift panel allows them (on until that panel
+        // comes with the table frame).
+        setAnimaciones(true);
+        pantallaLobby_ = false;
+        atenuar(botonMostrarLobby_, false);
+        botonMostrarLobby_->setVisible(true);
+        botonMostrarMesa_->setVisible(false);
+    } else {
+        setAnimaciones(false);
+        pantallaLobby_ = true;
+        atenuar(botonMostrarMesa_, false);
+        botonMostrarMesa_->setVisible(true);
+        botonMostrarLobby_->setVisible(false);
+    }
+    if (platform::Stage* stage = platform::Stage::of(this)) {
+        stage->setFocusedView(nullptr);
+        stage->dispatchEvent(platform::Event(E::SOFT_KEYBOARD_DEACTIVATE));
+    }
+    irAFrame(frame_ == FRAME_LOBBY ? FRAME_MESA : FRAME_LOBBY);
+}
+
+void FondoFijo::irAFrame(int destino)
+{
+    if (Opciones::isApp()) {
+        frame_ = destino;
+        aplicarFrame();
+        return;
+    }
+    reproducirHastaReposo();
+}
+
+void FondoFijo::reproducirHastaReposo()
+{
+    ++reposos_;
+    platform::Scheduler& reloj = platform::Services::scheduler();
+    if (!reloj.isPending(tick_))
+        tick_ = reloj.onFrame([this] { pasoDeFrame(); }, this);
+}
+
+void FondoFijo::pasoDeFrame()
+{
+    frame_ = frame_ >= FRAME_ULTIMO ? FRAME_LOBBY : frame_ + 1;
+    aplicarFrame();
+    if ((frame_ == FRAME_LOBBY || frame_ == FRAME_MESA) && --reposos_ <= 0) {
+        reposos_ = 0;
+        platform::Services::scheduler().cancel(tick_);
+    }
+}
+
+void FondoFijo::aplicarFrame()
+{
+    // How far the table view is in front: 0 at frame 1, 1 at frame 10, back to 0 as the return
+    // transition ends. The lobby page slides up and fades over the table frame.
+    const double mesa = frame_ <= FRAME_MESA
+                            ? double(frame_ - FRAME_LOBBY) / (FRAME_MESA - FRAME_LOBBY)
+                            : 1.0 - double(frame_ - FRAME_MESA) / (FRAME_ULTIMO + 1 - FRAME_MESA);
+    const double suave = mesa * mesa * (3 - 2 * mesa);
+    lobby_->setVisible(suave < 1.0);
+    lobby_->setAlpha(1.0 - suave);
+    lobby_->setY(-40 * suave);
+}
+
+// ---- leaving and exit ----
+
+void FondoFijo::abandonarMesa()
+{
+    Mesa* mesa = mesaLayout_->mesa();
+    const bool sentado = mesa && Usuario::configurado() && mesa->posJugador(Usuario::jugador()) != -1;
+    const bool penaliza = MesaRules::registradas() && MesaRules::instance().penalizarAbandono();
+    if (penaliza && sentado) {
+        Ventana* v = ventanaDeTipo(mesaLayout_->IsPlaying() ? Ventana::ABANDONAR_MESA
+                                                            : Ventana::ABANDONAR_MESA_SIN_PENALIZACION);
+        QPointer<Ventana> ventana(v);
+        const auto cerrar = [ventana](const platform::Event&) {
+            if (ventana)
+                ventana->cerrarVentana();
+        };
+        v->botonCancelar()->addEventListener(E::CLICK, this, cerrar);
+        v->botonSalir()->addEventListener(E::CLICK, this, cerrar);
+        v->botonAceptar()->addEventListener(E::CLICK, this, [this, ventana](const platform::Event&) {
+            if (LobbyDelegate* d = delegate())
+                d->lobby_pedirSalirDeMesa();
+            if (ventana)
+                ventana->cerrarVentana();
+        });
+        if (pantallaLobby_)
+            cambiarVista();
+    } else if (pantallaLobby_) {
+        cambiarVista();
+    } else if (LobbyDelegate* d = delegate()) {
+        d->lobby_pedirSalirDeMesa();
+    }
+}
+
+void FondoFijo::salir()
+{
+    if (!Opciones::isApp() && platform::Services::device().fullScreen()) {
+        toggleMaximizar();
+        return;
+    }
+    QPointer<FondoFijo> yo(this);
+    if (LobbyDelegate* d = delegate())
+        d->lobby_Logout();
+    if (yo)
+        mesaLayout_->tearDown();
 }

@@ -17,6 +17,7 @@ class Animaciones : public QObject, public platform::EventDispatcher {
 public:
     static constexpr auto EVENT_MOSTRAR_FLOR_ANIMACION = "Animaciones.EVENT_MOSTRAR_FLOR_ANIMACION";
     static constexpr int SIN_SLOT = -1;
+    static constexpr auto FLOR = "regalarFlor";
 
     explicit Animaciones(QObject* parent = nullptr);
 

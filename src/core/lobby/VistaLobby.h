@@ -4,6 +4,7 @@
 #include <functional>
 
 class Jugador;
+class LobbyDelegate;
 class Mesa;
 class VistaMesa;
 
@@ -52,4 +53,41 @@ public:
     virtual void setAnimaciones(bool) {}
     virtual void mostrarAnimacion(const QString&, Jugador*, Jugador*) {}
     virtual void obligarActualizarCliente() {}
+    // ---- the lobby scene's set-up and tear-down ----
+    // The delegate links of the shell and of its online-player list (null clears them).
+    virtual void setDelegate(LobbyDelegate* delegate) = 0;
+    virtual void setDelegateListaJugadores(LobbyDelegate* delegate) = 0;
+    // The own-player panel follows the user's player.
+    virtual void registrarDatosUsuario() = 0;
+    // Asks for the user's stored preferences and applies each answer.
+    virtual void askMeta() = 0;
+    // The weekly ranking panel starts / stops following the ranking.
+    virtual void addListenersClasificacion() = 0;
+    virtual void removeListenersClasificacion() = 0;
+    // The player list fills the room selector.
+    virtual void updateSalas() = 0;
+    // The options panel follows the user.
+    virtual void registrarUsuarioOpciones() = 0;
+    // The table frame builds the family's table area and end panels.
+    virtual void setupLayout() = 0;
+    // The table rules shape the create-table form and the play-now panel.
+    virtual void initRules() = 0;
+    // The friends and world ranking panels load what the ranking store holds.
+    virtual void updateRankings() = 0;
+    // Window type NUEVA_VERSION.
+    virtual void informarNuevaVersion() = 0;
+    // A line of our own markup in the public tab of the lobby chat.
+    virtual void addToMainChat(const QString& linea) = 0;
+    // The language service's count of distinct texts looked up.
+    virtual int etiquetasConsultadas() const = 0;
+
+    // ---- the server's lobby answers ----
+    virtual void habilitarCambioNick() = 0;
+    virtual void exitoCambioNick() = 0;
+    virtual void informarErrorNickYaExiste() = 0;
+    virtual void informarVidasInsuficientes() = 0;
+    virtual void informarCreditosInsuficientes() = 0;
+    virtual void informarNivelInsuficiente() = 0;
+    virtual void informarNombreMesaYaExiste() = 0;
+    virtual void informarPasswordInvalido() = 0;
 };
