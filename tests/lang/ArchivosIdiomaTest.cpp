@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -118,5 +119,32 @@ TEST(ArchivosIdioma, everyIdTheCodeLooksUpIsInBothFiles)
             EXPECT_TRUE(textos.buscar(seccion, id).has_value())
                 << "idioma-" << codigo.toStdString() << ".xml lacks "
                 << TextosIdioma::nombre(seccion).toStdString() << " " << id.toStdString();
+    }
+}
+
+// Texts are added by many hands; an id written twice in a section leaves one of the two unseen.
+TEST(ArchivosIdioma, eachFileNamesAnIdOncePerSection)
+{
+    for (const QString& codigo : IDIOMAS) {
+        QFile f(QStringLiteral(CARDCLIENT_SOURCE_DIR "/lang/idioma-%1.xml").arg(codigo));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << codigo.toStdString();
+        QXmlStreamReader xml(&f);
+        QString seccion;
+        QSet<QString> vistos;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("idiomas") || xml.name() == QLatin1String("idioma"))
+                continue;
+            const QString id = xml.attributes().value(QStringLiteral("id")).toString();
+            if (id.isEmpty()) {
+                seccion = xml.name().toString();
+                continue;
+            }
+            const QString clave = seccion + QLatin1Char('/') + id;
+            EXPECT_FALSE(vistos.contains(clave)) << codigo.toStdString() << ": " << clave.toStdString();
+            vistos.insert(clave);
+        }
+        EXPECT_FALSE(xml.hasError()) << codigo.toStdString() << ": " << xml.errorString().toStdString();
     }
 }
