@@ -51,7 +51,9 @@ std::optional<TextosIdioma> TextosIdioma::leer(const QByteArray& xml, const QStr
     QXmlStreamReader r(xml);
     int profundidad = 0;
     bool enIdioma = false;
-    std::optional<Seccion> seccion;
+    // The section being read (no optional: GCC takes its value for unset when optimising).
+    Seccion seccion{};
+    bool haySeccion = false;
     std::optional<Entrada> entrada;
     while (!r.atEnd()) {
         switch (r.readNext()) {
@@ -62,10 +64,12 @@ std::optional<TextosIdioma> TextosIdioma::leer(const QByteArray& xml, const QStr
                     !textos.encontrado_ && r.name() == u"idioma" && r.attributes().value("id") == codigo;
                 textos.encontrado_ = textos.encontrado_ || enIdioma;
             } else if (enIdioma && profundidad == 3) {
-                seccion = seccionDe(r.name());
-            } else if (enIdioma && profundidad == 4 && seccion) {
+                const std::optional<Seccion> leida = seccionDe(r.name());
+                haySeccion = leida.has_value();
+                seccion = leida.value_or(Seccion{});
+            } else if (enIdioma && profundidad == 4 && haySeccion) {
                 entrada.emplace();
-                entrada->seccion = *seccion;
+                entrada->seccion = seccion;
                 entrada->id = r.attributes().value("id").toString();
                 entrada->conId = r.attributes().hasAttribute("id");
             } else if (entrada) {
@@ -82,7 +86,7 @@ std::optional<TextosIdioma> TextosIdioma::leer(const QByteArray& xml, const QStr
             } else if (entrada) {
                 entrada->marcado += QLatin1String("</") + r.qualifiedName().toString() + u'>';
             } else if (profundidad == 3) {
-                seccion.reset();
+                haySeccion = false;
             } else if (profundidad == 2) {
                 enIdioma = false;
             }
