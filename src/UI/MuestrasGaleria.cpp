@@ -71,8 +71,9 @@ BotonComun* botonComun(EstiloBoton estilo, const QString& texto)
     return b;
 }
 
-// A portrait for the photo samples, drawn here so the sheet needs no network.
-QImage retrato(const QColor& fondo, const QColor& piel)
+} // namespace
+
+QImage MuestrasGaleria::retrato(const QColor& fondo, const QColor& piel)
 {
     QImage img(120, 120, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -91,6 +92,8 @@ QImage retrato(const QColor& fondo, const QColor& piel)
     p.drawEllipse(QPointF(60, 142), 52, 50);
     return img;
 }
+
+namespace {
 
 // The unchanged fields of some types hold what their opener writes; the sheet writes samples.
 void rellenoDeMuestra(Ventana* v, int tipo)
@@ -414,7 +417,7 @@ Jugador* jugadorDeMuestra(const QString& id, const QString& nick, const QColor& 
 {
     Jugador* j = JugadoresOnline::getById(id);
     j->setNickname(nick);
-    j->cachedImage = retrato(fondo, piel);
+    j->cachedImage = MuestrasGaleria::retrato(fondo, piel);
     if (cambio != 0) {
         // Two records make a known change.
         JugadorData d = j->data();

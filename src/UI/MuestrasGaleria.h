@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
+
 class Galeria;
 
 // The samples of the gallery sheet, section by section: each control in each of its states and
@@ -19,6 +22,8 @@ public:
     static void mesaVistas(Galeria& g);
     // The table frame's end panels, confirmation window, rematch panel and gift panel, filled.
     static void panelesMesa(Galeria& g);
+    // A portrait for the photo samples, drawn here so the sheet needs no network.
+    static QImage retrato(const QColor& fondo, const QColor& piel);
     // Brings every sample to the look of its state (slides and fades at their end).
     static void asentar(Galeria& g);
 };

@@ -4,6 +4,7 @@
 #include "JuegoParticular/UI/DatosMesaBuraco.h"
 #include "UI/Galeria.h"
 #include "UI/Idioma.h"
+#include "UI/MuestrasGaleria.h"
 #include "UI/controles/OurTextInput.h"
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
@@ -23,26 +24,6 @@
 #include <QPainter>
 
 namespace {
-
-QImage retrato(const QColor& fondo, const QColor& piel)
-{
-    QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(0, 0, 0, 100);
-    g.setColorAt(0, fondo.lighter(130));
-    g.setColorAt(1, fondo);
-    p.fillRect(img.rect(), g);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x2A, 0x1C, 0x12));
-    p.drawEllipse(QPointF(50, 37), 25, 25);
-    p.setBrush(piel);
-    p.drawEllipse(QPointF(50, 43), 20, 22);
-    p.setBrush(fondo.darker(160));
-    p.drawEllipse(QPointF(50, 118), 44, 42);
-    return img;
-}
 
 // Sample tables and players, kept for the life of the sheet.
 Mesa* mesaDeMuestra(const QString& nombre, int asientos, double apuesta, const QString& params, int nivel,
@@ -65,7 +46,7 @@ Jugador* jugadorDeMuestra(const QString& nick, const QString& nivel, const QColo
     static QList<Jugador*> jugadores;
     auto* j = new Jugador(QString::number(900 + jugadores.size()), nick);
     j->data().nivel = nivel;
-    j->cachedImage = retrato(fondo, piel);
+    j->cachedImage = MuestrasGaleria::retrato(fondo, piel);
     jugadores << j;
     return j;
 }
