@@ -328,8 +328,11 @@ void LayoutParticularJuego::limpiarPuntos()
 
 void LayoutParticularJuego::tearDown()
 {
+    // The results shown a second after the notice and their fade end with the table.
     platform::Services::scheduler().cancel(resultados_);
     resultados_ = 0;
+    platform::Tween::killTweensOf(tablaPuntaje_);
+    tablaPuntaje_->ocultar();
     limpiarMesa();
     bazaPropia()->reset();
     bazaPropia()->borrarJuegos();

@@ -35,6 +35,16 @@ QPointF destino(int puesto)
 
 MazoCamaleon::MazoCamaleon(View* parent) : View(QStringLiteral("mazoCamaleon"), parent)
 {
+    // The pile of backs that the user presses, under the template.
+    auto* pila = new View(QStringLiteral("pila"), this);
+    for (int i = 0; i < 3; ++i) {
+        CartaJuego* dorso = CartaJuego::deLaFamilia();
+        pila->addChild(dorso);
+        dorso->setPos(122.5 + 2 * i, 135.9 - 2 * i);
+        dorso->setRotationDeg(-13);
+        dorso->setScaleXY(0.675);
+        dorso->setMouseChildren(false);
+    }
     cartaAbajo_ = CartaJuego::deLaFamilia();
     cartaAbajo_->setName(QStringLiteral("cartaAbajo"));
     addChild(cartaAbajo_);
