@@ -357,7 +357,9 @@ void BazaPropiaParticularJuego::desplegarJuegos(int lado)
                 mp->setAnchoFondo(w);
         });
         m->setPos(x0 - 7, fila2 ? b.ye2 : b.ye1);
-        m->etiqueta()->setX(((n - 1) * PASO_CARTA + ANCHO_CARTA_JUEGO - texto.size() * b.anchoLetra) / 2);
+        // A text longer than its meld starts at the label's left edge instead of before it.
+        m->etiqueta()->setX(
+            std::max(3.0, ((n - 1) * PASO_CARTA + ANCHO_CARTA_JUEGO - texto.size() * b.anchoLetra) / 2));
     }
 }
 

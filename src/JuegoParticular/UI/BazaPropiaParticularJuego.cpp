@@ -634,6 +634,8 @@ void BazaPropiaParticularJuego::clickCarta(CartaJuego* c)
 
 bool BazaPropiaParticularJuego::dobleClick() const
 {
+    if (!Usuario::configurado())
+        return false;
     const std::optional<QString> valor = Usuario::getMeta(QStringLiteral("dobleClick"));
     return valor && *valor == QLatin1String("1");
 }

@@ -18,7 +18,7 @@ MembreteBuraco::MembreteBuraco(const QString& texto, View* parent) : View(QStrin
     fondo_ = new View(QStringLiteral("fondo"), this);
     setAnchoFondo(ancho_);
     auto* campo = new platform::TextField(QStringLiteral("etiqueta"), this);
-    campo->setFontSize(10);
+    campo->setFontSize(9);
     campo->setTextColor(Qt::white);
     campo->setSize(160, ALTO);
     campo->setY(-1);
@@ -47,6 +47,8 @@ void MembreteBuraco::setAnchoFondo(double ancho)
         p.setBrush(QColor(0xF4, 0xF4, 0xF4));
         p.drawRoundedRect(QRectF(0, 0, ancho, ALTO), 4, 4);
     });
+    // A long label stays within its background.
+    setMask(QRectF(0, 0, ancho, ALTO));
 }
 
 JuegoBuraco::JuegoBuraco(int numero, int tipo, QObject* parent)

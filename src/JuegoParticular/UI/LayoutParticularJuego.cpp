@@ -38,7 +38,7 @@ struct Lugar {
 // Where the artwork puts the dead-hand markers (one per seat) and the team badges.
 const Lugar MUERTOS[6] = {{"muerto1", {600, 330}}, {"muerto2", {560, 40}}, {"muerto3", {690, 200}},
                           {"muerto4", {30, 200}},  {"muerto5", {650, 70}}, {"muerto6", {80, 70}}};
-const Lugar LUGAR_BADGES[5] = {{"equipo1", {560, 372}},
+const Lugar LUGAR_BADGES[5] = {{"equipo1", {616, 354}},
                                {"equipo2_A", {420, 8}},
                                {"equipo2_B", {420, 8}},
                                {"equipo3", {660, 168}},
@@ -92,8 +92,8 @@ void LayoutParticularJuego::construir()
         p.drawRoundedRect(QRectF(4.5, 0.5, 21, 15), 3, 3);
         p.drawRoundedRect(QRectF(1.5, 3.5, 21, 15), 3, 3);
     });
-    graficoMazo->setPos(70, 200);
-    texto(QStringLiteral("txtCantidadMazo"), this, {100, 199}, 40, 12);
+    graficoMazo->setPos(36, 150);
+    texto(QStringLiteral("txtCantidadMazo"), this, {66, 149}, 40, 12);
 
     for (const Lugar& l : MUERTOS) {
         auto* v = new View(QLatin1String(l.nombre), this);
@@ -108,15 +108,15 @@ void LayoutParticularJuego::construir()
         b->setPos(l.pos);
     }
     datosBuraco_ = add(new DatosBuracoLayout());
-    datosBuraco_->setPos(600, 0);
-    texto(QStringLiteral("puntos"), this, {600, 64}, 120, 12)->setAlign(Qt::AlignHCenter);
+    datosBuraco_->setPos(8, 496);
+    texto(QStringLiteral("puntos"), this, {8, 474}, 120, 12)->setAlign(Qt::AlignHCenter);
     marcadorPuntos_ = add(new MarcadorPuntosBuraco());
-    marcadorPuntos_->setPos(8, 4);
+    marcadorPuntos_->setPos(646, 500);
     auto* botonVerPuntos = new TextField(QStringLiteral("botonVerPuntos"), this);
-    botonVerPuntos->setPos(8, 50);
+    botonVerPuntos->setPos(646, 546);
     botonVerPuntos->setSize(100, 18);
     timer_ = new TimerTurnoPropio(QStringLiteral("timer"), this);
-    timer_->setPos(640, 470);
+    timer_->setPos(690, 330);
     texto(QStringLiteral("nombre"), this, {600, 350}, 140, 13)->setAlign(Qt::AlignHCenter);
     for (const char* n : {"florPropia", "corona", "requisitosHandAndFoot", "membrete", "picaFondo",
                           "florTruco", "corazonFondo"})
@@ -404,7 +404,7 @@ int LayoutParticularJuego::puestoDe(Jugador* jugador) const
 {
     if (!jugador)
         return 0;
-    if (Usuario::soyYo(jugador))
+    if (Usuario::configurado() && Usuario::soyYo(jugador))
         return 1;
     LayoutJuegoGral* marco = layoutGral();
     return marco ? marco->getPuesto(jugador) : 0;

@@ -266,7 +266,8 @@ void TablaResultadosBuraco::etiquetarFilas()
 void TablaResultadosBuraco::mostrar()
 {
     etiquetarFilas();
-    if (const std::optional<QString> color = Usuario::getMeta(QStringLiteral("mesa")))
+    if (const std::optional<QString> color =
+            Usuario::configurado() ? Usuario::getMeta(QStringLiteral("mesa")) : std::nullopt)
         if (fondo_->hasState(*color))
             fondo_->gotoState(*color);
     TablaPuntaje::mostrar();
