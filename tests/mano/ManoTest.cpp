@@ -1,3 +1,4 @@
+#include "JuegoParticular/UI/MazoCamaleon.h"
 #include "ManoFixture.h"
 #include "UI/botones/BotonComun.h"
 #include "ViewHelpers.h"
@@ -244,4 +245,22 @@ TEST_F(ManoTest, EtiquetaDeBajadaMinima)
     EXPECT_EQ(baza->etiquetaBajadaMinima()->text(), "Bajada mínima: 30/90");
     baza->avisoBajadaMinima(30, 0);
     EXPECT_FALSE(baza->etiquetaBajadaMinima()->isVisible());
+}
+
+TEST_F(ManoTest, UnResetDuranteLaRevelacionYElOrdenNoTocaSpritesQuitados)
+{
+    baza->agregarCartasBaza(cartasSeguidas(4));
+    advance(350);
+    baza->debounceOrdenarCartas();
+    baza->desplegarCartasConAnimacion(false, true);
+    area->mazoCamaleon()->jugadorRobaCartas(&jugadores[2], 3);
+    area->limpiarMesa();
+    EXPECT_EQ(area->mazoCamaleon()->cartasEnVuelo(), 0);
+    EXPECT_EQ(baza->CANT_CARTAS_ROBADAS_MAZO, 0);
+    advance(5000);
+    EXPECT_TRUE(baza->listaCartasMano.isEmpty());
+    // A new draw after the reset starts its own chain.
+    baza->agregarCartasBaza(cartasSeguidas(1));
+    advance(350);
+    EXPECT_EQ(visibles(), 1);
 }
