@@ -1,5 +1,6 @@
 #include "UI/Galeria.h"
 
+#include "JuegoParticular/UI/MuestrasMano.h"
 #include "UI/Idioma.h"
 #include "UI/MuestrasGaleria.h"
 #include "UI/estilo/DibujoUI.h"
@@ -51,6 +52,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
+    MuestrasMano::mano(*this);
     MuestrasLobby::lobby(*this);
     cerrarFila();
     ajustarHoja();

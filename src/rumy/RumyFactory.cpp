@@ -1,5 +1,6 @@
 #include "rumy/RumyFactory.h"
 
+#include "JuegoParticular/UI/PuntosBuraco.h"
 #include "config/Opciones.h"
 #include "rumy/CanastaMesaRules.h"
 #include "rumy/CerradoMesaRules.h"
@@ -22,4 +23,9 @@ std::unique_ptr<MesaRules> RumyFactory::nuevoMesaComponent()
     if (modo == u"vorn")
         return std::make_unique<VornMesaRules>();
     return std::make_unique<RumyMesaRules>();
+}
+
+TablaPuntaje* RumyFactory::nuevaTablaPuntaje()
+{
+    return new TablaResultadosBuraco();
 }

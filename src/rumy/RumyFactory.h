@@ -7,4 +7,6 @@
 class RumyFactory : public Factory {
 protected:
     std::unique_ptr<MesaRules> nuevoMesaComponent() override;
+    // The rummy score sheet.
+    TablaPuntaje* nuevaTablaPuntaje() override;
 };

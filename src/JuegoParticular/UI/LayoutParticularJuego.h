@@ -2,40 +2,115 @@
 
 #include "model/Carta.h"
 #include "model/Mesa.h"
+#include "platform/Scheduler.h"
 #include "platform/View.h"
 
 #include <QList>
 #include <QPointer>
+#include <QVariantList>
 
 class BazaPropiaParticularJuego;
+class CartaJuego;
+class DatosBuracoLayout;
+class Jugador;
+class LayoutJuegoGral;
+class MarcadorPuntosBuraco;
+class MazoCamaleon;
 class MesaRedonda;
+class RumyMesaDelegate;
+class RumyMesaRules;
+class TablaPuntaje;
+class TimerTurnoPropio;
+namespace platform {
+class TextField;
+}
 
 // The table area that every family's table area extends: the own hand, the score table, the
-// stock and the table backdrop. The factory makes it; the table frame places it at (0, 50) and
-// drives it through the operations below, which the families fill.
+// stock, the dead-hand markers, the team and options badges, the user's own clock and name, and
+// the round table behind all. The factory makes it; the table frame places it at (0, 50) and
+// drives it through the operations below.
 class LayoutParticularJuego : public platform::View {
     Q_OBJECT
 public:
-    explicit LayoutParticularJuego(platform::View* parent = nullptr);
+    static constexpr QPointF SITIO_MESA{110, 60};
+    static constexpr QPointF SITIO_BAZA{55, 380};
+    static constexpr int ESPERA_RESULTADOS_MS = 1000;
+    static constexpr int FUNDIDO_RESULTADOS_MS = 700;
 
+    explicit LayoutParticularJuego(platform::View* parent = nullptr);
+    ~LayoutParticularJuego() override;
+
+    CartaJuego* crearMuerto(platform::View* lugar);
     // The table shown from the frame's set-up to its tear-down.
     virtual void setUp(Mesa* mesa);
     virtual void tearDown();
+    void jugadorLevantaPie(Jugador* jugador, int cantidad, const QList<Carta>* cartas);
+    void jugadorRobaMuerto(Jugador* jugador);
+    void cartasRestantesMazo(int cantidad);
+    void mostrarFlor();
+    void esconderFlor();
     // Clears the cards and the points of the table.
     virtual void limpiarMesa();
     virtual void limpiarPuntos();
+    void avisoCantidadCartasJugador(Jugador* jugador, int cantidad);
+    void showMazo(bool mostrar = true);
+    void hideMazo() { showMazo(false); }
+    void avisoResultadosManoTotalPartido(int ms, int equipo, const QVariantList& filas, int total);
+    void avisoResultadosMano(int ms, int equipo, const QVariantList& filas);
+    void toFront();
+    virtual void ocultarResultadosMano();
     // A new hand with the dealt cards, or none when the frame leaves the table.
     virtual void nuevaRonda(const QList<Carta>* cartas);
     // The user's own turn clock.
     virtual void turnoJugador(int segundos);
     virtual void terminoTurnoJugador();
+    virtual void mostrarRevancha(int) {}
+    // The seat view (1 to 6, 1 for the user) that shows a player; 0 for none.
+    virtual int puestoDe(Jugador* jugador) const;
+    // The team badges of the seats: teams of two (four seats) or a single opponent.
+    void mostrarEquipos(bool equipos);
 
     MesaRedonda* mesaRedonda() const { return mesaRedonda_; }
-    // The own hand, once the family has placed one (its child "bazaPropia").
+    // The own hand (its child "bazaPropia").
     BazaPropiaParticularJuego* bazaPropia() const;
+    TablaPuntaje* tablaPuntaje() const { return tablaPuntaje_; }
+    MazoCamaleon* mazoCamaleon() const { return mazoCamaleon_; }
+    MarcadorPuntosBuraco* marcadorPuntos() const { return marcadorPuntos_; }
+    DatosBuracoLayout* datosBuraco() const { return datosBuraco_; }
+    TimerTurnoPropio* timer() const { return timer_; }
     Mesa* mesa() const { return mesa_; }
+    RumyMesaRules* rumyRules() const;
+    LayoutJuegoGral* layoutGral() const;
+    RumyMesaDelegate* rumyDelegate() const { return rumyDelegate_; }
+    void setRumyDelegate(RumyMesaDelegate* d) { rumyDelegate_ = d; }
+    bool trinca() const { return trinca_; }
+    bool batidaLimpia() const { return batidaLimpia_; }
+
+protected:
+    // A family area that adds a hand of its own puts it in the place of the factory's.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+    virtual void etiquetar();
+    virtual void componenteCreado();
+    virtual void cantJugadores();
+    virtual void mostrarInfoParticularMesa();
 
 private:
+    void construir();
+    void colorDeMesa(const QString& color);
+    void mostrarMuertoDe(Jugador* jugador);
+    void globo(Jugador* jugador, const QString& texto);
+
     MesaRedonda* mesaRedonda_ = nullptr;
+    QPointer<BazaPropiaParticularJuego> bazaPropia_;
+    TablaPuntaje* tablaPuntaje_ = nullptr;
+    MazoCamaleon* mazoCamaleon_ = nullptr;
+    MarcadorPuntosBuraco* marcadorPuntos_ = nullptr;
+    DatosBuracoLayout* datosBuraco_ = nullptr;
+    TimerTurnoPropio* timer_ = nullptr;
     QPointer<Mesa> mesa_;
+    RumyMesaDelegate* rumyDelegate_ = nullptr;
+    bool trinca_ = false;
+    bool batidaLimpia_ = false;
+    bool marcadorActivo_ = false;
+    platform::TimerId resultados_ = 0;
 };
