@@ -191,6 +191,8 @@ void LayoutJuegoGral::etiquetar()
     child<platform::TextField>(QStringLiteral("etiquetaNombreMesa"))->setText(Idioma::getEtiqueta("Mesa"));
     child<platform::TextField>(QStringLiteral("etiquetaApuesta"))->setText(Idioma::getEtiqueta("apuesta"));
     child<platform::TextField>(QStringLiteral("etiquetaCosto"))->setText(Idioma::getEtiqueta("costo"));
+    popUpDuplico_->child<platform::TextField>(QStringLiteral("texto"))
+        ->setText(Idioma::getEtiqueta("apuestaDuplicada"));
 }
 
 void LayoutJuegoGral::ocultarMarcas()
@@ -677,7 +679,16 @@ void LayoutJuegoGral::mostrarGloboDialogo(Jugador* jugador, const QString& texto
         }
         globo = globos_[puesto - 1];
     }
-    GloboDialogo::mostrarSegunRegla(globo, globo == globoError_, textoPlano, chat, privado);
+    if (GloboDialogo::mostrarSegunRegla(globo, globo == globoError_, textoPlano, chat, privado))
+        mantenerVentanasArriba();
+}
+
+void LayoutJuegoGral::mantenerVentanasArriba()
+{
+    // A window the user must answer, and the stake notice, stay above the balloons.
+    for (View* v : {static_cast<View*>(ventanaConfirmar_), popUpDuplico_})
+        if (v->isVisible())
+            v->bringToFront();
 }
 
 void LayoutJuegoGral::mensajeError(const QString& texto)

@@ -205,6 +205,7 @@ private:
     void salirDelPanelGanadores(bool revancha);
     void alternarPanelAnimaciones();
     void mostrarDuplico();
+    void mantenerVentanasArriba();
     void limpiarTablaPuntaje();
     bool esUsuario(const Jugador* jugador) const;
     int posicionUsuario() const;

@@ -229,12 +229,13 @@ void LayoutJuegoGral::construirMensajes()
     panelAnimaciones_ = oculta(new PanelAnimaciones(this), QPointF(400, 200));
     ventanaConfirmar_ = oculta(new VentanaConfirmarPartido(this), QPointF(165, 150));
 
-    popUpDuplico_ = reserva(this, QStringLiteral("popUpDuplicoApuesta"), QPointF(215, 230));
+    // Under the confirmation window, whose time it must not cover.
+    popUpDuplico_ = reserva(this, QStringLiteral("popUpDuplicoApuesta"), QPointF(215, 384));
     const QRectF aviso(0, 0, 320, 64);
     ArteUI::pintar(popUpDuplico_, aviso, QStringLiteral("mesaLayout/duplico"), [aviso](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(PaletaUI::ambarClaro(), 2));
-        p.setBrush(QColor(0x14, 0x1A, 0x22, 235));
+        p.setBrush(QColor(0x14, 0x1A, 0x22));
         p.drawRoundedRect(aviso.adjusted(1, 1, -1, -1), 12, 12);
     });
     campo(popUpDuplico_, QStringLiteral("texto"), QRectF(10, 18, 300, 30), 20, true, PaletaUI::ambarClaro(),

@@ -150,6 +150,8 @@ void PuestoJugador::construir()
     turno_ = new TurnoJugador(QStringLiteral("turno"), this);
     turno_->setScaleXY(ESCALA_TURNO);
     turno_->setPos(SITIO_TURNO);
+    // At the seat's size one count in the dial reads best.
+    turno_->contadorEtiqueta2()->setVisible(false);
 
     indicadorChatOff_ = new View(QStringLiteral("indicadorChatOff"), this);
     ArteUI::pintar(indicadorChatOff_, QRectF(0, 0, 18, 16), QStringLiteral("puesto/chatOff"),
