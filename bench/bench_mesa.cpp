@@ -1,6 +1,7 @@
 // The table frame's hot paths: a whole redraw of the frame with six seated players and a full
 // table chat, one with six running seat clocks and six balloons, and making the card sprites of a
 // deal.
+#include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaFrancesa.h"
 #include "UI/mesa/GloboDialogo.h"
@@ -9,6 +10,7 @@
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"
+#include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/TextMarkup.h"
@@ -68,6 +70,7 @@ BENCHMARK(BM_RedibujarMarcoSeisAsientos)->Unit(benchmark::kMillisecond);
 static void BM_RedibujarMarcoRelojesYGlobos(benchmark::State& state)
 {
     testkit::ServicesScope services;
+    platform::Services::setSound(std::make_unique<testkit::RecordingSound>()); // the clocks tick
     MesaRules::registerRules(std::make_unique<MesaRules>());
     Factory::registerFactory(std::make_unique<Factory>());
     LayoutJuegoGral frame;
@@ -88,6 +91,7 @@ static void BM_RedibujarMarcoRelojesYGlobos(benchmark::State& state)
         services.scheduler().advance(333);
         benchmark::DoNotOptimize(platform::Stage::renderView(&frame));
     }
+    platform::Services::setSound(nullptr);
     MesaRules::reiniciar();
     Factory::reiniciar();
 }
