@@ -361,4 +361,16 @@ TEST_F(Cableado, marksFollowTheSeatsAndTheUsersTrickCounterIsTheOwnHands)
     }
 }
 
+TEST_F(Cableado, leavingARunningMatchPlaysTheLoseCheerOnceAndAfterTheWinnersOnlyHidesTheButtons)
+{
+    sentados();
+    Configuracion::setSONIDO_ON(true);
+    llega("26", {"201", "jugada", "0", "12"});
+    frame()->tearDown();
+    EXPECT_EQ(fx.sound.count("cheerPerdiste"), 1);
+    EXPECT_FALSE(frame()->panelGanadores()->botonRevancha()->isVisible());
+    frame()->tearDown();
+    EXPECT_EQ(fx.sound.count("cheerPerdiste"), 1);
+}
+
 } // namespace
