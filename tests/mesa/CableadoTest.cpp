@@ -108,12 +108,13 @@ TEST_F(Cableado, aTableChatBalloonShowsAtTheSendersSeatOnly)
             EXPECT_FALSE(frame()->globoDialogo(n)->isVisible()) << n;
     advance(LimitesMesa::DURACION_GLOBO_MS);
     EXPECT_FALSE(globo->isVisible());
-    // A player without a seat at the table and the user himself get none.
+    // A player without a seat at the table gets none; the user's line shows at his own place.
     llega("4", {"299", "Otro", "2", "2"});
     frame()->mostrarGloboDialogo(j("299"), "hola");
-    frame()->mostrarGloboDialogo(j(YO), "hola");
     for (int n = 1; n <= 6; ++n)
         EXPECT_FALSE(frame()->globoDialogo(n)->isVisible()) << n;
+    frame()->mostrarGloboDialogo(j(YO), "hola");
+    EXPECT_TRUE(frame()->globoDialogo(1)->isVisible());
 }
 
 TEST_F(Cableado, anErrorShowsTheErrorBalloonWhateverTheChatSwitch)

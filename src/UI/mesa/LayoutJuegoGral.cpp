@@ -671,9 +671,9 @@ void LayoutJuegoGral::mostrarGloboDialogo(Jugador* jugador, const QString& texto
 {
     GloboDialogo* globo = globoError_;
     if (jugador) {
-        // A player without a seat on screen (a watcher, the user's own seat) gets none.
+        // A player without a seat at the table (a watcher, someone who left) gets none.
         const int puesto = cantidadValida() ? getPuesto(jugador) : 0;
-        if (puesto < 2 || puesto > 6 || esUsuario(jugador)) {
+        if (puesto < 1 || puesto > 6) {
             qCDebug(lcMesa) << "balloon without a seat skipped";
             return;
         }
