@@ -10,6 +10,7 @@
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LimitesMesa.h"
 #include "UI/mesa/PanelAnimaciones.h"
+#include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/mesa/TimerTurno.h"
@@ -372,6 +373,41 @@ TEST_F(Cableado, leavingARunningMatchPlaysTheLoseCheerOnceAndAfterTheWinnersOnly
     EXPECT_FALSE(frame()->panelGanadores()->botonRevancha()->isVisible());
     frame()->tearDown();
     EXPECT_EQ(fx.sound.count("cheerPerdiste"), 1);
+}
+
+TEST_F(Cableado, theGiftButtonTakesClicksFromTheFirstTurnAndTogglesThePanelOnTop)
+{
+    sentados();
+    platform::View* boton = frame()->child(QStringLiteral("botonAnimaciones"));
+    PanelAnimaciones* panel = frame()->panelAnimaciones();
+    pulsar(boton);
+    EXPECT_FALSE(panel->isVisible());
+    llega("26", {"201", "jugada", "0", "12"});
+    pulsar(boton);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);
+    pulsar(boton);
+    EXPECT_FALSE(panel->isVisible());
+    // A new table: no clicks again until its first turn.
+    frame()->tearDown();
+    frame()->setUp(MesasOnline::getById("m1"));
+    pulsar(boton);
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Cableado, anAbandonmentShowsItsPanelAtOnceInItsPlaceAndClearsTheTable)
+{
+    sentados();
+    area()->llamadas.clear();
+    frame()->ganadoresJuego({j(YO)}, true, true);
+    PanelGanadorAbandono* panel = frame()->panelGanadorAbandono();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->parentView(), frame());
+    EXPECT_EQ(panel->pos(), QPointF(PanelGanadorAbandono::X, PanelGanadorAbandono::Y));
+    EXPECT_EQ(area()->llamadas, QStringList({"limpiarMesa", "limpiarPuntos"}));
+    // The message keeps it above.
+    frame()->nuevoMensajeJuego("texto");
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);
 }
 
 } // namespace
