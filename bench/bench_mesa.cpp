@@ -1,18 +1,36 @@
 // The table frame's hot paths: a whole redraw of the frame with six seated players and a full
-// table chat, and making the card sprites of a deal.
+// table chat, one with six running seat clocks and six balloons, and making the card sprites of a
+// deal.
+#include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaFrancesa.h"
+#include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"
+#include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/TextMarkup.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+
+// A player in each of the frame's six seats, shown.
+static std::vector<std::unique_ptr<Jugador>> sentarSeis(LayoutJuegoGral& frame)
+{
+    std::vector<std::unique_ptr<Jugador>> jugadores;
+    for (int n = 1; n <= 6; ++n) {
+        jugadores.push_back(
+            std::make_unique<Jugador>(QString::number(200 + n), QStringLiteral("Jugador %1").arg(n)));
+        PuestoJugador* p = frame.getPuestoAt(n);
+        p->registrarDatos(jugadores.back().get());
+        p->setVisible(true);
+    }
+    return jugadores;
+}
 
 // Six players in the six seats and 80 chat lines in a text box where the table chat lies.
 static void BM_RedibujarMarcoSeisAsientos(benchmark::State& state)
@@ -22,15 +40,9 @@ static void BM_RedibujarMarcoSeisAsientos(benchmark::State& state)
     Factory::registerFactory(std::make_unique<Factory>());
     LayoutJuegoGral frame;
     frame.setupLayout(); // the table area with its round table
-    std::vector<std::unique_ptr<Jugador>> jugadores;
-    for (int n = 1; n <= 6; ++n) {
-        jugadores.push_back(
-            std::make_unique<Jugador>(QString::number(200 + n), QStringLiteral("Jugador %1").arg(n)));
-        PuestoJugador* p = frame.getPuestoAt(n);
-        p->registrarDatos(jugadores.back().get());
-        p->setCantCartas(n % 4 + 1);
-        p->setVisible(true);
-    }
+    const auto jugadores = sentarSeis(frame);
+    for (int n = 1; n <= 6; ++n)
+        frame.getPuestoAt(n)->setCantCartas(n % 4 + 1);
     frame.setVisible(true);
     auto* chat = new platform::TextField(QStringLiteral("lineasChat"), &frame);
     chat->setPos(8, 470);
@@ -52,6 +64,38 @@ static void BM_RedibujarMarcoSeisAsientos(benchmark::State& state)
     Factory::reiniciar();
 }
 BENCHMARK(BM_RedibujarMarcoSeisAsientos)->Unit(benchmark::kMillisecond);
+
+// The frame's own seats with their clocks running and a balloon over each: one sweep step of every
+// clock, then a whole redraw.
+static void BM_RedibujarMarcoRelojesYGlobos(benchmark::State& state)
+{
+    testkit::ServicesScope services;
+    platform::Services::setSound(std::make_unique<testkit::RecordingSound>()); // the clocks tick
+    MesaRules::registerRules(std::make_unique<MesaRules>());
+    Factory::registerFactory(std::make_unique<Factory>());
+    LayoutJuegoGral frame;
+    frame.setupLayout();
+    const auto jugadores = sentarSeis(frame);
+    for (int n = 1; n <= 6; ++n) {
+        PuestoJugador* p = frame.getPuestoAt(n);
+        p->setCantCartas(3);
+        p->turnoJugador(20);
+        GloboDialogo* g = frame.globoDialogo(n);
+        g->etiquetar(QStringLiteral("¿Jugamos otra mano? %1").arg(n));
+        g->mostrar();
+    }
+    frame.setVisible(true);
+    services.scheduler().advance(5000);
+    benchmark::DoNotOptimize(platform::Stage::renderView(&frame));
+    for (auto _ : state) {
+        services.scheduler().advance(333);
+        benchmark::DoNotOptimize(platform::Stage::renderView(&frame));
+    }
+    platform::Services::setSound(nullptr);
+    MesaRules::reiniciar();
+    Factory::reiniciar();
+}
+BENCHMARK(BM_RedibujarMarcoRelojesYGlobos)->Unit(benchmark::kMillisecond);
 
 // 100 sprites of the French deck, each given a face.
 static void BM_CrearCienCartas(benchmark::State& state)

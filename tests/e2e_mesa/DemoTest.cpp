@@ -5,6 +5,7 @@
 #include "UI/Idioma.h"
 #include "UI/MainArgumentos.h"
 #include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/VentanaConfirmarPartido.h"
 #include "platform/TextField.h"
 
 #include <QDir>
@@ -86,6 +87,15 @@ TEST_F(Demo, theTableDemoSeatsTheUserWithThreePlayers)
     fx.scheduler.advance(LayoutJuegoGral::MS_BIENVENIDA);
     ASSERT_EQ(chat->lineas.size(), 1);
     EXPECT_TRUE(chat->lineas.first().contains(Idioma::getEtiqueta("bienvenidoMesa") + " Demo"));
+}
+
+TEST_F(Demo, theTableDemoEndsAskingToStartTheMatchWithTheAnswersInTheChat)
+{
+    ASSERT_TRUE(ejecutar("mesa"));
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(spin([&] { return frame()->popUpDuplicoApuesta()->isVisible(); }));
+    EXPECT_TRUE(frame()->ventanaConfirmarPartido()->isVisible());
+    EXPECT_EQ(chat->lineas.filter(Idioma::getEtiqueta("Eligio")).size(), 3);
 }
 
 } // namespace

@@ -2,7 +2,16 @@
 // its header and the rotated seats; a reconnection list that leaves seats free.
 #include "ClienteFixture.h"
 #include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
+#include "UI/controles/OurTextInput.h"
+#include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TurnoJugador.h"
+#include "UI/mesa/VentanaConfirmarPartido.h"
+#include "UI/scroll/ContenedorTextArea.h"
 #include "config/Usuario.h"
+#include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
 
@@ -43,6 +52,32 @@ protected:
         ASSERT_TRUE(llego("37"));
         peer->send("37", perfil(YO));
         ASSERT_TRUE(spin([&] { return escenas().size() >= 2; }));
+    }
+    // The user at position 1 of the four-seat table "Demo" with Beto (0), Carla (2), Dario (3).
+    void sentado()
+    {
+        entrar("OK");
+        ASSERT_TRUE(llego("12"));
+        peer->send("4", {"201", "Beto", "2", "2", "202", "Carla", "2", "1", "203", "Dario", "2", "3"});
+        peer->send("12", {"Demo", "1", "0", "-", "-", "1000", "-", "4", "0", "1", "2", "0;1"});
+        ASSERT_TRUE(spin([&] { return MesasOnline::getById("Demo") != nullptr; }));
+        Usuario::joinMesa(MesasOnline::getById("Demo"), std::nullopt, 1);
+        for (const auto& [id, pos] :
+             QList<QPair<QString, QString>>{{YO, "1"}, {"201", "0"}, {"202", "2"}, {"203", "3"}})
+            peer->send("23", {"Demo", id, "", pos, ""});
+        ASSERT_TRUE(spin([&] { return frame()->mesa() && frame()->mesa()->cantJugadores() == 4; }));
+    }
+    PuestoJugador* puestoDe(const QString& id) const
+    {
+        return frame()->getPuestoJugador(JugadoresOnline::getById(id));
+    }
+    GloboDialogo* globoDe(const QString& id) const
+    {
+        return frame()->globoDialogo(frame()->getPuesto(JugadoresOnline::getById(id)));
+    }
+    bool hayLinea(const QString& parte) const
+    {
+        return frame()->chatMesa()->panel()->campoTexto()->text().contains(parte);
     }
 };
 
@@ -87,6 +122,49 @@ TEST_F(MesaE2E, aReconnectionListWithFreeSeatsShowsTheWaitingMessage)
     EXPECT_TRUE(frame()->texto()->isVisible());
     EXPECT_EQ(frame()->texto()->text(), Idioma::getEtiqueta("espera"));
     EXPECT_FALSE(Idioma::getEtiqueta("espera").isEmpty());
+}
+
+TEST_F(MesaE2E, aTurnRunsASeatClockAndTableChatGoesBothWays)
+{
+    sentado();
+    peer->send("26", {"202", "jugada", "0", "24"});
+    ASSERT_TRUE(spin([&] { return puestoDe("202")->turno()->timer()->corriendo(); }));
+    EXPECT_TRUE(puestoDe("202")->turno()->isVisible());
+    EXPECT_EQ(puestoDe("202")->turno()->timer()->tiempoTotal(), 22);
+
+    peer->send("20", {"Demo", "201", "-", "buenas"});
+    ASSERT_TRUE(spin([&] { return hayLinea("buenas"); }));
+    EXPECT_TRUE(globoDe("201")->isVisible());
+    EXPECT_TRUE(globoDe("201")->texto()->text().contains("buenas"));
+
+    ChatMesa* chat = frame()->chatMesa();
+    testkit::typeInto(chat->textoMandar()->etiqueta(), "hola");
+    testkit::pressEnter(chat->textoMandar()->etiqueta());
+    ASSERT_TRUE(llego("20"));
+    EXPECT_EQ(peer->messages().last().text, "20|Demo|hola");
+}
+
+TEST_F(MesaE2E, theMatchConfirmationIsAnsweredByAClickAndTheAnswersShowAsLinesAndBalloons)
+{
+    sentado();
+    peer->send("70", {"0", "15000", "0"});
+    VentanaConfirmarPartido* ventana = frame()->ventanaConfirmarPartido();
+    ASSERT_TRUE(spin([&] { return ventana->isVisible(); }));
+    EXPECT_EQ(ventana->segundos(), 15);
+    ASSERT_TRUE(testkit::click(ventana->botonAceptar()));
+    ASSERT_TRUE(llego("70"));
+    EXPECT_EQ(peer->messages().last().text, "70|SI");
+
+    peer->send("71", {"201", "SI"});
+    peer->send("71", {"203", "DUPLICAR"});
+    ASSERT_TRUE(spin([&] { return hayLinea("Dario"); }));
+    EXPECT_TRUE(hayLinea("Beto " + Idioma::getEtiqueta("Eligio") + " " + Idioma::getEtiqueta("Jugar")));
+    EXPECT_TRUE(hayLinea("Dario " + Idioma::getEtiqueta("Eligio") + " " + Idioma::getEtiqueta("Duplicar")));
+    for (const QString id : {"201", "203"})
+        EXPECT_TRUE(globoDe(id)->texto()->text().contains(Idioma::getEtiqueta("juguemos")))
+            << id.toStdString();
+    peer->send("71", {"DUPLICAR"});
+    ASSERT_TRUE(spin([&] { return frame()->popUpDuplicoApuesta()->isVisible(); }));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 // A picture of the four-seat frame: the header, the three other players around the round table
 // and the user's own seat left empty; sharp at twice the density.
 #include "MesaFixture.h"
+#include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/MesaRedonda.h"
+#include "UI/mesa/VentanaConfirmarPartido.h"
 
 #include <QImage>
 
@@ -50,6 +52,39 @@ TEST_F(Captura, theFourSeatFrameShowsHeaderAndThreeSeatsAroundTheTable)
     }
     EXPECT_LT(testkit::fractionOf(img, claro, nombre(QPoint(350, 505))), 0.001);
     EXPECT_EQ(testkit::textOf(frame(), "puesto2.nombreCorto"), "Carla");
+}
+
+// The match confirmation over the seats' balloons with the doubled-stake notice under it.
+TEST_F(Captura, theConfirmationWindowShowsAboveTheBalloonsWithTheStakeNoticeBelowIt)
+{
+    enElLobby();
+    llega("4", {"201", "Beto Ruiz", "2", "2", "202", "Carla", "2", "1", "203", "Dario", "2", "3"});
+    mesaEnLista("Demo", 4, 1050000);
+    for (const auto& [id, pos] : {std::pair{YO, 0}, {"201", 1}, {"202", 2}, {"203", 3}})
+        entra("Demo", id, pos);
+    llega("70", {"0", "15000", "0"});
+    advance(1000); // the window has grown to its place
+    for (const char* id : {"201", "202", "203"})
+        llega("71", {QString::fromLatin1(id), "SI"});
+    llega("71", {"DUPLICAR"});
+    const QImage img = testkit::render(frame(), 1.0, 2.0);
+    if (qEnvironmentVariableIsSet("CARDCLIENT_KEEP_SCREENSHOT"))
+        img.save(qEnvironmentVariable("CARDCLIENT_KEEP_SCREENSHOT"));
+    VentanaConfirmarPartido* ventana = frame()->ventanaConfirmarPartido();
+    ASSERT_TRUE(ventana->isVisible());
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 2), ventana);
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), frame()->popUpDuplicoApuesta());
+    // The window's green face where the balloons of seats 2 and 3 reach into it.
+    const QRectF caja = ventana->stageBounds();
+    const QRect centro((caja.center().x() - 150) * 2, (caja.top() + 60) * 2, 600, 80);
+    EXPECT_GT(testkit::fractionOf(img, verde, centro), 0.5);
+    // The notice's light text on its dark plate, below the window.
+    const QRectF aviso = frame()->popUpDuplicoApuesta()->stageBounds();
+    EXPECT_GE(aviso.top(), caja.bottom() - 1);
+    const QRect textoAviso(int(aviso.left() + 40) * 2, int(aviso.top() + 18) * 2, 480, 60);
+    EXPECT_GT(testkit::fractionOf(
+                  img, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150; }, textoAviso),
+              0.03);
 }
 
 TEST_F(Captura, theBackdropHasAStatePerColourHidesItsMarkAndPutsItsMaskAtTheTop)

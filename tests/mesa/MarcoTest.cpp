@@ -133,7 +133,8 @@ TEST_F(Marco, leavingInTheFirstSecondWritesNothingIntoTheNextChatAndTearsTheArea
     advance(2000);
     EXPECT_TRUE(chat->lineas.isEmpty());
     // The lobby's tile may follow the table still; the frame does not.
-    EXPECT_FALSE(MesasOnline::getById("m1")->hasEventListener(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR), frame()));
+    EXPECT_FALSE(
+        MesasOnline::getById("m1")->hasEventListener(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR), frame()));
     // A second tear-down (the shell's exit button) only resets views.
     frame()->tearDown();
     EXPECT_FALSE(frame()->isVisible());
@@ -202,7 +203,7 @@ TEST_F(Marco, aNewHandClearsTheSpotsAndTheMessageDealsIntoTheAreaAndShuffles)
     Configuracion::setSONIDO_ON(true);
 }
 
-TEST_F(Marco, aShownWinnersPanelComesToTheFrontALittleAfterASeatEmpties)
+TEST_F(Marco, aShownWinnersPanelStaysAboveTheWaitingMessageWhenASeatEmpties)
 {
     antesDeSentarse();
     entra("m1", YO, 0);
@@ -211,7 +212,10 @@ TEST_F(Marco, aShownWinnersPanelComesToTheFrontALittleAfterASeatEmpties)
     panel->setVisible(true);
     frame()->child(QStringLiteral("globoDialogoError1"))->bringToFront();
     llega("24", {"m1", "201"});
-    EXPECT_NE(frame()->childAt(frame()->numChildren() - 1), panel);
+    // The waiting message keeps a shown end panel above it at once, and again 10 ms later.
+    EXPECT_TRUE(frame()->texto()->isVisible());
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);
+    frame()->child(QStringLiteral("globoDialogoError1"))->bringToFront();
     advance(10);
     EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);
 }

@@ -1,9 +1,12 @@
 // The seat view: the short name, the data request of a new player, the card count with its fan
-// of backs, incognito tables, the team label and the vintage seat 3.
+// of backs and the big cards that replace it, incognito tables, the team label, the vintage seat 3
+// and the clock that ends the turn.
 #include "MesaFixture.h"
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CartasGrandesPuesto.h"
+#include "UI/mesa/TimerTurno.h"
 #include "UI/mesa/TurnoJugador.h"
 #include "event/Evento.h"
 
@@ -169,6 +172,35 @@ TEST_F(Puesto, seatThreeOfTheVintageModesShowsItsPartsOnTheOtherSide)
             EXPECT_EQ(p.carta(3)->x() == -50.5, espejo) << modo << indice;
         }
     }
+}
+
+TEST_F(Puesto, theFirstBigCardDealTakesTheSmallBacksAwayForGood)
+{
+    puesto->registrarDatos(jugador("201", "Beto"));
+    puesto->setCantCartas(3);
+    puesto->repartirCartasGrandes();
+    EXPECT_EQ(puesto->cantCartasGrandes(), 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(puesto->carta(i), nullptr) << i;
+    // A later seating or count brings none back, and taking more than three never goes below 0.
+    puesto->registrarDatos(jugador("202", "Carla"));
+    puesto->setCantCartas(2);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(puesto->carta(i), nullptr) << i;
+    for (int k = 0; k < 4; ++k)
+        puesto->sacarCartaGrande();
+    EXPECT_EQ(puesto->cantCartasGrandes(), 0);
+}
+
+TEST_F(Puesto, aClockRunningOutEndsTheSeatsTurn)
+{
+    puesto->registrarDatos(jugador("201", "Beto"));
+    puesto->turnoJugador(3);
+    EXPECT_TRUE(puesto->turno()->isVisible());
+    fx.scheduler.advance(3000);
+    fx.scheduler.advance(1000);
+    EXPECT_FALSE(puesto->turno()->isVisible());
+    EXPECT_FALSE(puesto->turno()->timer()->corriendo());
 }
 
 } // namespace

@@ -4,29 +4,48 @@
 #include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
+#include "UI/botones/BotonSimple.h"
+#include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/ConstantesPaneles.h"
+#include "UI/mesa/DestinatariosRegalo.h"
+#include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/LecturaFinPartido.h"
+#include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/MensajeJuego.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
+#include "UI/mesa/PanelRevancha.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "UI/mesa/TablaPuntaje.h"
+#include "UI/mesa/VentanaConfirmarPartido.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "core/scenes/MesaScene.h"
+#include "event/AnimationEvent.h"
 #include "event/JugadorEvent.h"
 #include "event/JugadorPosEvent.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
+#include "model/registry/JugadoresOnline.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"
+#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
+#include "trickgame/UI/MarcadorPuntajeTrick.h"
+#include "trickgame/UI/MarcadorTrick.h"
 
 #include <cmath>
 #include <stdexcept>
 
 using platform::View;
+namespace E = platform::ViewEvents;
 
 LayoutJuegoGral::LayoutJuegoGral(View* parent) : View(QStringLiteral("mesaLayout"), parent)
 {
@@ -34,11 +53,63 @@ LayoutJuegoGral::LayoutJuegoGral(View* parent) : View(QStringLiteral("mesaLayout
     panelGanadorAbandono_ =
         Factory::registrada() ? Factory::crearPanelGanadoresAbandono() : new PanelGanadorAbandono();
     panelGanadorAbandono_->setName(QStringLiteral("panelGanadorAbandono"));
+    panelGanadorAbandono_->setVisible(false);
+    crearEnlace();
+    panelGanadorAbandono_->setEnlace(enlace_);
+    ventanaConfirmar_->setEnlace(enlace_);
+    panelAnimaciones_->setEnlace(enlace_);
+    chatMesa_->setMarco(this);
+    QList<BotonInvisible*> botones(std::begin(botones_), std::end(botones_));
+    destinatarios_ = new DestinatariosRegalo(
+        botones, [this](int puesto) { return jugadorEnPuesto(puesto); },
+        [this](const QString& regalo, Jugador* destino) {
+            if (enlace_.enviarAnimacion)
+                enlace_.enviarAnimacion(regalo, destino);
+        },
+        this);
+    panelAnimaciones_->addEventListener(
+        QString::fromLatin1(PanelAnimaciones::EVENT_COMPRAR_ANIMACION_CON_DESTINATARIO), this,
+        [this](const platform::Event& e) {
+            if (const auto* ev = e.as<AnimationEvent>())
+                destinatarios_->pedirDestinatario(ev->animID);
+        });
+    botonAnimaciones_->addEventListener(E::CLICK, this,
+                                        [this](const platform::Event&) { alternarPanelAnimaciones(); });
     setVisible(false);
     ocultarMarcas();
     Idioma::registrar(this, &LayoutJuegoGral::etiquetar);
     // The gift button is for the web build only.
-    vista(QStringLiteral("botonAnimaciones"))->setVisible(!Opciones::isApp());
+    botonAnimaciones_->setVisible(!Opciones::isApp());
+}
+
+void LayoutJuegoGral::crearEnlace()
+{
+    // Each call reaches the scene linked at that moment: none after the tear-down unlinks it.
+    enlace_.confirmarPartido = [this](bool si) {
+        if (delegate_)
+            delegate_->mesaLayout_confirmarPartido(si);
+    };
+    enlace_.publicar = [this](const QString& imagen, const QString& descripcion, const QString& caption,
+                              int tipo) {
+        if (delegate_)
+            delegate_->FBPublish(imagen, descripcion, caption, tipo);
+    };
+    enlace_.enviarAnimacion = [this](const QString& animacion, Jugador* destino) {
+        if (delegate_)
+            delegate_->mesaLayout_enviarAnimacion(animacion, destino);
+    };
+    enlace_.activarAnimaciones = [this](bool on) {
+        if (delegate_)
+            delegate_->mesaLayout_activarAnimaciones(on);
+    };
+    enlace_.reiniciarMarcadorPuntos = [this] {
+        if (layoutParticular_)
+            layoutParticular_->limpiarPuntos();
+    };
+    enlace_.ocultarTablaPuntaje = [this] {
+        if (TablaPuntaje* t = tablaPuntaje())
+            t->ocultar();
+    };
 }
 
 LayoutJuegoGral::~LayoutJuegoGral()
@@ -68,12 +139,48 @@ PanelGanadorAbandono* LayoutJuegoGral::panelGanadorAbandono() const
     return panelGanadorAbandono_;
 }
 
+PanelRevancha* LayoutJuegoGral::panelRevancha() const
+{
+    return panelRevancha_;
+}
+
+BotonInvisible* LayoutJuegoGral::botonInvisible(int puesto) const
+{
+    return puesto >= 2 && puesto <= 6 ? botones_[puesto - 2] : nullptr;
+}
+
+GloboDialogo* LayoutJuegoGral::globoDialogo(int puesto) const
+{
+    return puesto >= 1 && puesto <= 6 ? globos_[puesto - 1] : nullptr;
+}
+
+TablaPuntaje* LayoutJuegoGral::tablaPuntaje() const
+{
+    return layoutParticular_ ? layoutParticular_->child<TablaPuntaje>(QStringLiteral("tablaPuntaje"))
+                             : nullptr;
+}
+
+Jugador* LayoutJuegoGral::jugadorEnPuesto(int puesto) const
+{
+    PuestoJugador* p = getPuestoAt(puesto);
+    if (!p || !mesa_ || !cantidadValida())
+        return nullptr;
+    Jugador* j = p->jugador();
+    // Only whoever sits there now: a seat view keeps its last player after he leaves.
+    return j && mesa_->posJugador(j) >= 0 && getPuesto(j) == puesto ? j : nullptr;
+}
+
+bool LayoutJuegoGral::esUsuario(const Jugador* jugador) const
+{
+    return jugador && Usuario::configurado() && Usuario::soyYo(jugador);
+}
 void LayoutJuegoGral::setChatMesa(ChatMesa* chat)
 {
     if (!chat || chat == chatMesa_)
         return;
     chat->setName(QStringLiteral("chatMesa"));
     chat->setPos(chatMesa_->pos());
+    chat->setMarco(this);
     addChildAt(chat, childIndex(chatMesa_));
     delete chatMesa_;
     chatMesa_ = chat;
@@ -84,6 +191,8 @@ void LayoutJuegoGral::etiquetar()
     child<platform::TextField>(QStringLiteral("etiquetaNombreMesa"))->setText(Idioma::getEtiqueta("Mesa"));
     child<platform::TextField>(QStringLiteral("etiquetaApuesta"))->setText(Idioma::getEtiqueta("apuesta"));
     child<platform::TextField>(QStringLiteral("etiquetaCosto"))->setText(Idioma::getEtiqueta("costo"));
+    popUpDuplico_->child<platform::TextField>(QStringLiteral("texto"))
+        ->setText(Idioma::getEtiqueta("apuestaDuplicada"));
 }
 
 void LayoutJuegoGral::ocultarMarcas()
@@ -120,14 +229,32 @@ void LayoutJuegoGral::setupLayout()
         // Over the frame's backdrop, under the seats, marks and message lines.
         addChildAt(layoutParticular_, 0);
     }
+    if (layoutParticular_) {
+        // The user's trick counter sits on the own hand.
+        if (View* baza = layoutParticular_->bazaPropia();
+            baza && !baza->child<MarcadorTrick>(QStringLiteral("marcadorTrick"))) {
+            auto* propio = new MarcadorTrick(QStringLiteral("marcadorTrick"), baza);
+            propio->setVisible(false);
+        }
+    }
     panelGanadores_ = Factory::crearPanelGanadores();
     panelGanadores_->setName(QStringLiteral("panelGanadores"));
     panelGanadores_->setVisible(false);
+    panelGanadores_->setEnlace(enlace_);
     addChild(panelGanadores_);
+    panelGanadores_->botonAbandonar()->addEventListener(
+        E::CLICK, this, [this](const platform::Event&) { salirDelPanelGanadores(false); });
+    panelGanadores_->botonRevancha()->addEventListener(
+        E::CLICK, this, [this](const platform::Event&) { salirDelPanelGanadores(true); });
+    if (View* cerrar = panelGanadores_->child(QStringLiteral("botonCerrar")))
+        cerrar->addEventListener(E::CLICK, this, [this](const platform::Event&) { ponerPanelRevancha(); });
     panelGanadoresOrdenados_ = new PanelGanadoresOrdenados();
     panelGanadoresOrdenados_->setName(QStringLiteral("panelGanadoresOrdenados"));
     panelGanadoresOrdenados_->setVisible(false);
+    panelGanadoresOrdenados_->setEnlace(enlace_);
     addChild(panelGanadoresOrdenados_);
+    panelGanadoresOrdenados_->botonCerrar()->addEventListener(
+        E::CLICK, this, [this](const platform::Event&) { ponerPanelRevancha(); });
 }
 
 void LayoutJuegoGral::setUp(Mesa* mesa)
@@ -135,24 +262,25 @@ void LayoutJuegoGral::setUp(Mesa* mesa)
     if (mesa_)
         dejarDeEscuchar();
     mesa_ = mesa;
-    for (int i = 2; i <= 6; ++i)
-        vista(QStringLiteral("botonInvisible%1").arg(i))->setVisible(false);
+    // Nothing pending of an earlier table shows over this one.
+    cancelarPendientes();
+    destinatarios_->ocultar();
     for (int i = 1; i <= 6; ++i) {
-        for (const char* base : {"globoDialogo", "flor", "cartaTirada", "mazo", "marcadorPuntaje"})
+        for (const char* base : {"flor", "cartaTirada", "mazo", "marcadorPuntaje"})
             vista(QString::fromLatin1(base) + QString::number(i))->setVisible(false);
+        globos_[i - 1]->ocultar();
         puestos_[i - 1]->setVisible(false);
     }
-    for (const char* nombre : {"globoDialogoError1", "ventanaConfirmarPartido", "popUpDuplicoApuesta",
-                               "panelAnimaciones", "mazoRobar", "muestra"})
+    globoError_->ocultar();
+    ventanaConfirmar_->cerrar();
+    for (const char* nombre : {"popUpDuplicoApuesta", "panelAnimaciones", "mazoRobar", "muestra"})
         vista(QString::fromLatin1(nombre))->setVisible(false);
     // The gift button takes clicks from the first turn on.
-    vista(QStringLiteral("botonAnimaciones"))->setMouseEnabled(false);
-    texto_->setVisible(false);
-    detalles_->setVisible(false);
+    botonAnimaciones_->setMouseEnabled(false);
+    mensaje_->ocultar();
     yaMostreGanadores_ = false;
 
     platform::Scheduler& reloj = platform::Services::scheduler();
-    reloj.cancel(bienvenida_);
     bienvenida_ = reloj.callLater(
         MS_BIENVENIDA, [this] { escribirBienvenida(); }, this);
 
@@ -181,17 +309,41 @@ void LayoutJuegoGral::setUp(Mesa* mesa)
     setVisible(true);
     isPlaying_ = false;
 
-    if (panelGanadoresOrdenados_)
-        panelGanadoresOrdenados_->setVisible(false);
-    delete panelRevancha_.data();
-    if (panelGanadorAbandono_)
-        panelGanadorAbandono_->setVisible(false);
-    if (panelGanadores_)
-        panelGanadores_->setVisible(false);
+    ocultarPanelesFin();
     if (layoutParticular_) {
         layoutParticular_->limpiarMesa();
         layoutParticular_->limpiarPuntos();
     }
+}
+
+void LayoutJuegoGral::cancelarPendientes()
+{
+    platform::Scheduler& reloj = platform::Services::scheduler();
+    for (platform::TimerId* id : {&bienvenida_, &alFrente_, &ganadores_, &ocultarDuplico_}) {
+        reloj.cancel(*id);
+        *id = 0;
+    }
+    if (panelGanadores_) {
+        panelGanadores_->cancelarProgramados();
+        panelGanadores_->detenerCountdown();
+    }
+    if (panelGanadoresOrdenados_)
+        panelGanadoresOrdenados_->cancelarProgramados();
+    if (panelGanadorAbandono_) {
+        panelGanadorAbandono_->cancelarProgramados();
+        panelGanadorAbandono_->setTimer(0);
+    }
+}
+
+void LayoutJuegoGral::ocultarPanelesFin()
+{
+    if (panelGanadoresOrdenados_)
+        panelGanadoresOrdenados_->setVisible(false);
+    PanelRevancha::quitar(panelRevancha_);
+    if (panelGanadorAbandono_)
+        panelGanadorAbandono_->setVisible(false);
+    if (panelGanadores_)
+        panelGanadores_->setVisible(false);
 }
 
 void LayoutJuegoGral::escribirBienvenida()
@@ -344,7 +496,8 @@ void LayoutJuegoGral::alSalirJugador(Jugador* jugador, int pos)
     }
     const int numero = (pos >= 0 && cantidadValida()) ? fixPuesto(pos - posicionUsuario()) : 0;
     if (PuestoJugador* puesto = getPuestoAt(numero)) {
-        vista(QStringLiteral("marcadorTrick%1").arg(numero))->setVisible(false);
+        marcadoresTrick_[numero - 1]->setVisible(false);
+        globos_[numero - 1]->ocultar();
         puesto->setVisible(false);
         puesto->terminoTurnoJugador();
         puesto->resetCartas();
@@ -390,23 +543,14 @@ void LayoutJuegoGral::checkFaltanJugadores()
 
 void LayoutJuegoGral::nuevoMensajeJuego(const QString& texto, const QString& detalles, int segundos)
 {
-    texto_->setText(texto);
-    texto_->setVisible(!texto.isEmpty());
-    detalles_->setText(detalles);
-    detalles_->setVisible(!detalles.isEmpty());
-    platform::Scheduler& reloj = platform::Services::scheduler();
-    reloj.cancel(ocultarMensaje_);
-    ocultarMensaje_ = 0;
-    if (texto.isEmpty() && detalles.isEmpty())
-        return;
-    ocultarMensaje_ = reloj.callLater(
-        qMax(0, segundos) * 1000,
-        [this] {
-            ocultarMensaje_ = 0;
-            texto_->setVisible(false);
-            detalles_->setVisible(false);
-        },
-        this);
+    mensaje_->mostrar(texto, detalles, qBound(0, segundos, LimitesMesa::MAX_SEGUNDOS_RELOJ));
+    texto_->bringToFront();
+    detalles_->bringToFront();
+    // A shown end panel stays above the message.
+    for (View* panel :
+         {static_cast<View*>(panelGanadorAbandono_.data()), static_cast<View*>(panelGanadores_.data())})
+        if (panel && panel->parentView() == this && panel->isVisible())
+            panel->bringToFront();
 }
 
 void LayoutJuegoGral::nuevaRonda(const QList<Carta>* cartas)
@@ -445,25 +589,24 @@ void LayoutJuegoGral::tearDown()
 {
     if (mesa_ && isPlaying_)
         jugadorAbandonoEnJuego();
-    platform::Scheduler& reloj = platform::Services::scheduler();
     // Nothing of this table reaches the next one: no welcome line, no late panel step.
-    reloj.cancel(bienvenida_);
-    reloj.cancel(alFrente_);
-    bienvenida_ = alFrente_ = 0;
+    cancelarPendientes();
+    destinatarios_->ocultar();
+    panelAnimaciones_->setVisible(false);
+    ventanaConfirmar_->cerrar();
     if (layoutParticular_)
         layoutParticular_->tearDown();
     chatMesa_->clear();
     if (layoutParticular_)
         layoutParticular_->terminoTurnoJugador();
     dejarDeEscuchar();
-    vista(QStringLiteral("botonAnimaciones"))->setMouseEnabled(false);
+    botonAnimaciones_->setMouseEnabled(false);
     for (int i = 2; i <= 6; ++i) {
         puestos_[i - 1]->terminoTurnoJugador();
         puestos_[i - 1]->resetCartas();
+        puestos_[i - 1]->resetCartasGrandes();
     }
-    for (const QPointer<View>& ventana : std::as_const(ventanasDesconexion_))
-        delete ventana.data();
-    ventanasDesconexion_.clear();
+    eliminarVentanasDesconexion();
     nuevaRonda(nullptr);
     setVisible(false);
     isPlaying_ = false;
@@ -473,68 +616,224 @@ void LayoutJuegoGral::tearDown()
           static_cast<View*>(panelGanadoresOrdenados_.data())})
         if (panel)
             panel->setVisible(false);
-    delete panelRevancha_.data();
+    PanelRevancha::quitar(panelRevancha_);
     if (layoutParticular_)
         layoutParticular_->limpiarMesa();
 }
 
 void LayoutJuegoGral::nuevoTurno(Jugador* jugador, int segundos)
 {
-    isPlaying_ = true;
-    vista(QStringLiteral("botonAnimaciones"))->setMouseEnabled(true);
-    if (jugador && Usuario::configurado() && Usuario::soyYo(jugador)) {
-        if (layoutParticular_)
-            layoutParticular_->turnoJugador(segundos);
-        if (Configuracion::SONIDO_ON()) {
-            platform::PlayOptions opciones;
-            opciones.volume = VOLUMEN_TURNO;
-            platform::Services::sound().play(QString::fromLatin1(SONIDO_TURNO), opciones);
-        }
-        return;
-    }
-    if (PuestoJugador* puesto = getPuestoJugador(jugador))
-        puesto->turnoJugador(segundos);
+    turnos_.nuevoTurno(jugador, qBound(0, segundos, LimitesMesa::MAX_SEGUNDOS_RELOJ));
 }
 
 void LayoutJuegoGral::terminaTurno(Jugador* jugador)
 {
-    if (jugador && Usuario::configurado() && Usuario::soyYo(jugador)) {
-        if (layoutParticular_)
-            layoutParticular_->terminoTurnoJugador();
-        return;
-    }
-    if (PuestoJugador* puesto = getPuestoJugador(jugador))
-        puesto->terminoTurnoJugador();
+    turnos_.terminaTurno(jugador);
 }
 
-void LayoutJuegoGral::desconexionJugador(Jugador*, int) {}
-
-void LayoutJuegoGral::reconexionJugador(Jugador*) {}
-
-void LayoutJuegoGral::mostrarConfirmacionPartido(const QStringList&)
+void LayoutJuegoGral::empiezaJuego()
 {
-    isPlaying_ = false;
+    isPlaying_ = true;
+    botonAnimaciones_->setMouseEnabled(true);
 }
 
-void LayoutJuegoGral::registrarRespuestaConfirmacionPartido(const QStringList&) {}
+void LayoutJuegoGral::turnoPuesto(int puesto, int segundos)
+{
+    if (PuestoJugador* p = getPuestoAt(puesto); p && cantidadValida())
+        p->turnoJugador(segundos);
+}
 
-void LayoutJuegoGral::jugadorAbandonoEnJuego() {}
+void LayoutJuegoGral::terminoTurnoPuesto(int puesto)
+{
+    if (PuestoJugador* p = getPuestoAt(puesto))
+        p->terminoTurnoJugador();
+}
+
+void LayoutJuegoGral::turnoPropio(int segundos)
+{
+    if (layoutParticular_)
+        layoutParticular_->turnoJugador(segundos);
+}
+
+void LayoutJuegoGral::terminoTurnoPropio()
+{
+    if (layoutParticular_)
+        layoutParticular_->terminoTurnoJugador();
+}
+
+void LayoutJuegoGral::mensajeJuego(const QString& texto, const QString& detalles)
+{
+    nuevoMensajeJuego(texto, detalles);
+}
+
+void LayoutJuegoGral::mostrarGloboDialogo(Jugador* jugador, const QString& textoPlano, bool chat,
+                                          bool privado)
+{
+    GloboDialogo* globo = globoError_;
+    if (jugador) {
+        // A player without a seat at the table (a watcher, someone who left) gets none.
+        const int puesto = cantidadValida() ? getPuesto(jugador) : 0;
+        if (puesto < 1 || puesto > 6) {
+            qCDebug(lcMesa) << "balloon without a seat skipped";
+            return;
+        }
+        globo = globos_[puesto - 1];
+    }
+    if (GloboDialogo::mostrarSegunRegla(globo, globo == globoError_, textoPlano, chat, privado))
+        mantenerVentanasArriba();
+}
+
+void LayoutJuegoGral::mantenerVentanasArriba()
+{
+    // A window the user must answer, and the stake notice, stay above the balloons.
+    for (View* v : {static_cast<View*>(ventanaConfirmar_), popUpDuplico_})
+        if (v->isVisible())
+            v->bringToFront();
+}
+
+void LayoutJuegoGral::mensajeError(const QString& texto)
+{
+    mostrarGloboDialogo(nullptr, texto, false, false);
+}
 
 void LayoutJuegoGral::mostrarEtiquetaError(const QString& clave)
 {
     mensajeError(Idioma::getEtiqueta(clave));
 }
 
-void LayoutJuegoGral::mensajeError(const QString& texto)
+// ---- Seat marks ----
+
+MarcadorTrick* LayoutJuegoGral::getMarcadorTrick(Jugador* jugador) const
 {
-    View* globo = vista(QStringLiteral("globoDialogoError1"));
-    textoError_->setText(texto);
-    globo->setVisible(true);
-    bringToFront(globo);
-    platform::Scheduler& reloj = platform::Services::scheduler();
-    reloj.cancel(ocultarError_);
-    ocultarError_ = reloj.callLater(
-        MS_ERROR, [globo] { globo->setVisible(false); }, globo);
+    if (esUsuario(jugador)) {
+        View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr;
+        return baza ? baza->child<MarcadorTrick>(QStringLiteral("marcadorTrick")) : nullptr;
+    }
+    const int puesto = cantidadValida() ? getPuesto(jugador) : 0;
+    return puesto >= 1 && puesto <= 6 ? marcadoresTrick_[puesto - 1] : nullptr;
+}
+
+void LayoutJuegoGral::setMarcadorTrick(Jugador* jugador, int primero, int segundo)
+{
+    MarcadorTrick* m = getMarcadorTrick(jugador);
+    if (!m)
+        return;
+    if (segundo < 0)
+        m->setTop(QString::number(primero));
+    else
+        m->setData(QString::number(segundo), QString::number(primero));
+}
+
+void LayoutJuegoGral::showMarcadorTrick(Jugador* jugador)
+{
+    if (MarcadorTrick* m = getMarcadorTrick(jugador))
+        m->show();
+}
+
+void LayoutJuegoGral::limpiarMarcadoresTrick()
+{
+    QList<MarcadorTrick*> todos(std::begin(marcadoresTrick_), std::end(marcadoresTrick_));
+    if (View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr)
+        if (auto* propio = baza->child<MarcadorTrick>(QStringLiteral("marcadorTrick")))
+            todos << propio;
+    for (MarcadorTrick* m : todos) {
+        m->setBottom(QStringLiteral("-"));
+        m->setTop(QStringLiteral("0"));
+        m->hide();
+    }
+}
+
+MarcadorPuntajeTrick* LayoutJuegoGral::getMarcadorPuntajeJugador(Jugador* jugador) const
+{
+    const int puesto = cantidadValida() ? getPuesto(jugador) : 0;
+    return puesto >= 1 && puesto <= 6 ? marcadoresPuntaje_[puesto - 1] : nullptr;
+}
+
+void LayoutJuegoGral::ocultarMarcadoresPuntaje()
+{
+    for (MarcadorPuntajeTrick* m : marcadoresPuntaje_) {
+        m->setVisible(false);
+        m->muestra()->setVisible(false);
+    }
+}
+
+void LayoutJuegoGral::hideMarcadoresPuntaje()
+{
+    for (MarcadorPuntajeTrick* m : marcadoresPuntaje_)
+        m->setVisible(false);
+}
+
+void LayoutJuegoGral::limpiarMarcadoresPuntaje()
+{
+    hideMarcadoresPuntaje();
+}
+
+MarcadorPuntajeSimpleTrick* LayoutJuegoGral::getMarcadorPuntajeSimpleJugador(Jugador* jugador) const
+{
+    const int puesto = cantidadValida() ? getPuesto(jugador) : 0;
+    return puesto >= 1 && puesto <= 6 ? marcadoresSimples_[puesto - 1] : nullptr;
+}
+
+void LayoutJuegoGral::setMarcadoresPuntajeSimple(int n)
+{
+    const bool visibles[6] = {n > 0, n >= 2 && n != 3, n >= 4 || n == 3, n >= 4 || n == 3, n >= 6, n >= 6};
+    for (int i = 0; i < 6; ++i)
+        marcadoresSimples_[i]->setVisible(visibles[i]);
+}
+
+void LayoutJuegoGral::limpiarMarcadoresPuntajeSimple()
+{
+    for (MarcadorPuntajeSimpleTrick* m : marcadoresSimples_) {
+        m->setVisible(false);
+        m->limpiar();
+    }
+}
+
+void LayoutJuegoGral::setCorona(Jugador* jugador, bool visible)
+{
+    if (esUsuario(jugador)) {
+        if (View* corona = layoutParticular_ ? layoutParticular_->child(QStringLiteral("corona")) : nullptr)
+            corona->setVisible(visible);
+        return;
+    }
+    if (PuestoJugador* p = getPuestoJugador(jugador))
+        p->corona()->setVisible(visible);
+}
+
+void LayoutJuegoGral::limpiarCoronas()
+{
+    for (PuestoJugador* p : puestos_)
+        p->corona()->setVisible(false);
+    if (View* corona = layoutParticular_ ? layoutParticular_->child(QStringLiteral("corona")) : nullptr)
+        corona->setVisible(false);
+}
+
+void LayoutJuegoGral::mostrarMembretesPuestosJugador(bool equipos)
+{
+    puestos_[1]->ponerMembrete(QStringLiteral("azul"));
+    if (layoutParticular_) {
+        if (View* membrete = layoutParticular_->child(QStringLiteral("membrete"))) {
+            membrete->setX(230);
+            membrete->setVisible(true);
+        }
+        if (View* nombre = layoutParticular_->child(QStringLiteral("nombre")))
+            nombre->setX(290);
+    }
+    const int n = mesa_ ? mesa_->maxJugadores() : 0;
+    if (n == 4) {
+        puestos_[1]->ponerMembrete(equipos ? QStringLiteral("rojo") : QStringLiteral("verde"));
+        puestos_[2]->ponerMembrete(QStringLiteral("azul"));
+        puestos_[3]->ponerMembrete(equipos ? QStringLiteral("azul") : QStringLiteral("violeta"));
+    } else if (n == 6) {
+        puestos_[2]->ponerMembrete(QStringLiteral("azul"));
+        puestos_[3]->ponerMembrete(QStringLiteral("azul"));
+        puestos_[4]->ponerMembrete(QStringLiteral("rojo"));
+        puestos_[5]->ponerMembrete(QStringLiteral("rojo"));
+    }
+    if (layoutParticular_)
+        for (const char* nombre : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4"})
+            if (View* v = layoutParticular_->child(QString::fromLatin1(nombre)))
+                v->setVisible(false);
 }
 
 void LayoutJuegoGral::mostrarFlor(int puesto)
@@ -551,8 +850,212 @@ void LayoutJuegoGral::esconderFlores()
 
 void LayoutJuegoGral::habilitacionChatJugador(Jugador* jugador)
 {
-    if (!jugador || (Usuario::configurado() && Usuario::soyYo(jugador)))
+    if (!jugador || esUsuario(jugador))
         return;
     if (PuestoJugador* puesto = getPuestoJugador(jugador))
         puesto->indicadorChatOff()->setVisible(!jugador->chatEnabled());
+}
+
+// ---- Gifts ----
+
+void LayoutJuegoGral::alternarPanelAnimaciones()
+{
+    if (!botonAnimaciones_->mouseEnabled())
+        return;
+    panelAnimaciones_->setVisible(!panelAnimaciones_->isVisible());
+    if (panelAnimaciones_->isVisible()) {
+        panelAnimaciones_->agregarListeners();
+        panelAnimaciones_->bringToFront();
+    }
+}
+
+// ---- Paused-game windows ----
+
+void LayoutJuegoGral::desconexionJugador(Jugador* jugador, int segundos)
+{
+    if (!jugador)
+        return;
+    ventanasDesconexion_.desconexionJugador(this, *jugador,
+                                            qBound(0, segundos, LimitesMesa::MAX_SEGUNDOS_RELOJ));
+}
+
+void LayoutJuegoGral::reconexionJugador(Jugador* jugador)
+{
+    if (jugador)
+        ventanasDesconexion_.reconexionJugador(*jugador);
+}
+
+void LayoutJuegoGral::eliminarVentanasDesconexion()
+{
+    ventanasDesconexion_.eliminarVentanasDesconexion();
+}
+
+// ---- Match confirmation and end of match ----
+
+void LayoutJuegoGral::mostrarConfirmacionPartido(const QStringList& campos)
+{
+    eliminarVentanasDesconexion();
+    isPlaying_ = false;
+    const auto c = LecturaFinPartido::leerConfirmacion(campos);
+    if (!c)
+        return;
+    if (c->partidoNuevo) {
+        ocultarPanelesFin();
+        ventanaConfirmar_->iniciar(c->ms);
+    } else if (panelGanadores_) {
+        panelGanadores_->iniciarCountdown(c->ms);
+    }
+}
+
+void LayoutJuegoGral::registrarRespuestaConfirmacionPartido(const QStringList& campos)
+{
+    const bool anonima = mesa_ && mesa_->params().value(0) == QLatin1String("1");
+    const QString yo = Usuario::configurado() ? Usuario::jugador()->ID() : QString();
+    const LecturaFinPartido::Respuesta r = LecturaFinPartido::leerRespuesta(campos, yo, anonima);
+    using Tipo = LecturaFinPartido::Respuesta::Tipo;
+    if (r.tipo == Tipo::Eleccion) {
+        Jugador* jugador = JugadoresOnline::getById(r.idJugador);
+        if (r.lineaChat && jugador)
+            chatMesa_->addToMainChat(LecturaFinPartido::lineaChat(jugador->nickname(), r.duplicar));
+        if (r.globo && jugador)
+            mostrarGloboDialogo(jugador, Idioma::getEtiqueta("juguemos"), true, false);
+        if (r.ocultarPaneles)
+            ocultarPanelesFin();
+        return;
+    }
+    if (r.tipo != Tipo::Resultado)
+        return;
+    if (r.mostrarDuplico)
+        mostrarDuplico();
+    if (r.cerrarVentana)
+        ventanaConfirmar_->cerrar();
+    if (r.limpiarPuntaje) {
+        limpiarTablaPuntaje();
+        if (layoutParticular_)
+            layoutParticular_->limpiarPuntos();
+    }
+    if (r.limpiarMesa && layoutParticular_)
+        layoutParticular_->limpiarMesa();
+}
+
+void LayoutJuegoGral::mostrarDuplico()
+{
+    popUpDuplico_->setVisible(true);
+    popUpDuplico_->bringToFront();
+    platform::Scheduler& reloj = platform::Services::scheduler();
+    reloj.cancel(ocultarDuplico_);
+    ocultarDuplico_ = reloj.callLater(
+        MS_DUPLICO,
+        [this] {
+            ocultarDuplico_ = 0;
+            popUpDuplico_->setVisible(false);
+        },
+        this);
+}
+
+void LayoutJuegoGral::limpiarTablaPuntaje()
+{
+    if (TablaPuntaje* t = tablaPuntaje()) {
+        t->limpiar();
+        t->ocultar();
+    }
+}
+
+void LayoutJuegoGral::ganadoresJuego(const QList<Jugador*>& ganadores, bool gano, bool abandono)
+{
+    isPlaying_ = false;
+    if (abandono) {
+        if (!panelGanadorAbandono_)
+            return;
+        addChild(panelGanadorAbandono_);
+        panelGanadorAbandono_->mostrarEnMarco(gano);
+        if (layoutParticular_) {
+            layoutParticular_->limpiarMesa();
+            layoutParticular_->limpiarPuntos();
+        }
+        return;
+    }
+    if (!panelGanadores_)
+        return;
+    panelGanadores_->escribirCifrasUsuario();
+    QList<QPointer<Jugador>> guardados;
+    for (Jugador* j : ganadores)
+        guardados << j;
+    platform::Scheduler& reloj = platform::Services::scheduler();
+    reloj.cancel(ganadores_);
+    ganadores_ = reloj.callLater(
+        ConstantesPaneles::DEMORA_GANADORES_MS,
+        [this, guardados, gano] { mostrarGanadores(guardados, gano); }, this);
+    addChild(panelGanadores_);
+    panelGanadores_->agregarListeners();
+    if (!panelGanadores_->child(QStringLiteral("botonCerrar")) && layoutParticular_) {
+        layoutParticular_->limpiarMesa();
+        layoutParticular_->limpiarPuntos();
+    }
+    panelGanadores_->setVisible(false);
+}
+
+bool LayoutJuegoGral::ganadoresPendientes() const
+{
+    return ganadores_ != 0 && platform::Services::scheduler().isPending(ganadores_);
+}
+
+void LayoutJuegoGral::mostrarGanadores(const QList<QPointer<Jugador>>& ganadores, bool gano)
+{
+    ganadores_ = 0;
+    if (!panelGanadores_)
+        return;
+    // A player the registry dropped meanwhile counts as an unnamed winner.
+    QList<Jugador*> vivos;
+    for (const QPointer<Jugador>& j : ganadores)
+        vivos << j.data();
+    panelGanadores_->mostrar(vivos, gano, apuestaPartido_);
+    yaMostreGanadores_ = true;
+    if (TablaPuntaje* t = tablaPuntaje())
+        t->mostrarGanadores();
+}
+
+void LayoutJuegoGral::ganadoresOrdenados(const QStringList& campos)
+{
+    isPlaying_ = false;
+    if (!panelGanadoresOrdenados_)
+        return;
+    addChild(panelGanadoresOrdenados_);
+    panelGanadoresOrdenados_->setApuesta(apuestaPartido_);
+    panelGanadoresOrdenados_->mostrar(campos);
+}
+
+void LayoutJuegoGral::ponerPanelRevancha()
+{
+    PanelRevancha::poner(this, panelRevancha_, enlace_);
+    if (panelGanadores_)
+        panelGanadores_->setVisible(false);
+    if (panelGanadoresOrdenados_)
+        panelGanadoresOrdenados_->setVisible(false);
+}
+
+void LayoutJuegoGral::salirDelPanelGanadores(bool revancha)
+{
+    if (panelGanadores_) {
+        panelGanadores_->setVisible(false);
+        panelGanadores_->detenerCountdown();
+    }
+    limpiarTablaPuntaje();
+    if (layoutParticular_) {
+        layoutParticular_->limpiarMesa();
+        layoutParticular_->limpiarPuntos();
+    }
+    enlace_.responder(revancha);
+}
+
+void LayoutJuegoGral::jugadorAbandonoEnJuego()
+{
+    if (!panelGanadores_)
+        return;
+    if (!yaMostreGanadores_) {
+        panelGanadores_->informarPerdioAlAbandonar();
+        addChild(panelGanadores_);
+    } else {
+        panelGanadores_->ocultarBotones();
+    }
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/EnlacePaneles.h"
+#include "UI/mesa/TurnosMesa.h"
+#include "UI/mesa/VentanasDesconexion.h"
 #include "core/mesa/VistaMesa.h"
 #include "model/Carta.h"
 #include "model/Mesa.h"
@@ -9,14 +13,24 @@
 #include <QList>
 #include <QPointer>
 
+class BotonInvisible;
 class CartaJuego;
-class ChatMesa;
+class DestinatariosRegalo;
+class GloboDialogo;
 class Jugador;
 class LayoutParticularJuego;
+class MarcadorPuntajeSimpleTrick;
+class MarcadorPuntajeTrick;
+class MarcadorTrick;
+class MensajeJuego;
+class PanelAnimaciones;
 class PanelGanadorAbandono;
 class PanelGanadores;
 class PanelGanadoresOrdenados;
+class PanelRevancha;
 class PuestoJugador;
+class TablaPuntaje;
+class VentanaConfirmarPartido;
 namespace platform {
 class Event;
 class TextField;
@@ -27,16 +41,14 @@ class TextField;
 // turned so that the user sits at the bottom (seat 1, whose view stays hidden while the user
 // sits), the family's table area, the table chat, the central game message and the end panels.
 // Every named child is built in code (LayoutJuegoGralVistas.cpp).
-class LayoutJuegoGral : public platform::View, public VistaMesa {
+class LayoutJuegoGral : public platform::View, public VistaMesa, public ChatMesaMarco, private MarcoTurnos {
     Q_OBJECT
 public:
     static constexpr int MS_BIENVENIDA = 1000;
     static constexpr int MS_AL_FRENTE = 10;
     static constexpr int SEGUNDOS_MENSAJE = 4;
-    static constexpr int MS_ERROR = 4000;
-    static constexpr double VOLUMEN_TURNO = 0.25;
+    static constexpr int MS_DUPLICO = 5000;
     static constexpr auto SONIDO_MEZCLA = "shuffle";
-    static constexpr auto SONIDO_TURNO = "turno";
     static constexpr QPointF SITIO_AREA{0, 50};
 
     explicit LayoutJuegoGral(platform::View* parent = nullptr);
@@ -78,9 +90,41 @@ public:
     void bringToFront(platform::View* v);
 
     // The central game message: each line shown when not empty; both hide after the seconds, and
-    // a new message replaces the pending hide.
+    // a new message replaces the pending hide. A shown end panel stays above it.
     virtual void nuevoMensajeJuego(const QString& texto, const QString& detalles = {},
                                    int segundos = SEGUNDOS_MENSAJE);
+    // A balloon over the player's seat (the error balloon for none) by the balloon rule; the text
+    // is plain. A player without a seat on screen gets none.
+    void mostrarGloboDialogo(Jugador* jugador, const QString& textoPlano, bool chat = true,
+                             bool privado = false) override;
+    // globoDialogo1 to 6; none out of range.
+    GloboDialogo* globoDialogo(int puesto) const;
+    GloboDialogo* globoDialogoError() const { return globoError_; }
+
+    // Seat marks. The user's trick counter is the own hand's.
+    MarcadorTrick* getMarcadorTrick(Jugador* jugador) const;
+    void setMarcadorTrick(Jugador* jugador, int primero, int segundo);
+    void showMarcadorTrick(Jugador* jugador);
+    void limpiarMarcadoresTrick();
+    MarcadorPuntajeTrick* getMarcadorPuntajeJugador(Jugador* jugador) const;
+    void ocultarMarcadoresPuntaje();
+    void hideMarcadoresPuntaje();
+    void limpiarMarcadoresPuntaje();
+    MarcadorPuntajeSimpleTrick* getMarcadorPuntajeSimpleJugador(Jugador* jugador) const;
+    void setMarcadoresPuntajeSimple(int cantidad = 2);
+    void limpiarMarcadoresPuntajeSimple();
+    void setCorona(Jugador* jugador, bool visible);
+    void limpiarCoronas();
+    void mostrarMembretesPuestosJugador(bool equipos = true);
+
+    // The end of a match: the winners panel 3 s later, or the abandonment panel now.
+    virtual void ganadoresJuego(const QList<Jugador*>& ganadores, bool gano, bool abandono);
+    // The ranked end (fields of 1039): the ranked panel 2 s later.
+    virtual void ganadoresOrdenados(const QStringList& campos);
+    bool ganadoresPendientes() const;
+    // Closes every paused-game window.
+    void eliminarVentanasDesconexion();
+    const VentanasDesconexion& ventanasDesconexion() const { return ventanasDesconexion_; }
 
     void nuevoTurno(Jugador* jugador, int segundos) override;
     void terminaTurno(Jugador* jugador) override;
@@ -111,6 +155,19 @@ public:
     PanelGanadores* panelGanadores() const;
     PanelGanadoresOrdenados* panelGanadoresOrdenados() const;
     PanelGanadorAbandono* panelGanadorAbandono() const;
+    PanelRevancha* panelRevancha() const;
+    VentanaConfirmarPartido* ventanaConfirmarPartido() const { return ventanaConfirmar_; }
+    PanelAnimaciones* panelAnimaciones() const { return panelAnimaciones_; }
+    platform::View* popUpDuplicoApuesta() const { return popUpDuplico_; }
+    BotonInvisible* botonInvisible(int puesto) const;
+    // The table area's score table, if the family placed one.
+    TablaPuntaje* tablaPuntaje() const;
+    // What the panels ask of the table scene (through the delegate at the time of the call).
+    const EnlacePaneles& enlace() const { return enlace_; }
+
+    // ChatMesaMarco
+    Mesa* mesaChat() const override { return mesa_; }
+    Jugador* jugadorEnPuesto(int puesto) const override;
     platform::TextField* texto() const { return texto_; }
     platform::TextField* detalles() const { return detalles_; }
 
@@ -123,6 +180,15 @@ protected:
     virtual void checkFaltanJugadores();
 
 private:
+    // MarcoTurnos
+    int puestoDe(Jugador* jugador) const override { return getPuesto(jugador); }
+    void turnoPuesto(int puesto, int segundos) override;
+    void terminoTurnoPuesto(int puesto) override;
+    void turnoPropio(int segundos) override;
+    void terminoTurnoPropio() override;
+    void mensajeJuego(const QString& texto, const QString& detalles) override;
+    void empiezaJuego() override;
+
     void construir();
     void construirCabecera();
     void construirPuestos();
@@ -131,6 +197,17 @@ private:
     void ocultarMarcas();
     void escribirBienvenida();
     void dejarDeEscuchar();
+    void crearEnlace();
+    void cancelarPendientes();
+    void ocultarPanelesFin();
+    void mostrarGanadores(const QList<QPointer<Jugador>>& ganadores, bool gano);
+    void ponerPanelRevancha();
+    void salirDelPanelGanadores(bool revancha);
+    void alternarPanelAnimaciones();
+    void mostrarDuplico();
+    void mantenerVentanasArriba();
+    void limpiarTablaPuntaje();
+    bool esUsuario(const Jugador* jugador) const;
     int posicionUsuario() const;
     bool cantidadValida() const;
     platform::View* vista(const QString& nombre) const { return child(nombre); }
@@ -141,13 +218,26 @@ private:
     QPointer<PanelGanadores> panelGanadores_;
     QPointer<PanelGanadoresOrdenados> panelGanadoresOrdenados_;
     QPointer<PanelGanadorAbandono> panelGanadorAbandono_;
-    QPointer<platform::View> panelRevancha_;
-    QList<QPointer<platform::View>> ventanasDesconexion_;
+    QPointer<PanelRevancha> panelRevancha_;
+    VentanasDesconexion ventanasDesconexion_;
     QList<QPointer<Jugador>> escuchados_;
     ChatMesa* chatMesa_ = nullptr;
     platform::TextField* texto_ = nullptr;
     platform::TextField* detalles_ = nullptr;
-    platform::TextField* textoError_ = nullptr;
+    MensajeJuego* mensaje_ = nullptr;
+    GloboDialogo* globos_[6] = {};
+    GloboDialogo* globoError_ = nullptr;
+    MarcadorTrick* marcadoresTrick_[6] = {};
+    MarcadorPuntajeTrick* marcadoresPuntaje_[6] = {};
+    MarcadorPuntajeSimpleTrick* marcadoresSimples_[6] = {};
+    BotonInvisible* botones_[5] = {};
+    DestinatariosRegalo* destinatarios_ = nullptr;
+    PanelAnimaciones* panelAnimaciones_ = nullptr;
+    VentanaConfirmarPartido* ventanaConfirmar_ = nullptr;
+    platform::View* popUpDuplico_ = nullptr;
+    platform::View* botonAnimaciones_ = nullptr;
+    TurnosMesa turnos_{*this};
+    EnlacePaneles enlace_;
     PuestoJugador* puestos_[6] = {};
     bool isPlaying_ = false;
     bool yaMostreGanadores_ = false;
@@ -155,6 +245,6 @@ private:
     QString _tempAnimacion;
     platform::TimerId bienvenida_ = 0;
     platform::TimerId alFrente_ = 0;
-    platform::TimerId ocultarMensaje_ = 0;
-    platform::TimerId ocultarError_ = 0;
+    platform::TimerId ganadores_ = 0;
+    platform::TimerId ocultarDuplico_ = 0;
 };

@@ -3,13 +3,21 @@
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/Mazo.h"
+#include "UI/mesa/MensajeJuego.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "UI/mesa/VentanaConfirmarPartido.h"
 #include "platform/SuitPaths.h"
 #include "platform/TextField.h"
+#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
+#include "trickgame/UI/MarcadorPuntajeTrick.h"
+#include "trickgame/UI/MarcadorTrick.h"
 
 #include <QPainter>
 
@@ -40,14 +48,17 @@ TextField* campo(View* padre, const QString& nombre, const QRectF& caja, int tam
     return TextoUI::crear(nombre, padre, caja, f);
 }
 
-// A hidden place holder for the views the later table views fill (balloons, markers, the gift
-// panel and the windows): named as the frame looks them up.
-View* reserva(View* padre, const QString& nombre, const QPointF& sitio)
+// A view of the frame that starts hidden at its place.
+template <typename V> V* oculta(V* v, const QPointF& sitio)
 {
-    auto* v = new View(nombre, padre);
     v->setPos(sitio);
     v->setVisible(false);
     return v;
+}
+
+View* reserva(View* padre, const QString& nombre, const QPointF& sitio)
+{
+    return oculta(new View(nombre, padre), sitio);
 }
 
 void dibujarBandera(QPainter& p, int nivel)
@@ -152,9 +163,14 @@ void LayoutJuegoGral::construirMarcas()
 {
     for (int i = 1; i <= 6; ++i) {
         const QPointF seat = SITIOS_PUESTO[i - 1];
-        reserva(this, QStringLiteral("marcadorTrick%1").arg(i), seat + QPointF(112, 0));
-        reserva(this, QStringLiteral("marcadorPuntaje%1").arg(i), seat + QPointF(112, 30));
-        reserva(this, QStringLiteral("marcadorPuntajeSimple%1").arg(i), seat + QPointF(112, 50));
+        marcadoresTrick_[i - 1] =
+            oculta(new MarcadorTrick(QStringLiteral("marcadorTrick%1").arg(i), this), seat + QPointF(112, 0));
+        marcadoresPuntaje_[i - 1] =
+            oculta(new MarcadorPuntajeTrick(QStringLiteral("marcadorPuntaje%1").arg(i), this),
+                   seat + QPointF(112, 30));
+        marcadoresSimples_[i - 1] =
+            oculta(new MarcadorPuntajeSimpleTrick(QStringLiteral("marcadorPuntajeSimple%1").arg(i), this),
+                   seat + QPointF(112, 50));
         View* flor = reserva(this, QStringLiteral("flor%1").arg(i), seat + QPointF(-18, -14));
         ArteUI::pintar(flor, QRectF(0, 0, 22, 22), QStringLiteral("mesaLayout/flor"), [](QPainter& p) {
             p.setRenderHint(QPainter::Antialiasing);
@@ -171,9 +187,11 @@ void LayoutJuegoGral::construirMarcas()
             p.drawEllipse(QRectF(7, 7, 8, 8));
         });
         if (i >= 2) {
-            View* boton = reserva(this, QStringLiteral("botonInvisible%1").arg(i), seat + QPointF(-24, -6));
+            auto* boton = oculta(new BotonInvisible(QStringLiteral("botonInvisible%1").arg(i), this),
+                                 seat + QPointF(-24, -6));
             boton->setHitArea(QRectF(0, 0, 130, 84));
-            boton->setHandCursor(true);
+            boton->setPuesto(i);
+            botones_[i - 2] = boton;
         }
     }
 }
@@ -181,21 +199,22 @@ void LayoutJuegoGral::construirMarcas()
 void LayoutJuegoGral::construirMensajes()
 {
     for (int i = 1; i <= 6; ++i)
-        reserva(this, QStringLiteral("globoDialogo%1").arg(i), SITIOS_GLOBO[i - 1]);
-    View* globoError = reserva(this, QStringLiteral("globoDialogoError1"), QPointF(175, 440));
-    textoError_ = campo(globoError, QStringLiteral("texto"), QRectF(0, 0, 400, 40), 15, true,
-                        PaletaUI::textoClaro(), Qt::AlignHCenter);
-    textoError_->setBackground(QColor(0x5A, 0x1E, 0x16, 220));
+        globos_[i - 1] =
+            oculta(new GloboDialogo(QStringLiteral("globoDialogo%1").arg(i), this), SITIOS_GLOBO[i - 1]);
+    globoError_ = oculta(new GloboDialogo(QStringLiteral("globoDialogoError1"), this), SITIOS_GLOBO[0]);
 
     texto_ = campo(this, QStringLiteral("texto"), QRectF(150, 300, 450, 30), 22, true, PaletaUI::ambarClaro(),
                    Qt::AlignHCenter);
     detalles_ = campo(this, QStringLiteral("detalles"), QRectF(150, 332, 450, 24), 15, false,
                       PaletaUI::textoClaro(), Qt::AlignHCenter);
+    texto_->setMouseEnabled(false);
+    detalles_->setMouseEnabled(false);
+    mensaje_ = new MensajeJuego(texto_, detalles_, this);
 
     chatMesa_ = new ChatMesa(this);
     chatMesa_->setPos(8, 610 - ChatMesa::ALTO - 4);
 
-    View* regalo = new View(QStringLiteral("botonAnimaciones"), this);
+    View* regalo = botonAnimaciones_ = new View(QStringLiteral("botonAnimaciones"), this);
     ArteUI::pintar(regalo, QRectF(0, 0, 34, 34), QStringLiteral("mesaLayout/regalo"), [](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(PaletaUI::ambarOscuro(), 1.5));
@@ -207,7 +226,18 @@ void LayoutJuegoGral::construirMensajes()
     });
     regalo->setPos(706, 440);
     regalo->setHandCursor(true);
-    reserva(this, QStringLiteral("panelAnimaciones"), QPointF(520, 300));
-    reserva(this, QStringLiteral("ventanaConfirmarPartido"), QPointF(175, 150));
-    reserva(this, QStringLiteral("popUpDuplicoApuesta"), QPointF(225, 220));
+    panelAnimaciones_ = oculta(new PanelAnimaciones(this), QPointF(400, 200));
+    ventanaConfirmar_ = oculta(new VentanaConfirmarPartido(this), QPointF(165, 150));
+
+    // Under the confirmation window, whose time it must not cover.
+    popUpDuplico_ = reserva(this, QStringLiteral("popUpDuplicoApuesta"), QPointF(215, 384));
+    const QRectF aviso(0, 0, 320, 64);
+    ArteUI::pintar(popUpDuplico_, aviso, QStringLiteral("mesaLayout/duplico"), [aviso](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(PaletaUI::ambarClaro(), 2));
+        p.setBrush(QColor(0x14, 0x1A, 0x22));
+        p.drawRoundedRect(aviso.adjusted(1, 1, -1, -1), 12, 12);
+    });
+    campo(popUpDuplico_, QStringLiteral("texto"), QRectF(10, 18, 300, 30), 20, true, PaletaUI::ambarClaro(),
+          Qt::AlignHCenter);
 }

@@ -10,8 +10,8 @@
 #include "UI/mesa/FichaBurako.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PuestoJugador.h"
-#include "UI/mesa/TurnoJugador.h"
 #include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "platform/TextField.h"
 
 #include <functional>

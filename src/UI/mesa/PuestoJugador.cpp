@@ -6,8 +6,9 @@
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
 #include "UI/mesa/CartaJuego.h"
-#include "UI/mesa/TurnoJugador.h"
+#include "UI/mesa/CartasGrandesPuesto.h"
 #include "UI/mesa/TimerTurno.h"
+#include "UI/mesa/TurnoJugador.h"
 #include "config/Opciones.h"
 #include "model/Jugador.h"
 #include "platform/Log.h"
@@ -28,6 +29,7 @@ const QRectF CANT(56, 4, 44, 22);
 const QPointF SITIO_BOTON(-20, 32);
 const QPointF SITIO_TURNO(58, 24);
 constexpr double ESCALA_TURNO = 0.42;
+const QPointF SITIO_CARTAS_GRANDES(52, -34);
 
 bool modoVintage()
 {
@@ -137,9 +139,19 @@ void PuestoJugador::construir()
         cartas_[i] = c;
     }
 
+    cartasGrandes_ = new CartasGrandesPuesto(QStringLiteral("cartasGrandes"), this);
+    cartasGrandes_->setPos(SITIO_CARTAS_GRANDES);
+    // The small backs go for good: a later seating renews none.
+    cartasGrandes_->setQuitarCartasChicas([this] {
+        for (auto& c : cartas_)
+            delete c.data();
+    });
+
     turno_ = new TurnoJugador(QStringLiteral("turno"), this);
     turno_->setScaleXY(ESCALA_TURNO);
     turno_->setPos(SITIO_TURNO);
+    // At the seat's size one count in the dial reads best.
+    turno_->contadorEtiqueta2()->setVisible(false);
 
     indicadorChatOff_ = new View(QStringLiteral("indicadorChatOff"), this);
     ArteUI::pintar(indicadorChatOff_, QRectF(0, 0, 18, 16), QStringLiteral("puesto/chatOff"),
@@ -279,6 +291,42 @@ void PuestoJugador::terminoTurnoJugador()
 {
     turno_->timer()->detenerReloj();
     turno_->setVisible(false);
+}
+
+void PuestoJugador::repartirCartasGrandes()
+{
+    cartasGrandes_->repartirCartasGrandes();
+}
+
+void PuestoJugador::asignarValoresCartas(const QList<std::optional<Carta>>& cartas)
+{
+    cartasGrandes_->asignarValoresCartas(cartas);
+}
+
+void PuestoJugador::mostrarCartasGrandes(const std::optional<Carta>& c1, const std::optional<Carta>& c2,
+                                         const std::optional<Carta>& c3, bool restaurar)
+{
+    cartasGrandes_->mostrarCartasGrandes(c1, c2, c3, restaurar);
+}
+
+void PuestoJugador::sacarCartaGrande(const std::optional<Carta>& carta)
+{
+    cartasGrandes_->sacarCartaGrande(carta);
+}
+
+void PuestoJugador::cantCartasGrandes(int n)
+{
+    cartasGrandes_->setCantCartasGrandes(n);
+}
+
+int PuestoJugador::cantCartasGrandes() const
+{
+    return cartasGrandes_->cantCartasGrandes();
+}
+
+void PuestoJugador::resetCartasGrandes()
+{
+    cartasGrandes_->resetCartasGrandes();
 }
 
 void PuestoJugador::setCantCartas(int n)

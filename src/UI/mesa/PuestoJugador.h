@@ -1,12 +1,15 @@
 #pragma once
 
+#include "UI/mesa/TurnoJugador.h"
+#include "model/Carta.h"
 #include "model/Jugador.h"
 #include "platform/View.h"
 
 #include <QPointer>
+#include <optional>
 
 class CartaJuego;
-class TurnoJugador;
+class CartasGrandesPuesto;
 class PortaThumb;
 namespace platform {
 class Event;
@@ -15,8 +18,9 @@ class TextField;
 
 // One seat of the table frame: another player's short name, photo with the data-card button, the
 // chat-off and incognito marks, the turn clock, the count of his cards with up to three small
-// backs in a fan, a crown and a team label. Seat 1 is the user's own place and stays hidden.
-class PuestoJugador : public platform::View {
+// backs in a fan (or, in three-card games, the big cards), a crown and a team label. Seat 1 is the
+// user's own place and stays hidden. When the clock runs out the seat ends the turn.
+class PuestoJugador : public platform::View, public PuestoConTurno {
     Q_OBJECT
 public:
     // The fan of small backs: scale, turn and place of carta1 to carta3.
@@ -43,7 +47,19 @@ public:
     bool incognito() const { return incognito_; }
 
     void turnoJugador(int segundos);
-    void terminoTurnoJugador();
+    void terminoTurnoJugador() override;
+
+    // The big cards of three-card games; the first deal takes the small backs away for good.
+    void repartirCartasGrandes();
+    void asignarValoresCartas(const QList<std::optional<Carta>>& cartas);
+    void mostrarCartasGrandes(const std::optional<Carta>& c1 = std::nullopt,
+                              const std::optional<Carta>& c2 = std::nullopt,
+                              const std::optional<Carta>& c3 = std::nullopt, bool restaurar = false);
+    void sacarCartaGrande(const std::optional<Carta>& carta = std::nullopt);
+    void cantCartasGrandes(int n);
+    int cantCartasGrandes() const;
+    void resetCartasGrandes();
+    CartasGrandesPuesto* cartasGrandes() const { return cartasGrandes_; }
 
     int cantCartas() const { return cantCartas_; }
     void setCantCartas(int n);
@@ -83,5 +99,6 @@ private:
     platform::View* iconoAnonimo_ = nullptr;
     platform::View* corona_ = nullptr;
     platform::View* membrete_ = nullptr;
+    CartasGrandesPuesto* cartasGrandes_ = nullptr;
     QPointer<CartaJuego> cartas_[3];
 };
