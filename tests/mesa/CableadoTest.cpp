@@ -104,9 +104,11 @@ TEST_F(Cableado, aTableChatBalloonShowsAtTheSendersSeatOnly)
     ASSERT_NE(globo, nullptr);
     EXPECT_TRUE(globo->isVisible());
     EXPECT_TRUE(globo->texto()->text().contains("hola a todos"));
-    for (int n = 1; n <= 6; ++n)
-        if (n != seat("201"))
+    for (int n = 1; n <= 6; ++n) {
+        if (n != seat("201")) {
             EXPECT_FALSE(frame()->globoDialogo(n)->isVisible()) << n;
+        }
+    }
     advance(LimitesMesa::DURACION_GLOBO_MS);
     EXPECT_FALSE(globo->isVisible());
     // A player without a seat at the table gets none; the user's line shows at his own place.
@@ -207,11 +209,13 @@ TEST_F(Cableado, confirmationAndAnswerMessagesAsATable)
         for (const auto& [codigo, campos] : c.mensajes)
             llega(codigo, campos);
         EXPECT_EQ(chat->lineas.size(), c.lineasChat);
-        if (c.lineasChat && c.mensajes.first().second.first() == "201")
+        if (c.lineasChat && c.mensajes.first().second.first() == "201") {
             EXPECT_EQ(chat->lineas.first(), "Beto Ruiz " + eligio + " " + Idioma::getEtiqueta("Duplicar"));
+        }
         EXPECT_EQ(globoDe("201")->isVisible(), c.globoBeto);
-        if (c.globoBeto)
+        if (c.globoBeto) {
             EXPECT_TRUE(globoDe("201")->texto()->text().contains(Idioma::getEtiqueta("juguemos")));
+        }
         EXPECT_EQ(ventana()->isVisible(), c.ventanaAbierta);
         EXPECT_EQ(frame()->popUpDuplicoApuesta()->isVisible(), c.duplico);
         EXPECT_EQ(area()->llamadas, c.llamadasArea);

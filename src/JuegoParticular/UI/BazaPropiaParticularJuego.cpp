@@ -196,10 +196,9 @@ void BazaPropiaParticularJuego::construirArte()
     addChild(muestra_);
     muestra_->setPos(-70, 12);
     etiquetaMuestra_ = new platform::TextField(QStringLiteral("etiquetaMuestra"), this);
-    for (const char* n : {"botonCortar", "marcadorTrick"}) {
-        auto* v = new View(QLatin1String(n), this);
-        v->setVisible(false);
-    }
+    // The user's trick counter ("marcadorTrick") is the table frame's to add.
+    auto* cortar = new View(QStringLiteral("botonCortar"), this);
+    cortar->setVisible(false);
 }
 
 View* BazaPropiaParticularJuego::botonOrden(const QString& nombre, const QString& letra, double x)
