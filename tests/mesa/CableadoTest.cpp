@@ -153,6 +153,20 @@ TEST_F(Cableado, aMatchConfirmationOpensTheWindowOnTopAndAClickAnswersOnce)
     EXPECT_FALSE(ventana()->isVisible());
 }
 
+TEST_F(Cableado, aRematchCountdownReachesTheTableAreaAndTheUsersFlowerIsTheAreasOwn)
+{
+    sentados();
+    area()->llamadas.clear();
+    llega("70", {"x", "9000", "1"});
+    EXPECT_TRUE(area()->llamadas.contains("mostrarRevancha:9000"));
+    platform::View* florPropia = testkit::requireView(area(), "florPropia");
+    frame()->mostrarFlor(1);
+    EXPECT_TRUE(florPropia->isVisible());
+    EXPECT_FALSE(testkit::requireView(frame(), "flor1")->isVisible());
+    frame()->esconderFlores();
+    EXPECT_FALSE(florPropia->isVisible());
+}
+
 TEST_F(Cableado, confirmationAndAnswerMessagesAsATable)
 {
     struct Caso {

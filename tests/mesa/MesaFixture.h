@@ -64,6 +64,7 @@ public:
     void nuevaRonda(const QList<Carta>* c) override { llamadas << (c ? "nuevaRonda" : "nuevaRonda:null"); }
     void turnoJugador(int s) override { llamadas << QStringLiteral("turnoJugador:%1").arg(s); }
     void terminoTurnoJugador() override { llamadas << "terminoTurnoJugador"; }
+    void mostrarRevancha(int ms) override { llamadas << QStringLiteral("mostrarRevancha:%1").arg(ms); }
 };
 
 // The table chat lines the frame writes.

@@ -156,8 +156,7 @@ GloboDialogo* LayoutJuegoGral::globoDialogo(int puesto) const
 
 TablaPuntaje* LayoutJuegoGral::tablaPuntaje() const
 {
-    return layoutParticular_ ? layoutParticular_->child<TablaPuntaje>(QStringLiteral("tablaPuntaje"))
-                             : nullptr;
+    return layoutParticular_ ? layoutParticular_->tablaPuntaje() : nullptr;
 }
 
 Jugador* LayoutJuegoGral::jugadorEnPuesto(int puesto) const
@@ -838,14 +837,19 @@ void LayoutJuegoGral::mostrarMembretesPuestosJugador(bool equipos)
 
 void LayoutJuegoGral::mostrarFlor(int puesto)
 {
-    if (puesto >= 1 && puesto <= 6)
+    // Seat 1's flower is the user's own, in the table area.
+    if (puesto == 1 && layoutParticular_)
+        layoutParticular_->mostrarFlor();
+    else if (puesto >= 2 && puesto <= 6)
         vista(QStringLiteral("flor%1").arg(puesto))->setVisible(true);
 }
 
 void LayoutJuegoGral::esconderFlores()
 {
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 2; i <= 6; ++i)
         vista(QStringLiteral("flor%1").arg(i))->setVisible(false);
+    if (layoutParticular_)
+        layoutParticular_->esconderFlor();
 }
 
 void LayoutJuegoGral::habilitacionChatJugador(Jugador* jugador)
@@ -902,8 +906,12 @@ void LayoutJuegoGral::mostrarConfirmacionPartido(const QStringList& campos)
     if (c->partidoNuevo) {
         ocultarPanelesFin();
         ventanaConfirmar_->iniciar(c->ms);
-    } else if (panelGanadores_) {
-        panelGanadores_->iniciarCountdown(c->ms);
+    } else {
+        // The rematch countdown runs on the winners panel and on the table area.
+        if (panelGanadores_)
+            panelGanadores_->iniciarCountdown(c->ms);
+        if (layoutParticular_)
+            layoutParticular_->mostrarRevancha(c->ms);
     }
 }
 
