@@ -1,20 +1,11 @@
 #pragma once
 
-#include "rumy/RumyMesaRules.h"
+#include "rumy/ConReglasCanasta.h"
 
-// The table rules of Canasta and American Canasta: no rummy options, red threes kept out of the
-// hand, the whole pile laid on one spot with its special cards crosswise.
-class CanastaMesaRules : public RumyMesaRules {
+// The table rules of Canasta and American Canasta: no rummy options, and the table area without
+// the options badge, the colour sort and the pile count.
+class CanastaMesaRules : public ConReglasCanasta<RumyMesaRules> {
 public:
     bool hayParamsParticularesRummy() const override { return false; }
-
-    bool aplicaRegla3Rojo(const Carta& carta) const override { return esTresRojo(carta); }
-    void iniciarTurno(LayoutParticularJuego* area) override { avisoTurnoMano(area, true); }
-    void terminarTurno(LayoutParticularJuego* area) override { avisoTurnoMano(area, false); }
-    bool seleccinarJuegoPropio() const override { return true; }
-    int distanciaEntreCartasPozo() const override { return 0; }
-    bool forzarDesplegarPozoCompleto() const override { return true; }
-    bool desplieguePozoEspecial(const Carta& carta) const override { return esEspecialCanasta(carta); }
-    QString getEtiquetaPuntosEspecial() const override;
     void setUp(LayoutParticularJuego* area) override;
 };
