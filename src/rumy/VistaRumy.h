@@ -69,4 +69,6 @@ public:
     virtual VistaRumy* vistaRumy() const = 0;
     virtual void nuevaRonda(const QList<Carta>& cartas) = 0;
     virtual void ganadoresJuego(const QList<Jugador*>& jugadores, bool usuarioGano, bool abandono) = 0;
+    // The text of a key of the language file's errors section in the user's error balloon.
+    virtual void mostrarTextoError(const QString& clave) = 0;
 };
