@@ -13,6 +13,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "rumy/UI/MuestrasRumy.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -49,6 +50,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::mesas(*this);
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
+    MuestrasRumy::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasLobby::lobby(*this);
