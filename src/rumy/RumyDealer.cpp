@@ -12,6 +12,7 @@
 #include "rumy/LectorCartas.h"
 #include "rumy/LimitesRumy.h"
 #include "rumy/RumyDelegate.h"
+#include "rumy/RumyMesaRules.h"
 #include "rumy/RumyNetMsg.h"
 
 #include <array>
@@ -283,11 +284,8 @@ void RumyDealer::cbAccionJugador(const ComunicacionEvent& e)
         int cantidad = 1;
         if (a.hay(3)) {
             cantidad = a.entero(2, LimitesRumy::CARTAS_ROBADAS);
-        } else if (const Mesa* m = mesaDe(d);
-                   m && m->params().size() > LimitesRumy::OPCION_CARTAS_POR_TURNO) {
-            const ArgumentosMensaje opciones(m->params());
-            cantidad = opciones.enteroEn(LimitesRumy::OPCION_CARTAS_POR_TURNO, LimitesRumy::CARTAS_ROBADAS)
-                           .value_or(1);
+        } else if (const Mesa* m = mesaDe(d)) {
+            cantidad = RumyMesaRules::cartasPorTurno(*m);
         }
         d->rumy_otroRobaCartas(j, cantidad);
     } else if (accion == RumyNetMsg::PARAM_ROBAR_POZO) {

@@ -1,6 +1,8 @@
 #include "rumy/RumyMesaRules.h"
 
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "core/net/ArgumentosMensaje.h"
+#include "rumy/LimitesRumy.h"
 #include "rumy/VistaRumy.h"
 
 void RumyMesaRules::populateTipoMesa()
@@ -70,6 +72,17 @@ QString RumyMesaRules::getEtiquetaPuntosEspecial() const
 }
 
 void RumyMesaRules::setUp(LayoutParticularJuego*) {}
+
+bool RumyMesaRules::pozoAbierto(const Mesa& mesa)
+{
+    return mesa.params().value(LimitesRumy::OPCION_POZO_ABIERTO) == u"1";
+}
+
+int RumyMesaRules::cartasPorTurno(const Mesa& mesa)
+{
+    const ArgumentosMensaje opciones(mesa.params());
+    return opciones.enteroEn(LimitesRumy::OPCION_CARTAS_POR_TURNO, LimitesRumy::CARTAS_ROBADAS).value_or(1);
+}
 
 QList<RumyMesaRules::CartaDesplegada> RumyMesaRules::desplieguePozo(const QList<Carta>& pozo,
                                                                     bool pozoAbierto) const

@@ -2,6 +2,7 @@
 
 #include "core/mesa/MesaRules.h"
 #include "model/Carta.h"
+#include "model/Mesa.h"
 
 #include <QList>
 
@@ -61,6 +62,10 @@ public:
     };
     static constexpr int GIRO_ALTURA = 40;
     static constexpr int GIRO_GRADOS = 90;
+    // The table's pile is open (option 4 is "1"); a table without that option has a closed pile.
+    static bool pozoAbierto(const Mesa& mesa);
+    // The cards drawn a turn (option 5), 1 when the table has no such option or it is not a count.
+    static int cartasPorTurno(const Mesa& mesa);
     // The pile cards to lay out, bottom first, for a pile open or closed (option 4 not "1").
     QList<CartaDesplegada> desplieguePozo(const QList<Carta>& pozo, bool pozoAbierto) const;
 

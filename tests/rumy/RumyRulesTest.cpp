@@ -153,3 +153,25 @@ TEST(RumyRules, eachGameSetsTheTableAreaUp)
     EXPECT_EQ(visibles(), "000");
     RumyMesaRules().setUp(nullptr);
 }
+
+TEST(RumyRules, tableOptionsAreReadWithinBounds)
+{
+    const struct {
+        QStringList params;
+        bool abierto;
+        int cartas;
+    } casos[] = {
+        {{}, false, 1},
+        {{"0", "1000", "1", "0"}, false, 1},
+        {{"0", "1000", "1", "0", "1"}, true, 1},
+        {{"0", "1000", "1", "0", "0", "2"}, false, 2},
+        {{"0", "1000", "1", "0", "1", "x"}, true, 1},
+        {{"0", "1000", "1", "0", "1", "-3"}, true, 1},
+    };
+    for (const auto& c : casos) {
+        Mesa m("m");
+        m.setParams(c.params);
+        EXPECT_EQ(RumyMesaRules::pozoAbierto(m), c.abierto) << c.params.join(';').toStdString();
+        EXPECT_EQ(RumyMesaRules::cartasPorTurno(m), c.cartas) << c.params.join(';').toStdString();
+    }
+}
