@@ -14,8 +14,14 @@ void RumyMesaRules::populateTipoMesa()
 // ---- the rummy switches of each game: rummy table rules ----
 
 namespace {
-// Indices of the hand's sound list: card sounds 0 to 5.
-enum Sonido { CARTA3 = 2, CARTA4 = 3, CARTA5 = 4, CARTA6 = 5, CARTA2 = 1 };
+// Indices of the hand's sound list: "reparteCarta1" to "reparteCarta6" at 0 to 5.
+enum Sonido {
+    REPARTE_CARTA2 = 1,
+    REPARTE_CARTA3 = 2,
+    REPARTE_CARTA4 = 3,
+    REPARTE_CARTA5 = 4,
+    REPARTE_CARTA6 = 5
+};
 } // namespace
 
 RumyMesaRules* RumyMesaRules::rumyRules()
@@ -33,31 +39,31 @@ void RumyMesaRules::terminarTurno(LayoutParticularJuego*) {}
 
 int RumyMesaRules::getSonidoRobarMuerto(bool) const
 {
-    return CARTA4;
+    return REPARTE_CARTA4;
 }
 int RumyMesaRules::getSonidoRobarCarta(bool) const
 {
-    return CARTA3;
+    return REPARTE_CARTA3;
 }
 int RumyMesaRules::getSonidoOrdenarCartas(bool) const
 {
-    return CARTA3;
+    return REPARTE_CARTA3;
 }
 int RumyMesaRules::getSonidoRepartirCartas(bool) const
 {
-    return CARTA4;
+    return REPARTE_CARTA4;
 }
 int RumyMesaRules::getSonidoRobarPozo(bool) const
 {
-    return CARTA6;
+    return REPARTE_CARTA6;
 }
 int RumyMesaRules::getSonidoColocarCarta(bool) const
 {
-    return CARTA5;
+    return REPARTE_CARTA5;
 }
 int RumyMesaRules::getSonidoExponerJuego(bool) const
 {
-    return CARTA2;
+    return REPARTE_CARTA2;
 }
 
 bool RumyMesaRules::desplieguePozoEspecial(const Carta&) const

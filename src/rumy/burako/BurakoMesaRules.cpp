@@ -3,7 +3,7 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 
 namespace {
-// Indices of the hand's sound list: the tile sounds 6 to 9.
+// Indices of the hand's sound list: the tile sounds "reparteFicha1" to "reparteFicha4" at 6 to 9.
 enum Sonido { FICHA1 = 6, FICHA2 = 7, FICHA3 = 8, FICHA4 = 9 };
 } // namespace
 
