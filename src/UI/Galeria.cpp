@@ -14,6 +14,7 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
+#include "rumy/UI/MuestrasRumy.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -50,6 +51,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::mesas(*this);
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
+    MuestrasRumy::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "rumy/RumyMesaRules.h"
+#include "rumy/CanastaMesaRules.h"
 
-// The table rules of Kanasta, a Canasta of its own: no rummy options.
-class KanastaMesaRules : public RumyMesaRules {
-public:
-    bool hayParamsParticularesRummy() const override { return false; }
-};
+// The table rules of Kanasta, a Canasta of its own: it plays with the Canasta switches, kept a
+// class of its own so that its differences can be added here.
+class KanastaMesaRules : public CanastaMesaRules {};

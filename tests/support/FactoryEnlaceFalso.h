@@ -9,8 +9,9 @@
 
 namespace testkit {
 
-// The common factory whose dealer talks over a fake link, kept in `link`.
-class FactoryEnlaceFalso : public Factory {
+// A factory (the common one, or a family's) whose dealer, of the given class, talks over a fake
+// link, kept in `link`.
+template <class Base, class Dealer> class FactoryEnlaceFalsoDe : public Base {
 public:
     QPointer<FakeLink> link;
 
@@ -19,8 +20,11 @@ protected:
     {
         auto l = std::make_unique<FakeLink>();
         link = l.get();
-        return std::make_unique<NetDealer>(std::move(l));
+        return std::make_unique<Dealer>(std::move(l));
     }
 };
+
+// The common factory on a fake link.
+using FactoryEnlaceFalso = FactoryEnlaceFalsoDe<Factory, NetDealer>;
 
 } // namespace testkit

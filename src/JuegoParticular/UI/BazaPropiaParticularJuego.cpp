@@ -243,7 +243,7 @@ LayoutJuegoGral* BazaPropiaParticularJuego::layoutGral() const
 
 RumyMesaRules* BazaPropiaParticularJuego::rumyRules() const
 {
-    return RumyMesaRules::actuales();
+    return RumyMesaRules::rumyRules();
 }
 
 RumyMesaDelegate* BazaPropiaParticularJuego::rumyDelegate() const

@@ -197,7 +197,7 @@ BazaPropiaParticularJuego* LayoutParticularJuego::bazaPropia() const
 
 RumyMesaRules* LayoutParticularJuego::rumyRules() const
 {
-    return RumyMesaRules::actuales();
+    return RumyMesaRules::rumyRules();
 }
 
 LayoutJuegoGral* LayoutParticularJuego::layoutGral() const

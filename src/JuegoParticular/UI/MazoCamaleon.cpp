@@ -91,7 +91,7 @@ void MazoCamaleon::habilitarRobarCarta()
     escuchando_ = true;
     setHandCursor(true);
     addEventListener(platform::ViewEvents::MOUSE_DOWN, this, [this](const platform::Event&) {
-        RumyMesaRules* reglas = RumyMesaRules::actuales();
+        RumyMesaRules* reglas = RumyMesaRules::rumyRules();
         if (!reglas || !reglas->puedeRobarCarta)
             return;
         if (LayoutParticularJuego* a = area())

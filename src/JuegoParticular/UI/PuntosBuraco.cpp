@@ -246,15 +246,16 @@ void TablaResultadosBuraco::cargarDatos(int ms, int columna, const QVariantList&
 void TablaResultadosBuraco::etiquetarFilas()
 {
     campo(QStringLiteral("etiquetaFinRonda"))->setText(Idioma::getEtiqueta(QStringLiteral("finDeRonda")));
-    const RumyMesaRules* reglas = RumyMesaRules::actuales();
+    const RumyMesaRules* reglas = RumyMesaRules::rumyRules();
     for (int r = 1; r <= FILAS; ++r) {
         const char* clave = ETIQUETAS_FILA[r - 1];
         QString texto;
         if (clave)
             texto = Idioma::getEtiqueta(QLatin1String(clave)) + QLatin1Char(':');
         else
-            texto = reglas ? reglas->getEtiquetaPuntosEspecial()
-                           : Idioma::getEtiqueta(QStringLiteral("canastasSemiReales")) + QLatin1Char(':');
+            texto = Idioma::getEtiqueta(reglas ? reglas->getEtiquetaPuntosEspecial()
+                                               : QStringLiteral("canastasSemiReales")) +
+                    QLatin1Char(':');
         campo(QStringLiteral("etiquetaPuntos%1").arg(r))->setText(texto);
     }
     campo(QStringLiteral("etiquetaTotalRonda"))

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/Carta.h"
+
+#include <QList>
+#include <QStringList>
+
+// Reads the rummy card lists of the server messages: runs of (suit, value, deck) from a position
+// to the end. Only whole, well-formed cards are kept: a trailing incomplete triple, a suit letter
+// that names no rummy suit, and a value or deck that is not a plain decimal number are dropped
+// (each with a debug line), so no faceless card ever reaches the hand.
+namespace LectorCartas {
+
+// The card of one triple at i, or false when it is not well formed.
+bool leer(const QStringList& args, qsizetype i, Carta& carta);
+QList<Carta> leerLista(const QStringList& args, qsizetype desde);
+// The triples of the cards, in list order, as the requests send them.
+QStringList aTexto(const QList<Carta>& cartas);
+
+} // namespace LectorCartas
