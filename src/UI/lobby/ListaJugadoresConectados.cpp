@@ -9,10 +9,10 @@
 #include "UI/estilo/TextoUI.h"
 #include "UI/lobby/ContenedorJugadoresConectados.h"
 #include "UI/lobby/ContenedorSalas.h"
-#include "UI/lobby/clipJugadorConectado.h"
 #include "UI/lobby/PanelBusquedaAvanzada.h"
 #include "UI/lobby/PanelDatosJugador.h"
 #include "UI/lobby/PanelLobby.h"
+#include "UI/lobby/clipJugadorConectado.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr double MARGEN = 10;
 constexpr double Y_BUSCAR = PanelLobby::ALTO_TITULO + 4;
 constexpr double Y_LISTA = Y_BUSCAR + 26;
-constexpr double ALTO_LISTA = 132;
+constexpr double ALTO_LISTA = 154;
 constexpr double Y_FAVORITOS = Y_LISTA + ALTO_LISTA + 6;
 constexpr double Y_ACCIONES = Y_FAVORITOS + 28;
 constexpr double Y_SALAS = Y_ACCIONES + 32;
@@ -81,6 +81,8 @@ ListaJugadoresConectados::ListaJugadoresConectados(platform::View* parent)
     busquedaAvanzada_ =
         new BotonPresionable(QStringLiteral("botonBusquedaAvanzada"), {64, 20}, true, false, this);
     busquedaAvanzada_->setPos(ANCHO - MARGEN - 64, Y_BUSCAR);
+    if (busquedaAvanzada_->etiqueta())
+        busquedaAvanzada_->etiqueta()->setFontSize(12);
     busquedaAvanzada_->addEventListener(VE::CLICK, this,
                                         [this](const platform::Event&) { alternarBusquedaAvanzada(); });
 
@@ -125,6 +127,8 @@ ListaJugadoresConectados::ListaJugadoresConectados(platform::View* parent)
         auto* b = new BotonPresionable(QString::fromLatin1(nombre), {anchoAccion, 26}, true, false, this);
         b->setPos(MARGEN + i * (anchoAccion + 4), Y_ACCIONES);
         b->setMouseChildren(false);
+        if (b->etiqueta())
+            b->etiqueta()->setFontSize(12);
         b->addEventListener(VE::CLICK, this, [this, fn](const platform::Event&) { (this->*fn)(); });
         return b;
     };
