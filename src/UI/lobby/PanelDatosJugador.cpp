@@ -1,12 +1,14 @@
 #include "UI/lobby/PanelDatosJugador.h"
 
 #include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/foto/FotoCargada.h"
 #include "UI/lobby/PieChart.h"
+#include "UI/lobby/VentanaReportar.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
@@ -151,6 +153,12 @@ PanelDatosJugador::PanelDatosJugador(platform::View* parent)
                                          Icono::Cerrar, FormaBoton::Circulo, this);
     botonCerrar_->addEventListener(platform::ViewEvents::MOUSE_DOWN, this,
                                    [this](const platform::Event&) { cerrar(); });
+    botonReportar_ =
+        new BotonComun(QStringLiteral("botonReportar"), {96, 28}, EstiloBoton::Alerta, false, this);
+    botonReportar_->etiquetar(QStringLiteral("Report"));
+    botonReportar_->setPos(ANCHO - 72 - 48, ALTO - 36);
+    botonReportar_->addEventListener(platform::ViewEvents::MOUSE_DOWN, this,
+                                     [this](const platform::Event&) { reportar(); });
 }
 
 void PanelDatosJugador::cargarDatos(Jugador* j, bool fondoMesa)
@@ -228,10 +236,25 @@ void PanelDatosJugador::cargarDatos(Jugador* j, bool fondoMesa)
     }
     fondo_->gotoState(color);
 
-    if (backdrop_->isVisible() && botonCerrar_->isVisible() && !Opciones::isApp() && !fondoMesa) {
-        setScaleXY(0.3);
-        platform::Tween::to(this, 500, platform::ViewTween().scale(1.0));
+    // Nobody reports himself.
+    const bool propio = Usuario::configurado() && Usuario::soyYo(j);
+    if (propio)
+        botonReportar_->setVisible(false);
+    if (backdrop_->isVisible() && botonCerrar_->isVisible()) {
+        botonReportar_->setVisible(!propio);
+        if (!Opciones::isApp()) {
+            setScaleXY(0.3);
+            platform::Tween::to(this, 500, platform::ViewTween().scale(1.0));
+        }
     }
+}
+
+void PanelDatosJugador::reportar()
+{
+    auto* ventana = new VentanaReportar(this);
+    ventana->setIDReportado(id_);
+    ventana->setNombreReportado(campo(QStringLiteral("txtNombre"))->text());
+    ventana->setPos(-167, Opciones::isApp() ? -250 : -80);
 }
 
 void PanelDatosJugador::cerrar()

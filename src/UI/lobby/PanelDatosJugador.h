@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <optional>
 
+class BotonComun;
 class FotoCargada;
 class Jugador;
 namespace platform {
@@ -28,6 +29,8 @@ public:
 
     void cargarDatos(Jugador* jugador, bool fondoMesa = false) override;
     void cerrar();
+    // Opens the report form for this card's player on top of the card.
+    void reportar();
     QString idJugador() const { return id_; }
 
     // The age in whole years of a "YYYY-MM-DD" birth date on `hoy`; none without that pattern or
@@ -37,6 +40,7 @@ public:
     static void setHoy(const QDate& hoy);
 
     PieChart* pieChart() const { return pie_; }
+    BotonComun* botonReportar() const { return botonReportar_; }
     platform::TextField* campo(const QString& nombre) const;
 
 private:
@@ -49,6 +53,7 @@ private:
     platform::View* fondo_ = nullptr;
     platform::View* backdrop_ = nullptr;
     platform::View* botonCerrar_ = nullptr;
+    BotonComun* botonReportar_ = nullptr;
     platform::View* bandera_ = nullptr;
     platform::View* mascaraPie_ = nullptr;
     platform::View* portaThumb_ = nullptr;
