@@ -4,6 +4,7 @@
 #include "UI/MuestrasGaleria.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/lobby/MuestrasJugadores.h"
 #include "UI/lobby/MuestrasLobby.h"
 #include "UI/lobby/MuestrasMesas.h"
 #include "UI/mesa/MuestrasMesa.h"
@@ -52,6 +53,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasLobby::lobby(*this);
+    MuestrasJugadores::jugadores(*this);
     cerrarFila();
     ajustarHoja();
 }

@@ -12,6 +12,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+namespace {
+constexpr double X_CAMPO = 84;
+} // namespace
+
 PanelBusquedaAvanzada::PanelBusquedaAvanzada(std::function<void(const Busqueda&)> alAceptar,
                                              std::function<void()> alCancelar, platform::View* parent)
     : platform::View(QStringLiteral("panelBusquedaAvanzada"), parent), alAceptar_(std::move(alAceptar)),
@@ -38,24 +42,24 @@ PanelBusquedaAvanzada::PanelBusquedaAvanzada(std::function<void(const Busqueda&)
         c->setPos(x, y);
         return c;
     };
-    etiquetaEdadMin_ = etiqueta("etiquetaEdadMin", 10, 34, 64);
-    edadMin_ = campo("campoEdadMin", 60, 32);
-    etiquetaEdadMax_ = etiqueta("etiquetaEdadMax", 118, 34, 64);
-    edadMax_ = campo("campoEdadMax", 172, 32);
-    etiquetaSexo_ = etiqueta("etiquetaSexo", 10, 66, 50);
-    checkF_ = new CheckboxCustom(QStringLiteral("checkF"), 40, this);
-    checkF_->setPos(60, 64);
-    checkM_ = new CheckboxCustom(QStringLiteral("checkM"), 40, this);
-    checkM_->setPos(130, 64);
+    etiquetaEdadMin_ = etiqueta("etiquetaEdadMin", 10, 34, 80);
+    edadMin_ = campo("campoEdadMin", X_CAMPO, 32);
+    etiquetaEdadMax_ = etiqueta("etiquetaEdadMax", 10, 60, 80);
+    edadMax_ = campo("campoEdadMax", X_CAMPO, 58);
+    etiquetaSexo_ = etiqueta("etiquetaSexo", 10, 88, 80);
+    checkF_ = new CheckboxCustom(QStringLiteral("checkF"), 46, this);
+    checkF_->setPos(X_CAMPO, 86);
+    checkM_ = new CheckboxCustom(QStringLiteral("checkM"), 52, this);
+    checkM_->setPos(X_CAMPO + 70, 86);
     for (CheckboxCustom* c : {checkF_, checkM_})
         c->sacarListeners();
     checkF_->addEventListener(platform::ViewEvents::CLICK, this,
                               [this](const platform::Event&) { marcar(checkF_, checkM_); });
     checkM_->addEventListener(platform::ViewEvents::CLICK, this,
                               [this](const platform::Event&) { marcar(checkM_, checkF_); });
-    etiquetaNivel_ = etiqueta("etiquetaNivel", 10, 98, 50);
+    etiquetaNivel_ = etiqueta("etiquetaNivel", 10, 116, 80);
     nivel_ = new OurComboBox(QStringLiteral("comboNivel"), this);
-    nivel_->setPos(60, 96);
+    nivel_->setPos(X_CAMPO, 114);
     const char* niveles[][2] = {{"-", "-"}, {"A", "0"}, {"B", "1"}, {"C", "2"}, {"D", "3"}, {"E", "4"}};
     for (const auto& n : niveles)
         nivel_->addItemData(QString::fromLatin1(n[0]), QString::fromLatin1(n[1]));

@@ -18,8 +18,8 @@ class TextField;
 class PanelBusquedaAvanzada : public platform::View {
     Q_OBJECT
 public:
-    static constexpr double ANCHO = 232;
-    static constexpr double ALTO = 176;
+    static constexpr double ANCHO = 240;
+    static constexpr double ALTO = 184;
     static constexpr double EDAD_MIN_DEFECTO = 0;
     static constexpr double EDAD_MAX_DEFECTO = 255;
 

@@ -140,13 +140,13 @@ PanelDatosJugador::PanelDatosJugador(platform::View* parent)
     }
 
     mascaraPie_ = new platform::View(QStringLiteral("mascaraPieChart"), this);
-    const QRectF rPie(-50, -50, 100, 100);
+    const QRectF rPie(-40, -40, 80, 80);
     mascaraPie_->setPainter(rPie, [rPie](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::black);
         p.drawEllipse(rPie);
     });
-    mascaraPie_->setPos(ANCHO - 72, 118);
+    mascaraPie_->setPos(ANCHO - 70, 104);
     mascaraPie_->setVisible(false);
 
     botonCerrar_ = BotonSimple::conIcono(QStringLiteral("botonCerrar"), QRectF(ANCHO - 30, 8, 22, 22),
@@ -156,7 +156,7 @@ PanelDatosJugador::PanelDatosJugador(platform::View* parent)
     botonReportar_ =
         new BotonComun(QStringLiteral("botonReportar"), {96, 28}, EstiloBoton::Alerta, false, this);
     botonReportar_->etiquetar(QStringLiteral("Report"));
-    botonReportar_->setPos(ANCHO - 72 - 48, ALTO - 36);
+    botonReportar_->setPos(ANCHO - 70 - 48, ALTO - 40);
     botonReportar_->addEventListener(platform::ViewEvents::MOUSE_DOWN, this,
                                      [this](const platform::Event&) { reportar(); });
 }
