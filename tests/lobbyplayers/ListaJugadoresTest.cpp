@@ -2,6 +2,7 @@
 #include "FakeServices.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/CheckboxCustom.h"
 #include "UI/controles/OurComboBox.h"
@@ -326,6 +327,45 @@ TEST_F(ListaTest, theProfileCard)
         EXPECT_EQ(card.campo("txtNombre")->text(), "Bob Smith");
         EXPECT_EQ(card.campo("txtRanking")->text(), "1");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListaTest, theCardsFormsReportButtonLinkAndBackground)
+{
+    Jugador otro("7", "Bob");
+    JugadorData r;
+    r.elo = 2000;
+    r.mostrarPerfil = true;
+    otro.setData(r);
+
+    PanelDatosJugador propia;
+    propia.cargarDatos(Usuario::jugador(), false);
+    EXPECT_FALSE(propia.botonReportar()->isVisible());
+    PanelDatosJugador ajena;
+    ajena.cargarDatos(&otro, false);
+    EXPECT_TRUE(ajena.botonReportar()->isVisible());
+    EXPECT_EQ(ajena.campo("txtRanking")->text(), "2");
+    EXPECT_EQ(ajena.child("fondo")->currentState(), "verde");
+
+    // The profile page opens only on a secure address.
+    for (const auto& [base, mano] : {std::pair{"https://social.example.org/u/", true},
+                                     std::pair{"http://social.example.org/u/", false}}) {
+        Jugador::setBasePerfiles(base);
+        PanelDatosJugador card;
+        card.cargarDatos(&otro, false);
+        EXPECT_EQ(card.child("portaThumb")->handCursor(), mano) << base;
+    }
+    Jugador::setBasePerfiles({});
+
+    // From a thumbnail: the user's table colour.
+    Usuario::setMeta(Usuario::META_MESA, "azul", false);
+    PanelDatosJugador miniatura;
+    miniatura.child("backdrop")->setVisible(false);
+    miniatura.cargarDatos(&otro, true);
+    EXPECT_EQ(miniatura.child("fondo")->currentState(), "azul");
 }
 
 } // namespace
