@@ -228,7 +228,7 @@ void PanelDatosJugador::cargarDatos(Jugador* j, bool fondoMesa)
         });
 
     QString color = QStringLiteral("verde");
-    if (fondoMesa) {
+    if (fondoMesa && Usuario::configurado()) {
         const std::optional<QString> mesa = Usuario::getMeta(QString::fromLatin1(Usuario::META_MESA));
         if (mesa &&
             std::find(std::begin(COLORES_MESA), std::end(COLORES_MESA), *mesa) != std::end(COLORES_MESA))
