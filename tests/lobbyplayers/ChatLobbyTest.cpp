@@ -1,6 +1,5 @@
 #include "UI/lobby/ChatLobby.h"
 
-#include "ClienteConfigurado.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
 #include "ReinicioCliente.h"
@@ -9,6 +8,7 @@
 #include "UI/controles/OurTextInput.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "UI/scroll/OurScrollBar.h"
+#include "UsuarioDePrueba.h"
 #include "config/Usuario.h"
 #include "core/ChatManager.h"
 #include "core/net/NetDealer.h"
@@ -27,12 +27,7 @@ protected:
     void SetUp() override
     {
         testkit::reiniciarCliente();
-        testkit::configurarCliente({{"idJugadorWeb", "100"},
-                                    {"nickWeb", "Ana"},
-                                    {"passwordWeb", "pw"},
-                                    {"salas", "1|Norte"},
-                                    {"puertos", "1"},
-                                    {"idiomaWeb", "es"}});
+        configurarAna();
         auto l = std::make_unique<testkit::FakeLink>();
         link = l.get();
         NetDealer::registerNetDealer(std::make_unique<NetDealer>(std::move(l)));

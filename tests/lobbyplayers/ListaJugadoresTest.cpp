@@ -1,4 +1,3 @@
-#include "ClienteConfigurado.h"
 #include "FakeServices.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
@@ -13,10 +12,13 @@
 #include "UI/lobby/PanelBusquedaAvanzada.h"
 #include "UI/lobby/PanelDatosJugador.h"
 #include "UI/lobby/clipJugadorConectado.h"
+#include "UsuarioDePrueba.h"
 #include "ViewHelpers.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
+#include "core/ChatManager.h"
 #include "core/lobby/LobbyDelegate.h"
+#include "event/JugadorEvent.h"
 #include "model/DataProvider.h"
 #include "model/Jugador.h"
 #include "platform/QtAssets.h"
@@ -56,13 +58,7 @@ protected:
     void SetUp() override
     {
         testkit::reiniciarCliente();
-        testkit::configurarCliente({{"idJugadorWeb", "100"},
-                                    {"nickWeb", "Ana"},
-                                    {"passwordWeb", "pw"},
-                                    {"salas", "1|Norte|2|Sur|3|Este"},
-                                    {"salaActual", "2"},
-                                    {"puertos", "1|2|3"},
-                                    {"idiomaWeb", "es"}});
+        configurarAna({{"salas", "1|Norte|2|Sur|3|Este"}, {"salaActual", "2"}, {"puertos", "1|2|3"}});
         Idioma::getInstance().cambiarIdioma("es");
         fx.scheduler.flush();
     }
@@ -366,6 +362,44 @@ TEST_F(ListaTest, theCardsFormsReportButtonLinkAndBackground)
     miniatura.child("backdrop")->setVisible(false);
     miniatura.cargarDatos(&otro, true);
     EXPECT_EQ(miniatura.child("fondo")->currentState(), "azul");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ListaTest, thePrivateMessageButtonIsHeldUntilTheConversationCloses)
+{
+    ListaJugadoresConectados panel;
+    Jugador* bob = jugador("bob", "Bob");
+    d.lista.addItem(bob);
+    panel.setDelegate(&d);
+    panel.contenedor()->setSelectedIndex(0);
+    Jugador* elegido = nullptr;
+    QObject dueno;
+    ChatManager::addEventListener(ChatManager::EVENT_NEW_PRIV_TARGET, &dueno,
+                                  [&](const platform::Event& e) { elegido = e.as<JugadorEvent>()->jugador; });
+    panel.mensajePrivado();
+    EXPECT_EQ(elegido, bob);
+    EXPECT_TRUE(panel.botonMensajePrivado()->isSeleccionado());
+    ChatManager::dispatchEvent(platform::Event(ChatManager::EVENT_CLEAN_PRIV_TARGET));
+    EXPECT_FALSE(panel.botonMensajePrivado()->isSeleccionado());
+}
+
+TEST_F(ListaTest, theAdvancedSearchButtonTogglesThePanelAndHidingAsksForEverybody)
+{
+    ListaJugadoresConectados panel;
+    panel.setDelegate(&d);
+    panel.alternarBusquedaAvanzada();
+    EXPECT_TRUE(panel.panelBusquedaAvanzada()->isVisible());
+    EXPECT_TRUE(panel.botonBusquedaAvanzada()->isSeleccionado());
+    panel.panelBusquedaAvanzada()->aceptar();
+    EXPECT_EQ(d.pedidos.last(), "adv:0|255|-|-");
+    panel.textoBuscar()->setText("x"); // a search closes the panel first
+    panel.buscar();
+    EXPECT_FALSE(panel.panelBusquedaAvanzada()->isVisible());
+    EXPECT_FALSE(panel.botonBusquedaAvanzada()->isSeleccionado());
+    EXPECT_EQ(d.pedidos.mid(d.pedidos.size() - 2), QStringList({"filtrar:", "filtrar:x"}));
 }
 
 } // namespace

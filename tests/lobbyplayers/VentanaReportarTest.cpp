@@ -1,6 +1,5 @@
 #include "UI/lobby/VentanaReportar.h"
 
-#include "ClienteConfigurado.h"
 #include "FakeServices.h"
 #include "LoopbackHttpServer.h"
 #include "ReinicioCliente.h"
@@ -8,6 +7,7 @@
 #include "UI/botones/BotonComun.h"
 #include "UI/controles/OurComboBox.h"
 #include "UI/controles/OurTextInput.h"
+#include "UsuarioDePrueba.h"
 #include "ViewHelpers.h"
 #include "config/Despliegue.h"
 #include "platform/QtAssets.h"
@@ -34,12 +34,7 @@ protected:
     {
         testkit::reiniciarCliente();
         Despliegue::aplicar(QVariantMap{{"mailerDaemonWeb", mailer}});
-        testkit::configurarCliente({{"idJugadorWeb", "100"},
-                                    {"nickWeb", "Ana"},
-                                    {"passwordWeb", "pw"},
-                                    {"salas", "1|Norte"},
-                                    {"puertos", "1"},
-                                    {"idiomaWeb", "es"}});
+        configurarAna();
         auto* f = new VentanaReportar(raiz);
         f->setIDReportado("200");
         f->setNombreReportado("Bob <i>&");
