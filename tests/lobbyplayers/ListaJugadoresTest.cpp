@@ -403,3 +403,21 @@ TEST_F(ListaTest, theAdvancedSearchButtonTogglesThePanelAndHidingAsksForEverybod
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListaTest, theWheelScrollsThreeRowsAStepWithinTheList)
+{
+    ContenedorJugadoresConectados lista(200, 200);
+    llenar(20);
+    lista.setDataProvider(&d.lista);
+    platform::PointerEvent rueda(platform::ViewEvents::MOUSE_WHEEL, lista.window(), true);
+    rueda.delta = -1;
+    lista.window()->dispatchViewEvent(rueda);
+    EXPECT_EQ(lista.offset(), 66);
+    rueda.delta = -10;
+    lista.window()->dispatchViewEvent(rueda);
+    EXPECT_EQ(lista.offset(), 20 * 22 - 200);
+}
+
+} // namespace

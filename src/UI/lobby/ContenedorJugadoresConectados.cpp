@@ -40,6 +40,11 @@ ContenedorJugadoresConectados::ContenedorJugadoresConectados(double ancho, doubl
                                      if (const auto* n = e.as<NumberEvent>())
                                          doScrollTo(std::max(0, int(n->qty)));
                                  });
+    // The wheel moves the list three rows a step, through the bar so that its thumb follows.
+    addEventListener(platform::ViewEvents::MOUSE_WHEEL, this, [this](const platform::Event& e) {
+        if (const auto* p = e.as<platform::PointerEvent>())
+            scrollBar_->scrollTo(offset_ - p->delta * 3 * ALTO_FILA);
+    });
 }
 
 ContenedorJugadoresConectados::~ContenedorJugadoresConectados()
