@@ -421,3 +421,28 @@ TEST_F(ListaTest, theWheelScrollsThreeRowsAStepWithinTheList)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ListaTest, aNewProfilePressReplacesTheOneWaiting)
+{
+    platform::View shell;
+    platform::View pagina(QString(), &shell);
+    auto* panel = new ListaJugadoresConectados(&pagina);
+    Jugador* bob = jugador("bob", "Bob");
+    Jugador* carl = jugador("carl", "Carl");
+    d.lista.addItem(bob);
+    d.lista.addItem(carl);
+    panel->setDelegate(&d);
+    panel->contenedor()->setSelectedIndex(0);
+    panel->datosJugador();
+    panel->contenedor()->setSelectedIndex(1);
+    panel->datosJugador();
+    bob->dispatchEvent(platform::Event(Jugador::EVENT_UPDATED));
+    EXPECT_EQ(panel->panelDatosJugador(), nullptr);
+    carl->dispatchEvent(platform::Event(Jugador::EVENT_UPDATED));
+    ASSERT_NE(panel->panelDatosJugador(), nullptr);
+    EXPECT_EQ(panel->panelDatosJugador()->idJugador(), "carl");
+}
+
+} // namespace
