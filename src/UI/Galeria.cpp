@@ -5,6 +5,7 @@
 #include "UI/MuestrasGaleria.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/lobby/MuestrasJugadores.h"
 #include "UI/lobby/MuestrasLobby.h"
 #include "UI/lobby/MuestrasMesas.h"
 #include "UI/mesa/MuestrasMesa.h"
@@ -56,6 +57,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
     MuestrasLobby::lobby(*this);
+    MuestrasJugadores::jugadores(*this);
     cerrarFila();
     ajustarHoja();
 }

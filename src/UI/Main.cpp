@@ -6,6 +6,7 @@
 #include "UI/Logout.h"
 #include "UI/MainModalidades.h"
 #include "UI/lobby/FondoFijo.h"
+#include "UI/lobby/PanelDatosJugador.h"
 #include "UI/ventanas/ColorMesa.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
@@ -79,6 +80,7 @@ Main* Main::getInstance()
 void Main::registrarVistas(platform::Assets& assets)
 {
     assets.registerView(QLatin1String(LogoutScene::VISTA_DESPEDIDA), [] { return new Logout(); });
+    assets.registerView(QLatin1String(TarjetaPerfil::NOMBRE_ASSET), [] { return new PanelDatosJugador(); });
 }
 
 void Main::alCargarModulo()

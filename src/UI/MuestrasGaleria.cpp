@@ -17,7 +17,7 @@
 #include "UI/estilo/TextoUI.h"
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/PortaThumb.h"
-#include "UI/foto/TarjetaPerfilProvisional.h"
+#include "UI/lobby/PanelDatosJugador.h"
 #include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/CartasGrandesPuesto.h"
 #include "UI/mesa/ChatMesa.h"
@@ -345,10 +345,10 @@ void MuestrasGaleria::fotos(Galeria& g)
     static Jugador martina(QStringLiteral("77"), QStringLiteral("Martina"));
     martina.data().nivel = QStringLiteral("3");
     martina.cachedImage = retrato(QColor(0xC8, 0x5A, 0x3F), QColor(0xD9, 0xA4, 0x7E));
-    auto* tarjeta = new TarjetaPerfilProvisional();
+    auto* tarjeta = new PanelDatosJugador();
     tarjeta->child(QStringLiteral("backdrop"))->setVisible(false);
     tarjeta->cargarDatos(&martina, true);
-    g.celda("TarjetaPerfil/provisional", "tarjeta de perfil (provisional)", tarjeta, {310, 130}, false);
+    g.celda("TarjetaPerfil/miniatura", "ficha desde una miniatura", tarjeta, {380, 215}, false);
 
     for (int paso : {1, 34, 50}) {
         auto* c = new TurnoJugador();

@@ -201,7 +201,8 @@ TEST_F(Cliente, startsFromTheParametersLogsInAndShowsTheLobbyWithTheUsersData)
     // In full at registration; the short form comes with the first update.
     EXPECT_EQ(testkit::textOf(main->lobby(), "saldo.etiquetaSaldo"), "1250000");
     EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.panelJugarAhora.nick"), "Ana");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.sala"), "Sala: Sala Norte");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas.LBL_Output"),
+              "Sala Norte");
 
     // The page's module finishing to load again changes nothing.
     main->startGame(parametros());
@@ -269,7 +270,7 @@ TEST_F(Cliente, aRoomChangeRestartsOnTheSecondRoomsPort)
     EXPECT_EQ(Servidor::puerto(), peer2->port());
     ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
     entrar(*peer2, "OK");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.sala"), "Sala: Sur");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas.LBL_Output"), "Sur");
     EXPECT_EQ(peer->connections(), 1);
 }
 

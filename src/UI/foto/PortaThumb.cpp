@@ -6,7 +6,7 @@
 #include "UI/estilo/TextoUI.h"
 #include "UI/foto/FotoCargada.h"
 #include "UI/foto/TarjetaPerfil.h"
-#include "UI/foto/TarjetaPerfilProvisional.h"
+#include "UI/lobby/PanelDatosJugador.h"
 #include "model/Jugador.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -142,7 +142,7 @@ void PortaThumb::mostrarDatosJugador()
         platform::Services::assets().create(QString::fromLatin1(TarjetaPerfil::NOMBRE_ASSET));
     if (!dynamic_cast<TarjetaPerfil*>(tarjeta)) {
         delete tarjeta;
-        tarjeta = new TarjetaPerfilProvisional();
+        tarjeta = new PanelDatosJugador();
     }
     if (platform::View* b = tarjeta->child(QStringLiteral("backdrop")))
         b->setVisible(false);

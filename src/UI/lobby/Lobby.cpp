@@ -51,7 +51,7 @@ Lobby::Lobby(View* parent) : View(QStringLiteral("lobbyPagina"), parent)
     contenedorMesas_->setScaleXY(escala);
     contenedorMesas_->setPos(ZONA_MESAS.topLeft());
     chatLobby_ = add(new ChatLobby());
-    chatLobby_->setPos(8, 416);
+    chatLobby_->setPos(8, 416 - ChatLobby::Y_PANEL);
     listaJugadores_ = add(new ListaJugadoresConectados());
     listaJugadores_->setPos(486, 48);
     panelClasificacion_ = add(new PanelClasificacionSemanal());

@@ -8,6 +8,7 @@
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "UI/lobby/EnvioMailer.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
@@ -17,7 +18,6 @@
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "platform/UrlPolicy.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -38,19 +38,6 @@ TextField* etiqueta(const QString& nombre, platform::View* padre, double y)
     return TextoUI::crear(nombre, padre, QRectF(20, y, X_CAMPO - 26, 30), f);
 }
 
-// The mailer the form may post to: https with a host, or plain http to this machine.
-std::optional<QUrl> mailerSeguro()
-{
-    const QString texto = Servidor::configurado() ? Servidor::mailer() : QString();
-    const QUrl url(texto);
-    if (texto.isEmpty() || !url.isValid() || url.host().isEmpty())
-        return std::nullopt;
-    const QString esquema = url.scheme().toLower();
-    if (esquema == QLatin1String("https") ||
-        (esquema == QLatin1String("http") && platform::url::isLoopback(url)))
-        return url;
-    return std::nullopt;
-}
 } // namespace
 
 SoporteTecnico::SoporteTecnico(platform::View* parent)
@@ -164,7 +151,7 @@ void SoporteTecnico::enviar()
         error_->setText(Idioma::buscar(Idioma::Seccion::Errores, falla));
         return;
     }
-    const std::optional<QUrl> mailer = mailerSeguro();
+    const std::optional<QUrl> mailer = EnvioMailer::direccion();
     if (!mailer) {
         qCDebug(lcLobby) << "feedback not sent: no https mailer configured";
         error_->setText(Idioma::getError("envioNoDisponible"));
@@ -184,7 +171,7 @@ void SoporteTecnico::enviar()
 void SoporteTecnico::alResponder(int status, bool ok)
 {
     enviando_ = false;
-    if (ok && status >= 200 && status < 300) {
+    if (EnvioMailer::exito(ok, status)) {
         error_->setText({});
         regresar();
         return;
