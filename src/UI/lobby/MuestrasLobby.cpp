@@ -7,11 +7,9 @@
 #include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/Lobby.h"
+#include "UI/lobby/MuestrasPropias.h"
 #include "UI/lobby/PanelClasificacionComun.h"
-#include "UI/lobby/VentanaCreditos.h"
 #include "UI/lobby/VentanaIdioma.h"
-#include "UI/lobby/VentanaVidasInsuficientes.h"
-#include "UI/ventanas/Ventana.h"
 #include "platform/TextField.h"
 
 #include <QJsonArray>
@@ -60,12 +58,5 @@ void MuestrasLobby::lobby(Galeria& g)
     idiomas->squareLayout();
     g.celda("VentanaIdioma", "idiomas", idiomas, {120, 100}, false);
 
-    const QSizeF areaVentana(Ventana::panel().width() * ESCALA_VENTANA + 16,
-                             Ventana::panel().height() * ESCALA_VENTANA + 16);
-    for (Ventana* v : {static_cast<Ventana*>(new VentanaVidasInsuficientes()),
-                       static_cast<Ventana*>(new VentanaCreditos())}) {
-        v->fondoNegro()->setVisible(false);
-        v->setScaleXY(ESCALA_VENTANA);
-        g.celda(v->name(), v->name(), v, areaVentana, false);
-    }
+    MuestrasPropias::ventanas(g);
 }
