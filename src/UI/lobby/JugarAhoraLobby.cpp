@@ -13,6 +13,7 @@
 #include "UI/lobby/BotonJugarAhora3.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/MarcadorVidas.h"
+#include "UI/lobby/PieChart.h"
 #include "UI/lobby/VentanaCambioNick.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
@@ -22,6 +23,7 @@
 #include "platform/ViewEvents.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace E = platform::ViewEvents;
@@ -34,6 +36,12 @@ constexpr double ALTO_JUGAR = 74;
 QString decimal(double v)
 {
     return std::isfinite(v) ? QString::number(std::floor(v), 'f', 0) : QStringLiteral("0");
+}
+
+// A count as a whole number; what is not a number counts 0.
+int entero(double v)
+{
+    return std::isfinite(v) ? int(std::clamp(v, -1e9, 1e9)) : 0;
 }
 
 platform::TextField* texto(const QString& nombre, platform::View* padre, const QRectF& caja, int tamanio,
@@ -125,14 +133,26 @@ void JugarAhoraLobby::crearEstadisticas()
     texto(QStringLiteral("rankingJug"), this, QRectF(X_DATOS + 30, 28, 30, 18), 12, true);
     texto(QStringLiteral("etiquetaVictorias"), this, QRectF(X_DATOS + 62, 28, 66, 18), 11, false, tenue);
     texto(QStringLiteral("txtVecesGanado"), this, QRectF(X_DATOS + 126, 28, 34, 18), 12, true);
-    const QRectF pie(0, 0, 24, 24);
-    mascaraPieChart_ = dibujo(QStringLiteral("mascaraPieChart"), this, pie.translated(X_DATOS, 48),
-                              QStringLiteral("JugarAhoraLobby.mascara"), [pie](QPainter& p) {
-                                  p.setRenderHint(QPainter::Antialiasing);
-                                  p.setPen(QPen(QColor(255, 255, 255, 80), 1));
-                                  p.setBrush(QColor(0, 0, 0, 80));
-                                  p.drawEllipse(pie.adjusted(0.5, 0.5, -0.5, -0.5));
-                              });
+    // The pie's box has its origin at its centre.
+    const QRectF pie(-13, -13, 26, 26);
+    mascaraPieChart_ = add(new View(QStringLiteral("mascaraPieChart")));
+    ArteUI::pintar(mascaraPieChart_, pie, QStringLiteral("JugarAhoraLobby.mascara"), [pie](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 80));
+        p.drawEllipse(pie);
+    });
+    mascaraPieChart_->setPos(X_DATOS + 13, 61);
+    // A ring around the pie, above it.
+    anilloPie_ = add(new View(QStringLiteral("anilloPie")));
+    ArteUI::pintar(anilloPie_, pie, QStringLiteral("JugarAhoraLobby.anillo"), [pie](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 120), 1.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(pie.adjusted(0.6, 0.6, -0.6, -0.6));
+    });
+    anilloPie_->setPos(mascaraPieChart_->pos());
+    anilloPie_->setMouseEnabled(false);
     porcentajeVictorias_ = add(new View(QStringLiteral("porcentajeVictorias")));
     porcentajeVictorias_->setPos(X_DATOS + 28, 50);
     texto(QStringLiteral("texto"), porcentajeVictorias_, QRectF(0, 0, 40, 20), 13, true,
@@ -283,6 +303,12 @@ void JugarAhoraLobby::registrarDatosUsuario(Jugador* jugador)
 
 void JugarAhoraLobby::crearPie()
 {
+    auto* pie = new PieChart();
+    addChildAt(pie, childIndex(mascaraPieChart_) + 1);
+    pie->setValores(entero(usuario_->ganadas()), entero(usuario_->jugadas()));
+    pie->ajustarA(mascaraPieChart_);
+    pieChart_ = pie;
+    anilloPie_->bringToFront();
     porcentajeVictorias_->bringToFront();
     refrescar();
 }
@@ -300,9 +326,10 @@ void JugarAhoraLobby::refrescar()
     campo(QStringLiteral("puntosSemanales"))->setText(decimal(j.puntajeSemanal()));
     campo(QStringLiteral("txtVecesGanado"))->setText(decimal(j.vecesGanado()));
     auto* porcentaje = porcentajeVictorias_->child<platform::TextField>(QStringLiteral("texto"));
-    if (pieChart_ && j.jugadas() >= 1)
+    if (pieChart_ && j.jugadas() >= 1) {
+        static_cast<PieChart*>(pieChart_)->setValores(entero(j.ganadas()), entero(j.jugadas()));
         porcentaje->setText(textoPorcentaje(j.ganadas(), j.jugadas()));
-    else if (!pieChart_)
+    } else if (!pieChart_)
         porcentaje->setText({});
 }
 

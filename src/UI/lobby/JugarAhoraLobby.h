@@ -84,6 +84,7 @@ private:
     PortaThumb* fotoUsuario_ = nullptr;
     platform::View* banderaNivel_ = nullptr;
     platform::View* mascaraPieChart_ = nullptr;
+    platform::View* anilloPie_ = nullptr;
     platform::View* pieChart_ = nullptr;
     platform::View* porcentajeVictorias_ = nullptr;
     platform::View* botonJugarAhora_ = nullptr;
