@@ -114,8 +114,8 @@ JugarAhoraLobby::JugarAhoraLobby(platform::View* parent)
     botonCambiarNick_->setVisible(false);
     botonCambiarNick_->addEventListener(E::MOUSE_DOWN, this,
                                         [this](const platform::Event&) { abrirCambioNick(); });
-    botonObtenerCreditos_ = add(new BotonComun(QStringLiteral("botonObtenerCreditos"), {136, 30}));
-    botonObtenerCreditos_->setPos(222, 52);
+    botonObtenerCreditos_ = add(new BotonComun(QStringLiteral("botonObtenerCreditos"), {146, 30}));
+    botonObtenerCreditos_->setPos(212, 52);
     botonObtenerCreditos_->addEventListener(E::MOUSE_DOWN, this, [this](const platform::Event&) {
         // The shell is the page's parent.
         if (auto* shell = dynamic_cast<FondoFijo*>(parentView() ? parentView()->parentView() : nullptr))
