@@ -1,11 +1,19 @@
 // The weekly ranking panel: the countdown on the scheduler's clock, one timer across updates,
 // the leader recognised by nickname and last week's winners.
 #include "PropioFixture.h"
+#include "UI/botones/BotonComun.h"
+#include "UI/foto/FotoCargada.h"
+#include "UI/foto/PortaThumb.h"
 #include "UI/lobby/Lobby.h"
+#include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/PanelClasificacionSemanal.h"
+#include "ViewHelpers.h"
 #include "model/Ranking.h"
 #include "model/RankingItem.h"
 #include "platform/TextField.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -118,6 +126,88 @@ TEST_F(Semanal, lastWeeksWinnersShowOnTheirEvent)
     auto* nombre =
         static_cast<platform::TextField*>(panel()->popUpGanadoresRanking()->findDescendant("nombre1"));
     EXPECT_EQ(nombre->text(), "Gana");
+}
+
+} // namespace
+
+namespace {
+
+class Invitador : public DelegadoGrabador {
+public:
+    int invitaciones = 0;
+    void inviteFriends() override { ++invitaciones; }
+};
+
+class Comun : public PropioTest {
+protected:
+    PanelClasificacionComun* amigos() const { return shell->lobby()->panelRankingAmigos(); }
+    static QJsonArray entradas(int n)
+    {
+        QJsonArray a;
+        for (int i = 1; i <= n; ++i)
+            a.append(QJsonObject{{"nick", QStringLiteral("Amigo Numero %1").arg(i)},
+                                 {"nivel", 12.75 * i},
+                                 {"picture", QStringLiteral("https://fotos.example/%1").arg(i)},
+                                 {"posicion_ranking", 98 + i}});
+        return a;
+    }
+    QList<int> invitaciones() const
+    {
+        QList<int> r;
+        for (int n = 1; n <= 3; ++n)
+            if (amigos()->botonInvitar(n)->isVisibleTo(amigos()))
+                r << n;
+        return r;
+    }
+};
+
+TEST_F(Comun, rowsShowTheListAndInvitationsFillTheRest)
+{
+    amigos()->cargarDatos(entradas(1));
+    EXPECT_EQ(amigos()->campo("nombre1")->text(), "Amigo");
+    EXPECT_EQ(amigos()->campo("puntos1")->text(), "12");
+    EXPECT_EQ(amigos()->campo("posicion1")->text(), "99");
+    EXPECT_EQ(amigos()->portaFoto(1)->urlFoto(),
+              "https://fotos.example/1?type=square&redirect=true&height=50&width=50");
+    EXPECT_EQ(invitaciones(), (QList<int>{1, 2, 3}));
+    amigos()->cargarDatos(entradas(5));
+    EXPECT_EQ(amigos()->campo("posicion2")->text(), "?");
+    EXPECT_EQ(amigos()->campo("puntos4")->text(), "51");
+    EXPECT_EQ(invitaciones(), QList<int>{});
+    amigos()->cargarDatos(entradas(2));
+    EXPECT_EQ(invitaciones(), (QList<int>{2, 3}));
+    EXPECT_EQ(amigos()->campo("nombre3")->text(), "");
+    const std::pair<QJsonValue, const char*> posiciones[] = {
+        {QJsonValue(100), "?"}, {QJsonValue("100"), "?"}, {QJsonValue("99"), "99"}, {QJsonValue("x"), "x"}};
+    for (const auto& [p, t] : posiciones)
+        EXPECT_EQ(PanelClasificacionComun::textoPosicion(p), t);
+}
+
+TEST_F(Comun, aMissingListOffersTheInvitationsOnlyToAnEmptyPanel)
+{
+    amigos()->cargarDatos(std::nullopt);
+    EXPECT_EQ(invitaciones(), (QList<int>{1, 2, 3}));
+    amigos()->cargarDatos(entradas(4));
+    amigos()->cargarDatos(std::nullopt);
+    EXPECT_EQ(amigos()->cantidad(), 4);
+    EXPECT_EQ(invitaciones(), QList<int>{});
+}
+
+TEST_F(Comun, theWebInvitesThroughThePageAndTheAppThroughTheScene)
+{
+    fx.hostPage.invoke("cbRanking", R"({"amigos":[{"nick":"Beto","posicion_ranking":3}],"global":[]})");
+    EXPECT_EQ(amigos()->campo("nombre1")->text(), "Beto");
+    shell->lobby()->avanzar();
+    testkit::press(amigos()->botonInvitar(1));
+    EXPECT_EQ(fx.hostPage.count("notifyMyFriends"), 1);
+    preparar(true);
+    Invitador invitador;
+    shell->setDelegate(&invitador);
+    amigos()->cargarDatos(QJsonArray{});
+    shell->lobby()->avanzar();
+    testkit::press(amigos()->botonInvitar(3));
+    EXPECT_EQ(invitador.invitaciones, 1);
+    shell->setDelegate(&delegado);
 }
 
 } // namespace
