@@ -5,8 +5,8 @@
 #include "ShellFixture.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/SwitchOnOff.h"
-#include "UI/lobby/BanderaIdioma.h"
 #include "UI/lobby/JugarAhoraLobby.h"
+#include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/VentanaIdioma.h"
@@ -146,7 +146,7 @@ TEST_F(Preferencias, theLanguagePickerHoldsOneFlagPerLanguageAndAChoiceIsStored)
 {
     VentanaIdioma* picker = shell->comboIdiomas();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->cantidadBanderas(), Idioma::getInstance().getIdiomas().size());
+    EXPECT_EQ(picker->length(), Idioma::getInstance().getIdiomas().size());
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(picker->x(), shell->botonIdioma()->x());
     EXPECT_EQ(picker->y(), 40);
@@ -158,7 +158,7 @@ TEST_F(Preferencias, theLanguagePickerHoldsOneFlagPerLanguageAndAChoiceIsStored)
     fx.scheduler.flush();
     EXPECT_EQ(Opciones::idioma(), "en");
     // A second labelling adds no flags.
-    EXPECT_EQ(picker->cantidadBanderas(), Idioma::getInstance().getIdiomas().size());
+    EXPECT_EQ(picker->length(), Idioma::getInstance().getIdiomas().size());
 }
 
 TEST_F(Preferencias, theCurrentFlagIsCopiedOnTheButtonOnceItsPictureLoads)
