@@ -16,8 +16,8 @@ constexpr double MARGEN = (LangFlag::SIZE - LangFlag::BMP_SIZE) / 2;
 LangFlag::LangFlag(const QString& url, const QString& codigo, platform::View* parent)
     : platform::View(QStringLiteral("bandera_") + codigo, parent), codigo_(codigo), url_(url)
 {
-    // The whole cell takes the click.
-    setHitArea(QRectF(0, 0, SIZE, SIZE));
+    // The whole cell takes the click, drawn or not.
+    setPainter(QRectF(0, 0, SIZE, SIZE), [](QPainter&) {});
     setHandCursor(true);
     setMouseChildren(false);
     if (!url.isEmpty())
