@@ -2,6 +2,7 @@
 
 #include "UI/Galeria.h"
 #include "UI/lobby/JugarAhoraLobby.h"
+#include "UI/lobby/Logro.h"
 #include "UI/lobby/MarcadorVidas.h"
 #include "UI/lobby/VentanaCambioNick.h"
 #include "UI/lobby/VentanaCreditos.h"
@@ -58,6 +59,24 @@ void MuestrasPropias::ventanas(Galeria& g)
     ventana(g, new VentanaCambioNick(), {VentanaCambioNick::ANCHO, VentanaCambioNick::ALTO});
     ventana(g, new VentanaVidasInsuficientes(),
             {VentanaVidasInsuficientes::ANCHO, VentanaVidasInsuficientes::ALTO});
+    const struct {
+        const char* id;
+        int progreso, objetivo;
+        const char* nivel;
+        int exp, creditos;
+        bool canjeable;
+    } logros[] = {{"partidas", 3, 10, "plata", 50, 0, false},
+                  {"victorias", 12, 10, "oro", 100, 500, false},
+                  {"partidas", 10, 10, "diamante", 200, 1000, false},
+                  {"victorias", 5, 5, "bronce", 20, 100, true}};
+    for (const auto& l : logros) {
+        auto* logro = new Logro();
+        logro->cargarDatos(QString::fromLatin1(l.id), l.progreso, l.objetivo, QString::fromLatin1(l.nivel),
+                           l.exp, l.creditos, l.canjeable);
+        g.celda(QStringLiteral("Logro/") + QLatin1String(l.nivel),
+                QStringLiteral("logro ") + QLatin1String(l.nivel), logro,
+                {Logro::ANCHO + 16, Logro::ALTO + 16}, false);
+    }
     auto* creditos = new VentanaCreditos();
     creditos->setup();
     ventana(g, creditos, {VentanaCreditos::ANCHO, VentanaCreditos::ALTO});
