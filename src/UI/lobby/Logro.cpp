@@ -33,7 +33,7 @@ Logro::Logro(platform::View* parent) : platform::View(QStringLiteral("logro"), p
     texto(QStringLiteral("titulo"), this, QRectF(14, 8, 200, 22), 15, true, PaletaUI::textoClaro());
     texto(QStringLiteral("descripcion"), this, QRectF(14, 30, 160, 18), 12, false, PaletaUI::textoTenue());
     estrellas_ = add(new EstrellasLogros());
-    estrellas_->setPos(ANCHO - 86, 10);
+    estrellas_->setPos(ANCHO - 124, 10);
     diamante_ = add(new DiamanteLogros());
     diamante_->setPos(ANCHO - 44, 6);
     diamante_->setVisible(false);
