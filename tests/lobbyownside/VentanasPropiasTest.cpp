@@ -79,6 +79,11 @@ TEST_F(Nick, aGoodNickIsSentExactlyAndAcceptStaysOffUntilTheAnswer)
     EXPECT_TRUE(v->botonAceptar()->enabled());
     testkit::pressEnter(v->inputNick()->etiqueta());
     EXPECT_EQ(link->sent("400").size(), 2);
+    // Another refusal on the channel shows nothing but lets the user try again.
+    shell->informarErrorCambioNick();
+    EXPECT_EQ(error(v), Idioma::getEtiqueta("nickYaExiste"));
+    testkit::press(v->botonAceptar());
+    EXPECT_EQ(link->sent("400").size(), 3);
     shell->exitoCambioNick();
     EXPECT_TRUE(v->cerrada());
     EXPECT_EQ(v->parentView(), nullptr);

@@ -148,6 +148,12 @@ void FondoFijo::informarErrorNickYaExiste()
         v->informarNickYaExiste();
 }
 
+void FondoFijo::informarErrorCambioNick()
+{
+    if (auto* v = dynamic_cast<VentanaCambioNick*>(lobby_->panelJugarAhora()->ventanaCambioNick()))
+        v->informarError();
+}
+
 void FondoFijo::informarVidasInsuficientes()
 {
     // Each window could buy lives: a second refusal brings the open one forward.

@@ -105,6 +105,11 @@ void VentanaCambioNick::aceptar()
 void VentanaCambioNick::informarNickYaExiste()
 {
     campo(QStringLiteral("campoError"))->setText(Idioma::getEtiqueta("nickYaExiste"));
+    informarError();
+}
+
+void VentanaCambioNick::informarError()
+{
     pendiente_ = false;
     botonAceptar_->setEnabled(saldoSuficiente_);
 }

@@ -26,6 +26,8 @@ public:
     void enfocar();
     // The name is taken: the message shows and another try may be sent.
     void informarNickYaExiste();
+    // Another refusal: nothing to show, but another try may be sent.
+    void informarError();
     bool pendiente() const { return pendiente_; }
     OurTextInput* inputNick() const { return inputNick_; }
     BotonComun* botonAceptar() const { return botonAceptar_; }
