@@ -61,7 +61,7 @@ TEST_F(Pixeles, fiveFlagsFillThreeCellsAboveAndTwoCentredBelow)
             f->pos() + QPointF(LangFlag::SIZE / 2, LangFlag::SIZE / 2 - 6) - caja.topLeft();
         EXPECT_TRUE(rojo(img.pixel(centro.toPoint()))) << f->data().toStdString();
     }
-    // Nothing red in the lower row's outer halves-cells.
+    // Nothing red where a full lower row would start: the short row is centred.
     const QPointF fuera =
         v.data()[3]->pos() - QPointF(LangFlag::SIZE / 4, -LangFlag::SIZE / 2) - caja.topLeft();
     EXPECT_FALSE(rojo(img.pixel(fuera.toPoint())));
