@@ -200,7 +200,7 @@ TEST_F(Cliente, startsFromTheParametersLogsInAndShowsTheLobbyWithTheUsersData)
                                              "301|dobleClick", "301|parametrosCrearMesa"}));
     // In full at registration; the short form comes with the first update.
     EXPECT_EQ(testkit::textOf(main->lobby(), "saldo.etiquetaSaldo"), "1250000");
-    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.panelJugarAhora.nick"), "Ana");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.panelJugarAhora.nombre"), "Ana");
     EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas.LBL_Output"),
               "Sala Norte");
 

@@ -5,8 +5,8 @@
 #include "ShellFixture.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/SwitchOnOff.h"
-#include "UI/lobby/BanderaIdioma.h"
 #include "UI/lobby/JugarAhoraLobby.h"
+#include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/VentanaIdioma.h"
@@ -146,7 +146,7 @@ TEST_F(Preferencias, theLanguagePickerHoldsOneFlagPerLanguageAndAChoiceIsStored)
 {
     VentanaIdioma* picker = shell->comboIdiomas();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->cantidadBanderas(), Idioma::getInstance().getIdiomas().size());
+    EXPECT_EQ(picker->length(), Idioma::getInstance().getIdiomas().size());
     EXPECT_FALSE(picker->isVisible());
     EXPECT_EQ(picker->x(), shell->botonIdioma()->x());
     EXPECT_EQ(picker->y(), 40);
@@ -158,7 +158,7 @@ TEST_F(Preferencias, theLanguagePickerHoldsOneFlagPerLanguageAndAChoiceIsStored)
     fx.scheduler.flush();
     EXPECT_EQ(Opciones::idioma(), "en");
     // A second labelling adds no flags.
-    EXPECT_EQ(picker->cantidadBanderas(), Idioma::getInstance().getIdiomas().size());
+    EXPECT_EQ(picker->length(), Idioma::getInstance().getIdiomas().size());
 }
 
 TEST_F(Preferencias, theCurrentFlagIsCopiedOnTheButtonOnceItsPictureLoads)
@@ -287,7 +287,10 @@ TEST_F(Preferencias, theHostPagesRankingFillsThePanelsAndHostileTextsChangeNothi
     fx.hostPage.invoke("cbRanking", R"({"amigos":[{"nick":"Beto","posicion_ranking":3},7,"x",)"
                                     R"({"nick":"<b>Zoe</b>","posicion_ranking":"9"}],"global":[]})");
     EXPECT_EQ(amigos->cantidad(), 2);
-    EXPECT_EQ(amigos->filas()->text(), "3. Beto\n9. <b>Zoe</b>");
+    EXPECT_EQ(amigos->campo("posicion1")->text(), "3");
+    EXPECT_EQ(amigos->campo("nombre1")->text(), "Beto");
+    EXPECT_EQ(amigos->campo("posicion2")->text(), "9");
+    EXPECT_EQ(amigos->campo("nombre2")->text(), "<b>Zoe</b>");
     EXPECT_EQ(global->cantidad(), 0);
     for (const QString& malo : {QString("[1,2]"), QString("no json"), QString(""),
                                 "{\"amigos\":[" + QString(FondoFijo::MAX_BYTES_RANKING, ' ') + "]}"}) {
@@ -299,7 +302,7 @@ TEST_F(Preferencias, theHostPagesRankingFillsThePanelsAndHostileTextsChangeNothi
     EXPECT_EQ(amigos->cantidad(), 2);
     Ranking::setRankingGlobal(QJsonArray{QJsonObject{{"nick", "Ana"}, {"posicion_ranking", 1}}});
     shell->updateRankings();
-    EXPECT_EQ(global->filas()->text(), "1. Ana");
+    EXPECT_EQ(global->campo("nombre1")->text(), "Ana");
     EXPECT_EQ(amigos->titulo()->text(), "Friends");
     EXPECT_EQ(global->titulo()->text(), "World");
 }

@@ -143,7 +143,7 @@ void FondoFijo::construir()
         startLoadAnimaciones();
     construirBarra();
     panelOpciones_ = add(new PanelElegirCartaJuego());
-    panelOpciones_->setPos((750 - PanelElegirCartaJuego::ANCHO) / 2, 120);
+    panelOpciones_->setPos((750 - PanelElegirCartaJuego::ANCHO) / 2, (610 - PanelElegirCartaJuego::ALTO) / 2);
     panelOpciones_->setVisible(false);
     panelOpciones_->alElegirColor = [this](const QString& color) {
         cambiarColorMesa(color);
@@ -151,6 +151,10 @@ void FondoFijo::construir()
             Usuario::setMeta(QString::fromLatin1(Usuario::META_MESA), color);
     };
     panelOpciones_->alCerrar = [this] { cierraPanel(); };
+    panelOpciones_->alSalir = [this] {
+        if (delegate())
+            delegate()->lobby_Logout();
+    };
     Idioma::registrar(this, &FondoFijo::etiquetar);
     // The table frame: above the felt, below every other part.
     mesaLayout_ = new LayoutJuegoGral();

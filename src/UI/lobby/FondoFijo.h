@@ -90,6 +90,7 @@ public:
     void habilitarCambioNick() override;
     void exitoCambioNick() override;
     void informarErrorNickYaExiste() override;
+    void informarErrorCambioNick() override;
     void informarVidasInsuficientes() override;
     void informarCreditosInsuficientes() override;
     void informarNivelInsuficiente() override;

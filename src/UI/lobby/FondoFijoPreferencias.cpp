@@ -7,9 +7,9 @@
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/SwitchOnOff.h"
-#include "UI/lobby/BanderaIdioma.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/JugarAhoraLobby.h"
+#include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/PanelClasificacionSemanal.h"
@@ -181,19 +181,19 @@ void FondoFijo::setupIdioma()
                                            [this](const platform::Event&) { toggleComboIdiomas(); });
         }
         Idioma& idioma = Idioma::getInstance();
-        if (comboIdiomas_->cantidadBanderas() == 0) {
+        if (comboIdiomas_->length() == 0) {
             for (const QString& codigo : idioma.getIdiomas())
-                comboIdiomas_->agregarBandera(new BanderaIdioma(codigo, idioma.getFlagUrl(codigo)));
+                comboIdiomas_->addItem(new LangFlag(idioma.getFlagUrl(codigo), codigo));
             comboIdiomas_->squareLayout();
         }
         codigoIdioma_->setText(Opciones::idioma().toUpper());
-        BanderaIdioma* actual = comboIdiomas_->bandera(Opciones::idioma());
+        LangFlag* actual = comboIdiomas_->bandera(Opciones::idioma());
         if (!actual)
             return;
         if (actual->cargada())
             copiarBanderaActual();
         else
-            actual->addOnceListener(QString::fromLatin1(BanderaIdioma::EVENT_CARGADA), this,
+            actual->addOnceListener(QString::fromLatin1(LangFlag::EVENT_CARGADA), this,
                                     [this](const platform::Event&) { copiarBanderaActual(); });
     } catch (const std::exception& ex) {
         qCDebug(lcLobby) << "language button left as it was:" << ex.what();
@@ -202,7 +202,7 @@ void FondoFijo::setupIdioma()
 
 void FondoFijo::copiarBanderaActual()
 {
-    BanderaIdioma* actual = comboIdiomas_ ? comboIdiomas_->bandera(Opciones::idioma()) : nullptr;
+    LangFlag* actual = comboIdiomas_ ? comboIdiomas_->bandera(Opciones::idioma()) : nullptr;
     if (!actual || !actual->cargada())
         return;
     capaIdioma_->setPicture(actual->imagen(), CAJA_BANDERA_BOTON);
@@ -211,7 +211,7 @@ void FondoFijo::copiarBanderaActual()
 
 void FondoFijo::elegirIdioma()
 {
-    BanderaIdioma* elegida = comboIdiomas_->elegida();
+    LangFlag* elegida = comboIdiomas_->selectedItem();
     comboIdiomas_->setVisible(false);
     if (!elegida)
         return;

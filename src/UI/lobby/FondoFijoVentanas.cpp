@@ -10,6 +10,7 @@
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/JugarAhoraLobby.h"
 #include "UI/lobby/Lobby.h"
+#include "UI/lobby/VentanaCambioNick.h"
 #include "UI/lobby/VentanaCreditos.h"
 #include "UI/lobby/VentanaVidasInsuficientes.h"
 #include "UI/mesa/LayoutJuegoGral.h"
@@ -137,21 +138,29 @@ void FondoFijo::habilitarCambioNick()
 
 void FondoFijo::exitoCambioNick()
 {
-    if (View* v = lobby_->panelJugarAhora()->ventanaCambioNick()) {
-        v->removeFromParent();
-        v->deleteLater();
-    }
+    if (auto* v = dynamic_cast<VentanaCambioNick*>(lobby_->panelJugarAhora()->ventanaCambioNick()))
+        v->cerrar();
 }
 
 void FondoFijo::informarErrorNickYaExiste()
 {
-    View* v = lobby_->panelJugarAhora()->ventanaCambioNick();
-    if (auto* campo = v ? dynamic_cast<TextField*>(v->findDescendant(QStringLiteral("campoError"))) : nullptr)
-        campo->setText(Idioma::getEtiqueta("nickYaExiste"));
+    if (auto* v = dynamic_cast<VentanaCambioNick*>(lobby_->panelJugarAhora()->ventanaCambioNick()))
+        v->informarNickYaExiste();
+}
+
+void FondoFijo::informarErrorCambioNick()
+{
+    if (auto* v = dynamic_cast<VentanaCambioNick*>(lobby_->panelJugarAhora()->ventanaCambioNick()))
+        v->informarError();
 }
 
 void FondoFijo::informarVidasInsuficientes()
 {
+    // Each window could buy lives: a second refusal brings the open one forward.
+    if (VentanaVidasInsuficientes* v = VentanaVidasInsuficientes::abierta()) {
+        v->bringToFront();
+        return;
+    }
     agregarArriba(new VentanaVidasInsuficientes());
 }
 

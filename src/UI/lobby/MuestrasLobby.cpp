@@ -3,15 +3,13 @@
 #include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Galeria.h"
-#include "UI/lobby/BanderaIdioma.h"
 #include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/FondoFijo.h"
+#include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
+#include "UI/lobby/MuestrasPropias.h"
 #include "UI/lobby/PanelClasificacionComun.h"
-#include "UI/lobby/VentanaCreditos.h"
 #include "UI/lobby/VentanaIdioma.h"
-#include "UI/lobby/VentanaVidasInsuficientes.h"
-#include "UI/ventanas/Ventana.h"
 #include "platform/TextField.h"
 
 #include <QJsonArray>
@@ -55,17 +53,11 @@ void MuestrasLobby::lobby(Galeria& g)
     g.celda("PanelElegirCartaJuego", "opciones", opciones,
             {PanelElegirCartaJuego::ANCHO + 16, PanelElegirCartaJuego::ALTO + 16}, false);
     auto* idiomas = new VentanaIdioma();
-    for (const char* codigo : {"es", "en", "pt", "it"})
-        idiomas->agregarBandera(new BanderaIdioma(QString::fromLatin1(codigo), {}));
+    for (const char* codigo : {"es", "en"})
+        idiomas->addItem(new LangFlag(QStringLiteral("qrc:/lang/idioma-%1.png").arg(QLatin1String(codigo)),
+                                      QString::fromLatin1(codigo)));
     idiomas->squareLayout();
-    g.celda("VentanaIdioma", "idiomas", idiomas, {120, 100}, false);
+    g.celda("VentanaIdioma", "idiomas", idiomas, {150, 140}, false);
 
-    const QSizeF areaVentana(Ventana::panel().width() * ESCALA_VENTANA + 16,
-                             Ventana::panel().height() * ESCALA_VENTANA + 16);
-    for (Ventana* v : {static_cast<Ventana*>(new VentanaVidasInsuficientes()),
-                       static_cast<Ventana*>(new VentanaCreditos())}) {
-        v->fondoNegro()->setVisible(false);
-        v->setScaleXY(ESCALA_VENTANA);
-        g.celda(v->name(), v->name(), v, areaVentana, false);
-    }
+    MuestrasPropias::ventanas(g);
 }

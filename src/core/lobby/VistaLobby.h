@@ -85,6 +85,8 @@ public:
     virtual void habilitarCambioNick() = 0;
     virtual void exitoCambioNick() = 0;
     virtual void informarErrorNickYaExiste() = 0;
+    // Any other refusal of a nickname change: the change is no longer on its way.
+    virtual void informarErrorCambioNick() {}
     virtual void informarVidasInsuficientes() = 0;
     virtual void informarCreditosInsuficientes() = 0;
     virtual void informarNivelInsuficiente() = 0;

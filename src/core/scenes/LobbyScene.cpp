@@ -401,6 +401,10 @@ void LobbyScene::error_CrearMesa(const QString& errorText)
 
 void LobbyScene::error_cambiarNick(const QString& errorText)
 {
+    if (ErrorCode::getCode(errorText) != ErrorCode::ERROR_NICK_YA_EXISTE) {
+        if (VistaLobby* lobby = lobbyUI())
+            lobby->informarErrorCambioNick();
+    }
     informarRechazo(errorText, {{ErrorCode::ERROR_NICK_YA_EXISTE, &VistaLobby::informarErrorNickYaExiste}});
 }
 
