@@ -168,4 +168,9 @@ TEST_F(RumyVistas, aDealtHandThePileTakeTheDiscardAndTheScoreSheet)
     llega("1026", {"5000", "201", "0", "0", "0", "0", "0", "0", "40", "0", "0", "40", "200"});
     EXPECT_EQ(hoja("puntos1_7"), "40");
     EXPECT_EQ(hoja("totalPartido1"), "200");
+
+    // The match totals on the points marker: the user's side in its own field.
+    llega("1029", {USUARIO, "270", "201", "15"});
+    EXPECT_EQ(area()->marcadorPuntos()->campo(2)->text(), "270");
+    EXPECT_EQ(area()->marcadorPuntos()->campo(1)->text(), "15");
 }
