@@ -125,6 +125,13 @@ TEST_F(RumyVistas, theViewsAreTheRummyOnesAndTheSceneHearsTheHand)
     ASSERT_NE(dynamic_cast<LayoutRumy*>(area()), nullptr);
     EXPECT_EQ(static_cast<MarcoRumy*>(frame())->vistaRumy(), dynamic_cast<VistaRumy*>(area()));
     EXPECT_NE(area()->rumyDelegate(), nullptr);
+
+    // Drawn cards hold the pile back half a second each, from the moment already held.
+    llega("1011", {USUARIO, "CB", "C", "7", "1", "C", "8", "1"});
+    EXPECT_DOUBLE_EQ(baza()->pozoDelay(), 1.0);
+    fx.scheduler.advance(400);
+    llega("1011", {"201", "CB", "1", "x"});
+    EXPECT_DOUBLE_EQ(baza()->pozoDelay(), 1.1);
     escena->tearDown();
     EXPECT_EQ(area()->rumyDelegate(), nullptr);
 }
