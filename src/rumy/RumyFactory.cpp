@@ -12,6 +12,7 @@
 #include "rumy/RumyMesaScene.h"
 #include "rumy/TrancaMesaRules.h"
 #include "rumy/UI/BuracoClipMesa.h"
+#include "rumy/UI/LayoutRumy.h"
 #include "rumy/UI/RumyClipMesa.h"
 #include "rumy/VornMesaRules.h"
 #include "rumy/VornMesaScene.h"
@@ -78,4 +79,9 @@ clipMesa* RumyFactory::nuevoClipMesa()
     if (tieneTileBuraco(Opciones::modalidad()))
         return new BuracoClipMesa();
     return new RumyClipMesa();
+}
+
+platform::View* RumyFactory::nuevoLayoutParticular()
+{
+    return new LayoutRumy();
 }

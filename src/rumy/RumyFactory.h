@@ -20,4 +20,6 @@ protected:
     std::unique_ptr<NetDealer> nuevoNetDealer() override;
     std::unique_ptr<MesaScene> nuevoMesaScene(Mesa* mesa) override;
     clipMesa* nuevoClipMesa() override;
+    // The common table area seen through the rummy views.
+    platform::View* nuevoLayoutParticular() override;
 };

@@ -700,6 +700,16 @@ void LayoutJuegoGral::mostrarEtiquetaError(const QString& clave)
     mensajeError(Idioma::getEtiqueta(clave));
 }
 
+void LayoutJuegoGral::mostrarTextoError(const QString& clave)
+{
+    mensajeError(Idioma::getError(clave));
+}
+
+VistaRumy* LayoutJuegoGral::vistaRumy() const
+{
+    return dynamic_cast<VistaRumy*>(layoutParticular_.data());
+}
+
 // ---- Seat marks ----
 
 MarcadorTrick* LayoutJuegoGral::getMarcadorTrick(Jugador* jugador) const

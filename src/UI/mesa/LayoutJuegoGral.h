@@ -9,6 +9,7 @@
 #include "model/Mesa.h"
 #include "platform/Scheduler.h"
 #include "platform/View.h"
+#include "rumy/VistaRumy.h"
 
 #include <QList>
 #include <QPointer>
@@ -41,7 +42,11 @@ class TextField;
 // turned so that the user sits at the bottom (seat 1, whose view stays hidden while the user
 // sits), the family's table area, the table chat, the central game message and the end panels.
 // Every named child is built in code (LayoutJuegoGralVistas.cpp).
-class LayoutJuegoGral : public platform::View, public VistaMesa, public ChatMesaMarco, private MarcoTurnos {
+class LayoutJuegoGral : public platform::View,
+                        public VistaMesa,
+                        public MarcoRumy,
+                        public ChatMesaMarco,
+                        private MarcoTurnos {
     Q_OBJECT
 public:
     static constexpr int MS_BIENVENIDA = 1000;
@@ -86,6 +91,7 @@ public:
 
     // A new hand with the dealt cards, or none (the tear-down).
     virtual void nuevaRonda(const QList<Carta>* cartas);
+    void nuevaRonda(const QList<Carta>& cartas) override { nuevaRonda(&cartas); }
     // Moves a view to the top of the frame.
     void bringToFront(platform::View* v);
 
@@ -118,7 +124,7 @@ public:
     void mostrarMembretesPuestosJugador(bool equipos = true);
 
     // The end of a match: the winners panel 3 s later, or the abandonment panel now.
-    virtual void ganadoresJuego(const QList<Jugador*>& ganadores, bool gano, bool abandono);
+    void ganadoresJuego(const QList<Jugador*>& ganadores, bool gano, bool abandono) override;
     // The ranked end (fields of 1039): the ranked panel 2 s later.
     virtual void ganadoresOrdenados(const QStringList& campos);
     bool ganadoresPendientes() const;
@@ -133,6 +139,9 @@ public:
     void mostrarConfirmacionPartido(const QStringList& campos) override;
     void registrarRespuestaConfirmacionPartido(const QStringList& campos) override;
     void mostrarEtiquetaError(const QString& clave) override;
+    // MarcoRumy: the rummy views of the table area, and a text of the errors section.
+    VistaRumy* vistaRumy() const override;
+    void mostrarTextoError(const QString& clave) override;
     // The user's error balloon, whatever the chat settings.
     virtual void mensajeError(const QString& texto);
     virtual void mostrarFlor(int puesto);

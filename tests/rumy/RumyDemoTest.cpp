@@ -1,0 +1,69 @@
+// The Buraco demo as ./scripts/run --demo buraco plays it (demo/params.json in the mode
+// "buraco"), headless and without the peer's pauses: the whole hand reaches the views.
+#include "../e2e_mesa/ClienteFixture.h"
+#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "UI/MainArgumentos.h"
+#include "UI/mesa/PanelGanadores.h"
+#include "UI/mesa/TablaPuntaje.h"
+#include "platform/TextField.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
+
+class RumyDemo : public ClienteFixture {
+protected:
+    bool ejecutar()
+    {
+        QFile despliegue(DEMO + "deployment.json");
+        QFile script(DEMO + "buraco.peer");
+        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
+            return false;
+        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
+                     .match(QString::fromUtf8(despliegue.readAll()))
+                     .captured(1));
+        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
+        QStringList pasos;
+        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
+            if (!linea.trimmed().startsWith("pause"))
+                pasos << linea;
+        QString error;
+        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        QMap<QString, QString> parametros;
+        EXPECT_EQ(MainArgumentos::leerParametros(
+                      DEMO + "params.json",
+                      {"puertos=" + QString::number(peer->port()), "modalidadWeb=buraco", "gameName=Buraco"},
+                      QStringLiteral("demo"), &parametros),
+                  "");
+        QVariantMap vars;
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+            vars.insert(it.key(), it.value());
+        iniciar(vars);
+        return spin([&] { return peer->done(); });
+    }
+    QString hoja(const QString& campo) const
+    {
+        auto* t = frame()->layoutParticular()->tablaPuntaje()->child<platform::TextField>(campo);
+        return t ? t->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(RumyDemo, theHandPlaysToTheScoreSheetAndTheWinners)
+{
+    ASSERT_TRUE(ejecutar()) << peer->currentStep().toStdString();
+    ASSERT_TRUE(spin([&] { return hoja("totalRonda1") == "15"; }));
+    EXPECT_EQ(escenas().last(), "MesaScene");
+    EXPECT_EQ(hoja("totalRonda2"), "270");
+    EXPECT_EQ(hoja("puntos2_7"), "70");
+    // The results with a countdown clear the table for the next hand.
+    EXPECT_TRUE(frame()->layoutParticular()->bazaPropia()->listaJuegosPropios.isEmpty());
+    // The winners panel half a second and then the frame's delay after the news.
+    fx.scheduler.advance(5000);
+    EXPECT_TRUE(frame()->panelGanadores()->isVisible());
+}

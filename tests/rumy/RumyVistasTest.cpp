@@ -1,0 +1,183 @@
+// A Buraco table with the real frame, table area and own hand, the dealer on a fake link: the
+// deal shows in the hand, the hand's pile take and discard leave as the server reads them, the
+// hand results fill the score sheet and a refused discard shows its balloon.
+#include "FactoryEnlaceFalso.h"
+#include "FakeLink.h"
+#include "FakeServices.h"
+#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "JuegoParticular/UI/PuntosBuraco.h"
+#include "ReinicioCliente.h"
+#include "UI/Idioma.h"
+#include "UI/lobby/FondoFijo.h"
+#include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/LayoutJuegoGral.h"
+#include "ViewHelpers.h"
+#include "config/Despliegue.h"
+#include "config/Opciones.h"
+#include "config/ParametrosInicio.h"
+#include "config/Servidor.h"
+#include "config/Usuario.h"
+#include "core/Juego.h"
+#include "core/RaizJuego.h"
+#include "platform/QtAssets.h"
+#include "platform/TextField.h"
+#include "rumy/RumyDealer.h"
+#include "rumy/RumyFactory.h"
+#include "rumy/RumyMesaScene.h"
+#include "rumy/UI/LayoutRumy.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString USUARIO = QStringLiteral("100");
+
+class RaizConShell : public RaizJuego {
+public:
+    RaizConShell() { root.addChild(shell); }
+    platform::View* vistaRaiz() override { return &root; }
+    void reloadImpl(bool) override {}
+    bool gotoSala(const QString&) override { return false; }
+    platform::View root{QStringLiteral("main")};
+    FondoFijo* shell = new FondoFijo();
+};
+
+using FactoriaRumy = testkit::FactoryEnlaceFalsoDe<RumyFactory, RumyDealer>;
+
+class RumyVistas : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testkit::reiniciarCliente();
+        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
+        QVariantMap vars{{"idJugadorWeb", USUARIO}, {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
+                         {"salas", "1|Norte"},      {"puertos", "8185"},      {"modalidadWeb", "buraco"},
+                         {"idiomaWeb", "es"}};
+        ParametrosInicio::validateStartVars(vars);
+        Opciones::fromStartVars(vars);
+        Servidor::fromStartVars(vars);
+        Usuario::fromStartVars(vars);
+        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
+        fx.scheduler.advance(0);
+        auto f = std::make_unique<FactoriaRumy>();
+        factory = f.get();
+        Factory::registerFactory(std::move(f));
+        raiz = std::make_unique<RaizConShell>();
+        juego = std::make_unique<Juego>(*raiz);
+        link = factory->link;
+        frame()->setupLayout();
+    }
+    void TearDown() override
+    {
+        juego.reset();
+        raiz.reset();
+        testkit::reiniciarCliente();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
+
+    // The user and Beto seated at the two-seat Buraco table "m1".
+    void sentados()
+    {
+        llega("0", {"OK"});
+        llega("37", {USUARIO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500",
+                     "30", "4", "1", "1"});
+        llega("4", {"201", "Beto Ruiz", "2", "2"});
+        llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "2", "0", "1", "2", "0;2000;1;0;1;1"});
+        llega("23", {"m1", USUARIO, "", "0", ""});
+        llega("23", {"m1", "201", "", "1", ""});
+        link->clearSent();
+    }
+    LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
+    LayoutParticularJuego* area() const { return frame()->layoutParticular(); }
+    BazaPropiaParticularJuego* baza() const { return area()->bazaPropia(); }
+    QStringList mano() const
+    {
+        QStringList r;
+        for (const auto& c : baza()->listaCartasMano)
+            if (c && c->carta())
+                r << c->carta()->toString();
+        return r;
+    }
+    QString hoja(const QString& campo) const
+    {
+        auto* t = area()->tablaPuntaje()->child<platform::TextField>(campo);
+        return t && t->isVisible() ? t->text() : QStringLiteral("-");
+    }
+
+    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
+    FactoriaRumy* factory = nullptr;
+    std::unique_ptr<RaizConShell> raiz;
+    std::unique_ptr<Juego> juego;
+    QPointer<testkit::FakeLink> link;
+};
+
+} // namespace
+
+TEST_F(RumyVistas, theViewsAreTheRummyOnesAndTheSceneHearsTheHand)
+{
+    sentados();
+    auto* escena = dynamic_cast<RumyMesaScene*>(juego->scene());
+    ASSERT_NE(escena, nullptr);
+    ASSERT_NE(dynamic_cast<LayoutRumy*>(area()), nullptr);
+    EXPECT_EQ(static_cast<MarcoRumy*>(frame())->vistaRumy(), dynamic_cast<VistaRumy*>(area()));
+    EXPECT_NE(area()->rumyDelegate(), nullptr);
+
+    // Drawn cards hold the pile back half a second each, from the moment already held.
+    llega("1011", {USUARIO, "CB", "C", "7", "1", "C", "8", "1"});
+    EXPECT_DOUBLE_EQ(baza()->pozoDelay(), 1.0);
+    fx.scheduler.advance(400);
+    llega("1011", {"201", "CB", "1", "x"});
+    EXPECT_DOUBLE_EQ(baza()->pozoDelay(), 1.1);
+    escena->tearDown();
+    EXPECT_EQ(area()->rumyDelegate(), nullptr);
+}
+
+TEST_F(RumyVistas, aDealtHandThePileTakeTheDiscardAndTheScoreSheet)
+{
+    sentados();
+    llega("1006", {"P", "5", "0", "C", "4", "0", "C", "5", "0", "C", "6", "0"});
+    fx.scheduler.advance(5000);
+    EXPECT_EQ(mano().size(), 4);
+    EXPECT_TRUE(mano().contains(Carta("5", "P", "0").toString()));
+
+    // The pile click takes the pile while the server allows it.
+    llega("1008", {"CB", "TP"});
+    baza()->clickPozo();
+    EXPECT_EQ(link->sent(), QStringList{"1010|TP"});
+    link->clearSent();
+
+    // One selected card is discarded; two are refused with the balloon and nothing sent.
+    llega("1008", {"TC"});
+    CartaJuego* cinco = baza()->getCarta(Carta("5", "P", "0"));
+    ASSERT_NE(cinco, nullptr);
+    cinco->setSeleccionada(true);
+    baza()->clickPozo();
+    EXPECT_EQ(link->sent(), QStringList{"1010|TC|P|5|0"});
+    baza()->getCarta(Carta("4", "C", "0"))->setSeleccionada(true);
+    link->clearSent();
+    baza()->clickPozo();
+    EXPECT_TRUE(link->sent().isEmpty());
+    const QString aviso = Idioma::getError(QStringLiteral("masCartaSeleccionada"));
+    ASSERT_FALSE(aviso.isEmpty());
+    EXPECT_TRUE(frame()->globoDialogoError()->isVisible());
+    EXPECT_TRUE(frame()->globoDialogoError()->texto()->text().contains(aviso));
+
+    // The user's side is column 2; a "-1" row does not apply and hides.
+    llega("1026", {"5000", USUARIO, "0", "-1", "0", "0", "0", "0", "60", "0", "100", "160"});
+    EXPECT_EQ(hoja("puntos2_7"), "60");
+    EXPECT_EQ(hoja("puntos2_9"), "100");
+    EXPECT_EQ(hoja("puntos2_2"), "-");
+    EXPECT_EQ(hoja("totalRonda2"), "320");
+    llega("1026", {"5000", "201", "0", "0", "0", "0", "0", "0", "40", "0", "0", "40", "200"});
+    EXPECT_EQ(hoja("puntos1_7"), "40");
+    EXPECT_EQ(hoja("totalPartido1"), "200");
+
+    // The match totals on the points marker: the user's side in its own field.
+    llega("1029", {USUARIO, "270", "201", "15"});
+    EXPECT_EQ(area()->marcadorPuntos()->campo(2)->text(), "270");
+    EXPECT_EQ(area()->marcadorPuntos()->campo(1)->text(), "15");
+}
