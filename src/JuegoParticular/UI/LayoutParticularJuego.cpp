@@ -38,7 +38,7 @@ struct Lugar {
 // Where the artwork puts the dead-hand markers (one per seat) and the team badges.
 const Lugar MUERTOS[6] = {{"muerto1", {600, 330}}, {"muerto2", {560, 40}}, {"muerto3", {690, 200}},
                           {"muerto4", {30, 200}},  {"muerto5", {650, 70}}, {"muerto6", {80, 70}}};
-const Lugar LUGAR_BADGES[5] = {{"equipo1", {616, 354}},
+const Lugar LUGAR_BADGES[5] = {{"equipo1", {633, 372}},
                                {"equipo2_A", {420, 8}},
                                {"equipo2_B", {420, 8}},
                                {"equipo3", {660, 168}},
@@ -108,8 +108,9 @@ void LayoutParticularJuego::construir()
         b->setPos(l.pos);
     }
     datosBuraco_ = add(new DatosBuracoLayout());
-    datosBuraco_->setPos(8, 496);
-    texto(QStringLiteral("puntos"), this, {8, 474}, 120, 12)->setAlign(Qt::AlignHCenter);
+    // Left of the table, clear of the chat and the own hand.
+    datosBuraco_->setPos(8, 330);
+    texto(QStringLiteral("puntos"), this, {8, 308}, 120, 12)->setAlign(Qt::AlignHCenter);
     marcadorPuntos_ = add(new MarcadorPuntosBuraco());
     marcadorPuntos_->setPos(646, 500);
     auto* botonVerPuntos = new TextField(QStringLiteral("botonVerPuntos"), this);

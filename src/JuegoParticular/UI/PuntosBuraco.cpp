@@ -38,6 +38,7 @@ TextField* campoNumero(const QString& nombre, View* padre, double x, double y, d
 
 constexpr double ANCHO_HOJA = 300;
 constexpr double ALTO_HOJA = 320;
+constexpr double ESCALA_HOJA = 0.85;
 
 const char* const ETIQUETAS_FILA[TablaResultadosBuraco::FILAS] = {
     "canastasLimpias",   nullptr, "canastasSucias", "escaleras14", "escaleras13",
@@ -119,6 +120,9 @@ void MarcadorPuntosBuraco::reset()
 
 TablaResultadosBuraco::TablaResultadosBuraco(View* parent) : TablaPuntaje(parent)
 {
+    // Our sheet is drawn taller than the places it is shown at allow: scaled, it stays on the
+    // stage at both of them.
+    setScaleXY(ESCALA_HOJA);
     fondo_ = new View(QStringLiteral("fondo"), this);
     for (const QString& color : PaletaUI::coloresMesa()) {
         const TonosMesa tonos = PaletaUI::tonosMesa(color);

@@ -3,6 +3,8 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/MazoCamaleon.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 #include "rumy/RumyMesaScene.h"
@@ -193,6 +195,14 @@ LayoutRumy::LayoutRumy(platform::View* parent)
 }
 
 LayoutRumy::~LayoutRumy() = default;
+
+void LayoutRumy::setUp(Mesa* mesa)
+{
+    LayoutParticularJuego::setUp(mesa);
+    if (auto* marco = qobject_cast<LayoutJuegoGral*>(parentView()))
+        if (ChatMesa* chat = marco->chatMesa(); chat && chat->posicion() == ChatMesa::POSICION_ABIERTA)
+            chat->ocultarMostrar();
+}
 
 ManoRumy* LayoutRumy::manoRumy() const
 {

@@ -70,6 +70,8 @@ public:
     using LayoutParticularJuego::avisoResultadosMano;
     using LayoutParticularJuego::avisoResultadosManoTotalPartido;
 
+    // Also lowers the table chat: the own hand fills the bottom of the table.
+    void setUp(Mesa* mesa) override;
     ManoRumy* manoRumy() const override;
     // The scene hears the hand's and the stock's requests; none unlinks them.
     void setRumyDelegate(RumyMesaScene* escena) override;
