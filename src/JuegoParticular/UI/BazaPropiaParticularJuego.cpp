@@ -203,22 +203,32 @@ void BazaPropiaParticularJuego::construirArte()
 
 View* BazaPropiaParticularJuego::botonOrden(const QString& nombre, const QString& letra, double x)
 {
+    // Two looks: the gold button of the card tables and "mburako", an ivory tile edged in violet.
+    const auto pintor = [letra](QColor arriba, QColor abajo, QColor borde, QColor tinta) {
+        return [=](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            QLinearGradient g(0, 0, 0, 44);
+            g.setColorAt(0, arriba);
+            g.setColorAt(1, abajo);
+            p.setPen(QPen(borde, 1.2));
+            p.setBrush(g);
+            p.drawRoundedRect(QRectF(1, 1, 42, 42), 9, 9);
+            QFont f = p.font();
+            f.setPixelSize(15);
+            f.setBold(true);
+            p.setFont(f);
+            p.setPen(tinta);
+            p.drawText(QRectF(0, 0, 44, 44), Qt::AlignCenter, letra);
+        };
+    };
     auto* b = new View(nombre, this);
-    b->setPainter(QRectF(0, 0, 44, 44), [letra](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 0, 44);
-        g.setColorAt(0, QColor(0xFF, 0xD8, 0x6A));
-        g.setColorAt(1, QColor(0xE0, 0x8E, 0x14));
-        p.setPen(QPen(QColor(0x7A, 0x46, 0x00), 1.2));
-        p.setBrush(g);
-        p.drawRoundedRect(QRectF(1, 1, 42, 42), 9, 9);
-        QFont f = p.font();
-        f.setPixelSize(15);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(0x3A, 0x24, 0x05));
-        p.drawText(QRectF(0, 0, 44, 44), Qt::AlignCenter, letra);
-    });
+    const QRectF caja(0, 0, 44, 44);
+    b->addState(QStringLiteral("normal"), caja,
+                pintor(QColor(0xFF, 0xD8, 0x6A), QColor(0xE0, 0x8E, 0x14), QColor(0x7A, 0x46, 0x00),
+                       QColor(0x3A, 0x24, 0x05)));
+    b->addState(QStringLiteral("mburako"), caja,
+                pintor(QColor(0xFF, 0xFB, 0xF0), QColor(0xE8, 0xDF, 0xC8), QColor(0x58, 0x16, 0x7D),
+                       QColor(0x58, 0x16, 0x7D)));
     b->setPos(x, 10);
     return b;
 }
@@ -338,6 +348,25 @@ void BazaPropiaParticularJuego::setupCarta(int anchoJuego, int altoJuego, int an
     addChildAt(nueva, childIndex(muestra_));
     delete muestra_;
     muestra_ = nueva;
+}
+
+CartaJuego* BazaPropiaParticularJuego::reemplazarMarcadorMuerto(int n)
+{
+    if (n < 1 || n > 4 || !cartaMuerto_[n - 1])
+        return nullptr;
+    CartaJuego* vieja = cartaMuerto_[n - 1];
+    CartaJuego* nueva = CartaJuego::deLaFamilia();
+    nueva->setName(vieja->name());
+    nueva->setPos(vieja->pos());
+    nueva->setScaleX(vieja->scaleX());
+    nueva->setScaleY(vieja->scaleY());
+    nueva->setRotationDeg(vieja->rotationDeg());
+    nueva->setMouseEnabled(false);
+    nueva->setVisible(vieja->isVisible());
+    addChildAt(nueva, childIndex(vieja));
+    cartaMuerto_[n - 1] = nueva;
+    delete vieja;
+    return nueva;
 }
 
 void BazaPropiaParticularJuego::setupFX(const QColor& seleccion, double sombra, double fuerzaSeleccion)

@@ -177,6 +177,9 @@ protected:
     void dejarDeEscucharComoCartaMano(CartaJuego* c);
     void escucharComoCartaJuego(CartaJuego* c);
     void sonar(int indice);
+    // Replaces dead-hand marker n (1 to 4) by a new sprite from the factory at the same place,
+    // scale, rotation and depth; the old one is deleted. Returns the new marker (none for a bad n).
+    CartaJuego* reemplazarMarcadorMuerto(int n);
     bool esDelEquipo(Jugador* jugador) const;
     int puestoDe(Jugador* jugador) const;
 

@@ -85,13 +85,20 @@ void LayoutParticularJuego::construir()
     mazoCamaleon_ = add(new MazoCamaleon());
     mazoCamaleon_->setPos(-20, -20);
     auto* graficoMazo = new View(QStringLiteral("graficoMazo"), this);
-    graficoMazo->setPainter(QRectF(0, 0, 30, 20), [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 255, 90), 1));
-        p.setBrush(QColor(0xB0, 0x22, 0x22));
-        p.drawRoundedRect(QRectF(4.5, 0.5, 21, 15), 3, 3);
-        p.drawRoundedRect(QRectF(1.5, 3.5, 21, 15), 3, 3);
-    });
+    // The stock: two stacked red backs, or "mburako", two stacked ivory tiles.
+    const auto pila = [](QColor cara, QColor borde) {
+        return [=](QPainter& p) {
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(borde, 1));
+            p.setBrush(cara);
+            p.drawRoundedRect(QRectF(4.5, 0.5, 21, 15), 3, 3);
+            p.drawRoundedRect(QRectF(1.5, 3.5, 21, 15), 3, 3);
+        };
+    };
+    graficoMazo->addState(QStringLiteral("normal"), QRectF(0, 0, 30, 20),
+                          pila(QColor(0xB0, 0x22, 0x22), QColor(255, 255, 255, 90)));
+    graficoMazo->addState(QStringLiteral("mburako"), QRectF(0, 0, 30, 20),
+                          pila(QColor(0xFB, 0xF6, 0xE8), QColor(0x58, 0x16, 0x7D)));
     graficoMazo->setPos(36, 150);
     texto(QStringLiteral("txtCantidadMazo"), this, {66, 149}, 40, 12);
 
