@@ -7,6 +7,7 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "MesaRumyReal.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
 #include "UI/lobby/FondoFijo.h"
@@ -33,86 +34,14 @@
 
 namespace {
 
-const QString USUARIO = QStringLiteral("100");
-
-class RaizConShell : public RaizJuego {
-public:
-    RaizConShell() { root.addChild(shell); }
-    platform::View* vistaRaiz() override { return &root; }
-    void reloadImpl(bool) override {}
-    bool gotoSala(const QString&) override { return false; }
-    platform::View root{QStringLiteral("main")};
-    FondoFijo* shell = new FondoFijo();
-};
-
-using FactoriaRumy = testkit::FactoryEnlaceFalsoDe<RumyFactory, RumyDealer>;
-
-class RumyVistas : public ::testing::Test {
+class RumyVistas : public MesaRumyReal<RumyFactory> {
 protected:
-    void SetUp() override
-    {
-        testkit::reiniciarCliente();
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", USUARIO}, {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"},      {"puertos", "8185"},      {"modalidadWeb", "buraco"},
-                         {"idiomaWeb", "es"}};
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
-        fx.scheduler.advance(0);
-        auto f = std::make_unique<FactoriaRumy>();
-        factory = f.get();
-        Factory::registerFactory(std::move(f));
-        raiz = std::make_unique<RaizConShell>();
-        juego = std::make_unique<Juego>(*raiz);
-        link = factory->link;
-        frame()->setupLayout();
-    }
-    void TearDown() override
-    {
-        juego.reset();
-        raiz.reset();
-        testkit::reiniciarCliente();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
-
-    // The user and Beto seated at the two-seat Buraco table "m1".
-    void sentados()
-    {
-        llega("0", {"OK"});
-        llega("37", {USUARIO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500",
-                     "30", "4", "1", "1"});
-        llega("4", {"201", "Beto Ruiz", "2", "2"});
-        llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "2", "0", "1", "2", "0;2000;1;0;1;1"});
-        llega("23", {"m1", USUARIO, "", "0", ""});
-        llega("23", {"m1", "201", "", "1", ""});
-        link->clearSent();
-    }
-    LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
-    LayoutParticularJuego* area() const { return frame()->layoutParticular(); }
-    BazaPropiaParticularJuego* baza() const { return area()->bazaPropia(); }
-    QStringList mano() const
-    {
-        QStringList r;
-        for (const auto& c : baza()->listaCartasMano)
-            if (c && c->carta())
-                r << c->carta()->toString();
-        return r;
-    }
+    RumyVistas() : MesaRumyReal(QStringLiteral("buraco")) {}
     QString hoja(const QString& campo) const
     {
         auto* t = area()->tablaPuntaje()->child<platform::TextField>(campo);
         return t && t->isVisible() ? t->text() : QStringLiteral("-");
     }
-
-    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
-    FactoriaRumy* factory = nullptr;
-    std::unique_ptr<RaizConShell> raiz;
-    std::unique_ptr<Juego> juego;
-    QPointer<testkit::FakeLink> link;
 };
 
 } // namespace
