@@ -1,9 +1,11 @@
-// The Buraco demo as ./scripts/run --demo buraco plays it (demo/params.json in the mode
-// "buraco"), headless and without the peer's pauses: the whole hand reaches the views.
+// The Buraco and Burako demos as ./scripts/run --demo buraco and --demo burako play them
+// (demo/params.json in the mode of the demo), headless and without the peer's pauses: the whole
+// hand reaches the views.
 #include "../e2e_mesa/ClienteFixture.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/MainArgumentos.h"
+#include "UI/mesa/FichaBurako.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "platform/TextField.h"
@@ -17,10 +19,12 @@ const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
 
 class RumyDemo : public ClienteFixture {
 protected:
-    bool ejecutar()
+    // Plays demo/NAME.peer in the mode NAME, the game named `juego`.
+    bool ejecutar(const QString& nombre = QStringLiteral("buraco"),
+                  const QString& juego = QStringLiteral("Buraco"))
     {
         QFile despliegue(DEMO + "deployment.json");
-        QFile script(DEMO + "buraco.peer");
+        QFile script(DEMO + nombre + ".peer");
         if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
             return false;
         preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
@@ -34,10 +38,10 @@ protected:
         QString error;
         EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
         QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(
-                      DEMO + "params.json",
-                      {"puertos=" + QString::number(peer->port()), "modalidadWeb=buraco", "gameName=Buraco"},
-                      QStringLiteral("demo"), &parametros),
+        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
+                                                 {"puertos=" + QString::number(peer->port()),
+                                                  "modalidadWeb=" + nombre, "gameName=" + juego},
+                                                 QStringLiteral("demo"), &parametros),
                   "");
         QVariantMap vars;
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
@@ -64,6 +68,19 @@ TEST_F(RumyDemo, theHandPlaysToTheScoreSheetAndTheWinners)
     // The results with a countdown clear the table for the next hand.
     EXPECT_TRUE(frame()->layoutParticular()->bazaPropia()->listaJuegosPropios.isEmpty());
     // The winners panel half a second and then the frame's delay after the news.
+    fx.scheduler.advance(5000);
+    EXPECT_TRUE(frame()->panelGanadores()->isVisible());
+}
+
+TEST_F(RumyDemo, theBurakoHandPlaysWithTilesToTheWinners)
+{
+    ASSERT_TRUE(ejecutar(QStringLiteral("burako"), QStringLiteral("Burako")))
+        << peer->currentStep().toStdString();
+    ASSERT_TRUE(spin([&] { return hoja("totalRonda1") == "15"; }));
+    EXPECT_EQ(hoja("totalRonda2"), "270");
+    BazaPropiaParticularJuego* baza = frame()->layoutParticular()->bazaPropia();
+    EXPECT_NE(dynamic_cast<FichaBurako*>(baza->cartaMuerto(1)), nullptr);
+    EXPECT_NE(dynamic_cast<FichaBurako*>(baza->cartaPozo()), nullptr);
     fx.scheduler.advance(5000);
     EXPECT_TRUE(frame()->panelGanadores()->isVisible());
 }
