@@ -1,9 +1,11 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaJuego.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
+#include "platform/Services.h"
 #include "platform/Stage.h"
 #include "rumy/burako/BurakoFactory.h"
 #include "rumy/burako/BurakoMesaRules.h"
@@ -31,6 +33,7 @@ QList<Carta> fichas(int n)
 static void BM_FrameBurakoCuarentaYSeisEnManoSesentaEnMesa(benchmark::State& state)
 {
     testkit::ServicesScope servicios;
+    platform::Services::setSound(std::make_unique<testkit::RecordingSound>());
     Factory::registerFactory(std::make_unique<BurakoFactory>());
     MesaRules::registerRules(std::make_unique<BurakoMesaRules>());
     {
@@ -65,6 +68,7 @@ static void BM_FrameBurakoCuarentaYSeisEnManoSesentaEnMesa(benchmark::State& sta
     }
     MesaRules::reiniciar();
     Factory::reiniciar();
+    platform::Services::setSound(nullptr);
 }
 BENCHMARK(BM_FrameBurakoCuarentaYSeisEnManoSesentaEnMesa)->Unit(benchmark::kMillisecond);
 
