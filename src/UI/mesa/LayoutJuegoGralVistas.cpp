@@ -224,7 +224,8 @@ void LayoutJuegoGral::construirMensajes()
         p.setPen(QPen(PaletaUI::peligro(), 4));
         p.drawLine(QPointF(17, 8), QPointF(17, 31));
     });
-    regalo->setPos(706, 440);
+    // Top right, clear of the own hand's sort buttons and the user's badge.
+    regalo->setPos(706, 54);
     regalo->setHandCursor(true);
     panelAnimaciones_ = oculta(new PanelAnimaciones(this), QPointF(400, 200));
     ventanaConfirmar_ = oculta(new VentanaConfirmarPartido(this), QPointF(165, 150));
