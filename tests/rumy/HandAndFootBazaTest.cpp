@@ -233,7 +233,7 @@ TEST_F(HandAndFootBazaTest, aDealShowsOneFootPerSeatedPlayer)
 {
     baza->avisoCantMuertos(3);
     int visiblesMuertos = 0;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 1; i <= 4; ++i)
         visiblesMuertos += baza->cartaMuerto(i) && baza->cartaMuerto(i)->isVisible();
     EXPECT_EQ(visiblesMuertos, 3);
 }
