@@ -1,5 +1,6 @@
-// The Buraco demo as ./scripts/run --demo buraco plays it (demo/params.json in the mode
-// "buraco"), headless and without the peer's pauses: the whole hand reaches the views.
+// The Buraco and Hand and Foot demos as ./scripts/run --demo buraco and --demo handandfoot play
+// them (demo/params.json in their modes), headless and without the peer's pauses: the whole hand
+// reaches the views.
 #include "../e2e_mesa/ClienteFixture.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
@@ -7,6 +8,7 @@
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "platform/TextField.h"
+#include "rumy/handandfoot/HandAndFootBaza.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -17,10 +19,10 @@ const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
 
 class RumyDemo : public ClienteFixture {
 protected:
-    bool ejecutar()
+    bool ejecutar(const QString& nombre = "buraco", const QString& juego = "Buraco")
     {
         QFile despliegue(DEMO + "deployment.json");
-        QFile script(DEMO + "buraco.peer");
+        QFile script(DEMO + nombre + ".peer");
         if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
             return false;
         preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
@@ -34,10 +36,10 @@ protected:
         QString error;
         EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
         QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(
-                      DEMO + "params.json",
-                      {"puertos=" + QString::number(peer->port()), "modalidadWeb=buraco", "gameName=Buraco"},
-                      QStringLiteral("demo"), &parametros),
+        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
+                                                 {"puertos=" + QString::number(peer->port()),
+                                                  "modalidadWeb=" + nombre, "gameName=" + juego},
+                                                 QStringLiteral("demo"), &parametros),
                   "");
         QVariantMap vars;
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
@@ -64,6 +66,20 @@ TEST_F(RumyDemo, theHandPlaysToTheScoreSheetAndTheWinners)
     // The results with a countdown clear the table for the next hand.
     EXPECT_TRUE(frame()->layoutParticular()->bazaPropia()->listaJuegosPropios.isEmpty());
     // The winners panel half a second and then the frame's delay after the news.
+    fx.scheduler.advance(5000);
+    EXPECT_TRUE(frame()->panelGanadores()->isVisible());
+}
+
+TEST_F(RumyDemo, theHandAndFootHandTakesBothFeetAndCompressesBetosSide)
+{
+    ASSERT_TRUE(ejecutar("handandfoot", "HandAndFoot")) << peer->currentStep().toStdString();
+    // The score sheet of the hand is filled in.
+    ASSERT_TRUE(spin([&] { return !hoja("totalRonda1").isEmpty(); }));
+    auto* baza = qobject_cast<HandAndFootBaza*>(frame()->layoutParticular()->bazaPropia());
+    ASSERT_NE(baza, nullptr);
+    // Beto's side overflowed both rows; the user's stayed plain.
+    EXPECT_TRUE(baza->comprimirAjenos());
+    EXPECT_FALSE(baza->comprimirPropios());
     fx.scheduler.advance(5000);
     EXPECT_TRUE(frame()->panelGanadores()->isVisible());
 }
