@@ -10,7 +10,9 @@
 
 namespace {
 constexpr auto NOMBRE_REQUISITOS = "requisitosHandAndFoot";
-}
+// Left of the table, between the own side's melds and the hand, clear of both.
+constexpr QPointF SITIO_REQUISITOS{8, 336};
+} // namespace
 
 LayoutParticularJuego* HandAndFootMesaScene::area() const
 {
@@ -27,14 +29,12 @@ RequisitosHandAndFoot* HandAndFootMesaScene::requisitosHandAndFoot() const
         return r;
     auto* r = new RequisitosHandAndFoot(QLatin1String(NOMBRE_REQUISITOS));
     if (lugar) {
-        r->setPos(lugar->pos());
         a->addChildAt(r, a->childIndex(lugar));
         delete lugar;
     } else {
-        // Under the own hand's meld rows, by the table badge.
-        r->setPos(8, 392);
         a->addChild(r);
     }
+    r->setPos(SITIO_REQUISITOS);
     return r;
 }
 
