@@ -3,9 +3,11 @@
 
 #include "../mano/ManoFixture.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
+#include "platform/TextField.h"
 #include "rumy/handandfoot/HandAndFootDealer.h"
 #include "rumy/handandfoot/HandAndFootFactory.h"
 #include "rumy/handandfoot/HandAndFootRules.h"
+#include "rumy/handandfoot/RequisitosHandAndFoot.h"
 
 namespace {
 
@@ -236,4 +238,22 @@ TEST_F(HandAndFootBazaTest, aDealShowsOneFootPerSeatedPlayer)
     for (int i = 1; i <= 4; ++i)
         visiblesMuertos += baza->cartaMuerto(i) && baza->cartaMuerto(i)->isVisible();
     EXPECT_EQ(visiblesMuertos, 3);
+}
+
+TEST_F(HandAndFootBazaTest, theRequirementsBadgeReadsOneOfEachForEverySeatCountAndFollowsTheLanguage)
+{
+    RequisitosHandAndFoot badge(QStringLiteral("requisitosHandAndFoot"));
+    for (int asientos : {2, 3, 4}) {
+        badge.setCantJugadores(asientos);
+        EXPECT_EQ(badge.cantJugadores(), asientos);
+        EXPECT_EQ(badge.campoLimpia()->text(), "x 1");
+        EXPECT_EQ(badge.campoSucia()->text(), "x 1");
+    }
+    EXPECT_EQ(badge.etiquetaLimpia()->text(), Idioma::getEtiqueta("limpia"));
+    const QString antes = badge.etiquetaSucia()->text();
+    Idioma::getInstance().cambiarIdioma(QStringLiteral("en"));
+    scheduler().flush();
+    EXPECT_EQ(badge.etiquetaLimpia()->text(), Idioma::getEtiqueta("limpia"));
+    EXPECT_EQ(badge.etiquetaSucia()->text(), Idioma::getEtiqueta("sucia"));
+    EXPECT_NE(badge.etiquetaSucia()->text(), antes);
 }
