@@ -9,6 +9,9 @@
 #include "rumy/handandfoot/HandAndFootRules.h"
 #include "rumy/handandfoot/RequisitosHandAndFoot.h"
 
+#include <QElapsedTimer>
+#include <cstdio>
+
 namespace {
 
 QList<Carta> nCartas(int n, const char* palo = "T")
@@ -256,4 +259,27 @@ TEST_F(HandAndFootBazaTest, theRequirementsBadgeReadsOneOfEachForEverySeatCountA
     EXPECT_EQ(badge.etiquetaLimpia()->text(), Idioma::getEtiqueta("limpia"));
     EXPECT_EQ(badge.etiquetaSucia()->text(), Idioma::getEtiqueta("sucia"));
     EXPECT_NE(badge.etiquetaSucia()->text(), antes);
+}
+
+// A figure, not a limit: one layout of a side of 24 melds that overflows both rows, compression
+// and its second pass included (run it on its own to read the time).
+TEST_F(HandAndFootBazaTest, DISABLED_layoutOfTwentyFourMeldsFigure)
+{
+    for (int i = 0; i < 24; ++i)
+        baza->exponerJuego(yo(), i + 1, i % 3 == 2 ? 6 : i % 3 * 2, nCartas(9, i % 2 ? "C" : "P"));
+    advance(600);
+    QElapsedTimer reloj;
+    constexpr int VECES = 50;
+    qint64 ns = 0;
+    for (int i = 0; i < VECES; ++i) {
+        hf->repartirCartasJugador({});
+        advance(600);
+        reloj.start();
+        hf->desplegarJuegos(1);
+        ns += reloj.nsecsElapsed();
+    }
+    const double ms = ns / 1e6 / VECES;
+    EXPECT_TRUE(hf->comprimirPropios());
+    RecordProperty("ms_por_despliegue", QString::number(ms, 'f', 3).toStdString());
+    std::printf("desplegarJuegos, 24 melds, compressed: %.3f ms\n", ms);
 }

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The card's property with the ids of its layout moves.
+constexpr const char* MOVIMIENTOS = "handFootMovimientos";
+
 bool esPlano(int tipo)
 {
     return tipo == -1 || tipo == 6;
@@ -46,13 +49,23 @@ CartaJuego* HandAndFootBaza::cartaCara(const JuegoBuraco& juego)
 
 void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
 {
-    platform::Tween::to(c, LimitesMano::ANIM_CARTA_MS,
-                        {.x = x,
-                         .y = y,
-                         .rotation = 0.0,
-                         .width = double(ANCHO_CARTA_JUEGO),
-                         .height = double(ALTO_CARTA_JUEGO)});
-    platform::Tween::to(c, ANIM_TINTE_MS, {.tintStrength = 0.0});
+    // A card still moving from an earlier layout stops there first: the layout's own moves by
+    // their ids, and whatever moved the card before it joined a meld once, on its first layout.
+    const QVariant previas = c->property(MOVIMIENTOS);
+    if (previas.isValid()) {
+        for (const QVariant& id : previas.toList())
+            platform::Tween::cancel(id.value<platform::TweenId>());
+    } else {
+        platform::Tween::killTweensOf(c);
+    }
+    const platform::TweenId mover = platform::Tween::to(c, LimitesMano::ANIM_CARTA_MS,
+                                                        {.x = x,
+                                                         .y = y,
+                                                         .rotation = 0.0,
+                                                         .width = double(ANCHO_CARTA_JUEGO),
+                                                         .height = double(ALTO_CARTA_JUEGO)});
+    const platform::TweenId tinte = platform::Tween::to(c, ANIM_TINTE_MS, {.tintStrength = 0.0});
+    c->setProperty(MOVIMIENTOS, QVariantList{QVariant::fromValue(mover), QVariant::fromValue(tinte)});
     c->bringToFront();
 }
 
@@ -71,9 +84,6 @@ void HandAndFootBaza::desplegarJuegos(int lado)
         juego->posicionesCartas.clear();
         const QList<QPointer<CartaJuego>>& cartas = juego->cartas();
         const int tipo = juego->tipo();
-        // A card still moving from an earlier layout stops there first.
-        for (const QPointer<CartaJuego>& c : cartas)
-            platform::Tween::killTweensOf(c);
         if (comprimir && !esPlano(tipo)) {
             x += PASO_CARTA;
             // A pile past the first row's end goes on to the second row.
