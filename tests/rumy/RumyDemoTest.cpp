@@ -1,4 +1,4 @@
-// The Buraco and Burako demos as ./scripts/run --demo buraco and --demo burako play them
+// The rummy demos as ./scripts/run --demo buraco, burako and handandfoot play them
 // (demo/params.json in the mode of the demo), headless and without the peer's pauses: the whole
 // hand reaches the views.
 #include "../e2e_mesa/ClienteFixture.h"
@@ -9,6 +9,7 @@
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "platform/TextField.h"
+#include "rumy/handandfoot/HandAndFootBaza.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -81,6 +82,21 @@ TEST_F(RumyDemo, theBurakoHandPlaysWithTilesToTheWinners)
     BazaPropiaParticularJuego* baza = frame()->layoutParticular()->bazaPropia();
     EXPECT_NE(dynamic_cast<FichaBurako*>(baza->cartaMuerto(1)), nullptr);
     EXPECT_NE(dynamic_cast<FichaBurako*>(baza->cartaPozo()), nullptr);
+    fx.scheduler.advance(5000);
+    EXPECT_TRUE(frame()->panelGanadores()->isVisible());
+}
+
+TEST_F(RumyDemo, theHandAndFootHandTakesBothFeetAndCompressesBetosSide)
+{
+    ASSERT_TRUE(ejecutar(QStringLiteral("handandfoot"), QStringLiteral("HandAndFoot")))
+        << peer->currentStep().toStdString();
+    // The score sheet of the hand is filled in.
+    ASSERT_TRUE(spin([&] { return !hoja("totalRonda1").isEmpty(); }));
+    auto* baza = qobject_cast<HandAndFootBaza*>(frame()->layoutParticular()->bazaPropia());
+    ASSERT_NE(baza, nullptr);
+    // Beto's side overflowed both rows; the user's stayed plain.
+    EXPECT_TRUE(baza->comprimirAjenos());
+    EXPECT_FALSE(baza->comprimirPropios());
     fx.scheduler.advance(5000);
     EXPECT_TRUE(frame()->panelGanadores()->isVisible());
 }

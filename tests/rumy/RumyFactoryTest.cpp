@@ -21,6 +21,7 @@
 #include "rumy/burako/BurakoFactory.h"
 #include "rumy/burako/BurakoMesaRules.h"
 #include "rumy/handandfoot/HandAndFootFactory.h"
+#include "rumy/handandfoot/HandAndFootMesaScene.h"
 #include "rumy/handandfoot/HandAndFootRules.h"
 
 #include <QCoreApplication>
@@ -70,7 +71,7 @@ TEST_F(RumyFactoria, eachModeHasItsRulesSceneAndTile)
         {"cerrado", 0, typeid(CerradoMesaRules), typeid(CanastaMesaScene), typeid(BuracoClipMesa)},
         {"vorn", 0, typeid(VornMesaRules), typeid(VornMesaScene), typeid(RumyClipMesa)},
         {"burako", 1, typeid(BurakoMesaRules), typeid(RumyMesaScene), typeid(BuracoClipMesa)},
-        {"handandfoot", 2, typeid(HandAndFootRules), typeid(CanastaMesaScene), typeid(RumyClipMesa)},
+        {"handandfoot", 2, typeid(HandAndFootRules), typeid(HandAndFootMesaScene), typeid(RumyClipMesa)},
         {"rummy", 0, typeid(RumyMesaRules), typeid(RumyMesaScene), typeid(RumyClipMesa)},
     };
     for (const Caso& c : casos) {

@@ -316,19 +316,23 @@ void BazaPropiaParticularJuego::jugadorLevantaPie(Jugador* jugador, int cantidad
         return;
     }
     RumyMesaRules* r = rumyRules();
-    // The foot's cards stand at positions 0, 3, 6 ... of the list.
+    // The foot's cards stand at positions 0, 3, 6 ... of the list; an empty entry is no card.
+    int ocultas = 0;
     for (int i = 0; i < std::min<int>(cartas->size(), 3 * LimitesMano::MAX_CARTAS); i += 3) {
         const Carta& carta = (*cartas)[i];
-        if (r && r->aplicaRegla3Rojo(carta))
+        if (carta.palo.isEmpty() || carta.valor.isEmpty() || (r && r->aplicaRegla3Rojo(carta)))
             continue;
         CartaJuego* c = nuevaCarta(&carta);
         c->setVisible(false);
         c->agregarSombraCarta();
         listaCartasMano.append(c);
+        ++ocultas;
     }
     desplegarCartas();
     habilitarTirarCartas();
-    CANT_CARTAS_ROBADAS_MAZO = std::clamp(cantidad, 0, LimitesMano::MAX_CARTAS);
+    // The reveal steps are the hidden cards, not the list's length (three times as long): a
+    // chain never steps past the foot.
+    CANT_CARTAS_ROBADAS_MAZO = std::clamp(std::min(cantidad, ocultas), 0, LimitesMano::MAX_CARTAS);
     contCartasRobadasRepartidas = 0;
     QPointer<CartaJuego> p = pila;
     platform::Scheduler& reloj = platform::Services::scheduler();

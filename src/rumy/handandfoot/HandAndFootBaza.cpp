@@ -1,0 +1,154 @@
+#include "rumy/handandfoot/HandAndFootBaza.h"
+
+#include "JuegoParticular/UI/JuegoBuraco.h"
+#include "JuegoParticular/UI/LimitesMano.h"
+#include "UI/mesa/CartaJuego.h"
+#include "platform/Tween.h"
+
+namespace {
+
+// The card's property with the ids of its layout moves.
+constexpr const char* MOVIMIENTOS = "handFootMovimientos";
+
+bool esPlano(int tipo)
+{
+    return tipo == -1 || tipo == 6;
+}
+
+bool encaja(const Carta& c, int tipo)
+{
+    const auto es = [&c](const char* palo) { return c.palo == QLatin1StringView(palo); };
+    switch (tipo) {
+    case 0: // clean: a red card other than a 2
+        return (es(Carta::CORAZON) || es(Carta::DIAMANTE)) && c.valor != u"2";
+    case 2: // dirty: a black card other than a 2
+        return (es(Carta::PICA) || es(Carta::TREBOL)) && c.valor != u"2";
+    case 3: // wild cards: a joker
+        return es(Carta::COMODIN);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+void HandAndFootBaza::repartirCartasJugador(const QList<Carta>& cartas)
+{
+    BazaPropiaParticularJuego::repartirCartasJugador(cartas);
+    comprimirPropios_ = false;
+    comprimirAjenos_ = false;
+}
+
+CartaJuego* HandAndFootBaza::cartaCara(const JuegoBuraco& juego)
+{
+    for (const QPointer<CartaJuego>& c : juego.cartas())
+        if (c && c->carta() && encaja(*c->carta(), juego.tipo()))
+            return c;
+    return nullptr;
+}
+
+void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
+{
+    // A card still moving from an earlier layout stops there first: the layout's own moves by
+    // their ids, and whatever moved the card before it joined a meld once, on its first layout.
+    const QVariant previas = c->property(MOVIMIENTOS);
+    if (previas.isValid()) {
+        for (const QVariant& id : previas.toList())
+            platform::Tween::cancel(id.value<platform::TweenId>());
+    } else {
+        platform::Tween::killTweensOf(c);
+    }
+    const platform::TweenId mover = platform::Tween::to(c, LimitesMano::ANIM_CARTA_MS,
+                                                        {.x = x,
+                                                         .y = y,
+                                                         .rotation = 0.0,
+                                                         .width = double(ANCHO_CARTA_JUEGO),
+                                                         .height = double(ALTO_CARTA_JUEGO)});
+    const platform::TweenId tinte = platform::Tween::to(c, ANIM_TINTE_MS, {.tintStrength = 0.0});
+    c->setProperty(MOVIMIENTOS, QVariantList{QVariant::fromValue(mover), QVariant::fromValue(tinte)});
+    c->bringToFront();
+}
+
+void HandAndFootBaza::desplegarJuegos(int lado)
+{
+    const bool propios = lado == 1;
+    const Filas& f = propios ? FILAS_PROPIAS : FILAS_AJENAS;
+    bool& comprimir = propios ? comprimirPropios_ : comprimirAjenos_;
+    const QList<JuegoBuraco*>& lista = propios ? listaJuegosPropios : listaJuegosAjenos;
+    double x = X_INICIAL;
+    bool fila2 = false;
+    for (JuegoBuraco* juego : lista) {
+        if (!juego)
+            continue;
+        juego->cartasMutables().removeAll(QPointer<CartaJuego>());
+        juego->posicionesCartas.clear();
+        const QList<QPointer<CartaJuego>>& cartas = juego->cartas();
+        const int tipo = juego->tipo();
+        if (comprimir && !esPlano(tipo)) {
+            x += PASO_CARTA;
+            // A pile past the first row's end goes on to the second row.
+            if (x > LIMITE && !fila2) {
+                fila2 = true;
+                x = X_FILA2 + ENTRE_JUEGOS + PASO_CARTA;
+            }
+            x = std::min(x, LIMITE);
+            for (const QPointer<CartaJuego>& c : cartas) {
+                juego->posicionesCartas.append(int(x));
+                moverCarta(c, x, fila2 ? f.y2 : f.y1);
+            }
+            if (CartaJuego* cara = cartaCara(*juego))
+                cara->bringToFront();
+        } else {
+            for (int i = 0; i < cartas.size(); ++i) {
+                x += PASO_CARTA;
+                if (x > LIMITE) {
+                    if (!fila2) {
+                        // The whole meld moves to the second row.
+                        fila2 = true;
+                        x = X_FILA2 + ENTRE_JUEGOS;
+                        juego->posicionesCartas.clear();
+                        i = -1;
+                        continue;
+                    }
+                    if (!comprimir) {
+                        comprimir = true;
+                        desplegarJuegos(lado);
+                        return;
+                    }
+                    // Compressed and still too long: only plain melds are left to overflow; they
+                    // stay at the row's end rather than start the layout again.
+                    x = LIMITE;
+                }
+                juego->posicionesCartas.append(int(x));
+                moverCarta(cartas[i], x, fila2 ? f.y2 : f.y1);
+            }
+        }
+        x += ENTRE_JUEGOS;
+        if (esPlano(tipo) || juego->posicionesCartas.isEmpty())
+            continue;
+        const bool nuevo = !juego->membrete();
+        if (nuevo)
+            juego->setMembrete(getTextoCortoMembrete(tipo), this);
+        MembreteBuraco* m = juego->membrete();
+        if (!m)
+            continue;
+        // The width of an earlier layout ends where it was going; this one starts from there.
+        platform::Tween::killTweensOf(m, true);
+        if (nuevo)
+            platform::Tween::to(m, ENSANCHE_MEMBRETE_MS, {.alpha = 1.0});
+        m->bringToFront();
+        const QString texto = comprimir ? QString::number(cartas.size()) : getTextoCortoMembrete(tipo);
+        m->setTexto(texto);
+        juego->setMembreteColor(getColorMembrete(tipo));
+        const double primera = juego->posicionesCartas.first();
+        const double ultima = juego->posicionesCartas.last();
+        QPointer<MembreteBuraco> mp = m;
+        platform::Tween::run(m, ENSANCHE_MEMBRETE_MS, m->anchoFondo(),
+                             ultima + ANCHO_CARTA_JUEGO + 3 - primera, [mp](double w) {
+                                 if (mp)
+                                     mp->setAnchoFondo(w);
+                             });
+        m->setPos(primera - 7, fila2 ? f.ye2 : f.ye1);
+        m->etiqueta()->setX((ultima + 33 - primera - 8 * texto.size()) / 2);
+    }
+}
