@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <map>
 #include <memory>
+#include <set>
+#include <unordered_map>
 
 namespace platform {
 
@@ -86,6 +88,9 @@ public:
 
 struct Registry {
     std::map<TweenId, std::unique_ptr<Runner>> runners;
+    // The running tweens of each owner, so starting, killing and asking after an owner's tweens
+    // does not walk every tween of the table.
+    std::unordered_map<const QObject*, std::set<TweenId>> porDuenio;
     TweenId next = 1;
 };
 
@@ -93,6 +98,26 @@ Registry& reg()
 {
     static Registry r;
     return r;
+}
+
+void desindexar(const Runner& r)
+{
+    auto& indice = reg().porDuenio;
+    auto it = indice.find(r.ownerAddress);
+    if (it == indice.end())
+        return;
+    it->second.erase(r.id);
+    if (it->second.empty())
+        indice.erase(it);
+}
+
+// The ids of an owner's tweens, copied: the caller may drop them as it goes.
+std::vector<TweenId> tweensDe(const QObject* owner)
+{
+    const auto& indice = reg().porDuenio;
+    auto it = indice.find(owner);
+    return it == indice.end() ? std::vector<TweenId>{}
+                              : std::vector<TweenId>(it->second.begin(), it->second.end());
 }
 
 void finish(TweenId id, bool complete);
@@ -105,6 +130,7 @@ void drop(TweenId id)
         return;
     std::unique_ptr<Runner> r = std::move(it->second);
     rs.erase(it); // its scheduled calls die with it (it is their owner)
+    desindexar(*r);
 }
 
 // A tween that starts on a property takes it over from the running tweens of the same owner; a
@@ -112,8 +138,12 @@ void drop(TweenId id)
 void replaceRunning(const Runner& fresh)
 {
     std::vector<TweenId> emptied;
-    for (auto& [id, r] : reg().runners) {
-        if (id == fresh.id || !r->started || r->ownerAddress != fresh.ownerAddress)
+    for (TweenId id : tweensDe(fresh.ownerAddress)) {
+        auto found = reg().runners.find(id);
+        if (found == reg().runners.end())
+            continue;
+        Runner* r = found->second.get();
+        if (id == fresh.id || !r->started)
             continue;
         for (const QString& p : fresh.properties) {
             auto it = std::find(r->properties.begin(), r->properties.end(), p);
@@ -193,6 +223,7 @@ void finish(TweenId id, bool complete)
         return;
     std::unique_ptr<Runner> r = std::move(it->second);
     reg().runners.erase(it);
+    desindexar(*r);
     if (!complete || r->ownerGone())
         return;
     if (!r->started && r->begin)
@@ -213,6 +244,7 @@ TweenId launch(std::unique_ptr<Runner> r)
         r->properties.push_back(r->options.property);
     const int delay = r->options.delayMs;
     Runner* raw = r.get();
+    reg().porDuenio[raw->ownerAddress].insert(id);
     reg().runners.emplace(id, std::move(r));
     if (delay > 0)
         Services::scheduler().callLater(
@@ -370,11 +402,7 @@ void Tween::cancel(TweenId id)
 
 void Tween::killTweensOf(const QObject* owner, bool complete)
 {
-    std::vector<TweenId> ids;
-    for (auto& [id, r] : reg().runners)
-        if (r->ownerAddress == owner)
-            ids.push_back(id);
-    for (TweenId id : ids)
+    for (TweenId id : tweensDe(owner))
         complete ? finish(id, true) : drop(id);
 }
 
@@ -386,9 +414,11 @@ bool Tween::isRunning(TweenId id)
 
 bool Tween::isTweening(const QObject* owner)
 {
-    for (auto& [id, r] : reg().runners)
-        if (r->ownerAddress == owner && !r->ownerGone())
+    for (TweenId id : tweensDe(owner)) {
+        auto it = reg().runners.find(id);
+        if (it != reg().runners.end() && !it->second->ownerGone())
             return true;
+    }
     return false;
 }
 
@@ -404,6 +434,7 @@ void Tween::cancelAll()
 {
     // The scheduler may already be gone: the runners' calls die with them (they are the owners).
     reg().runners.clear();
+    reg().porDuenio.clear();
 }
 
 } // namespace platform
