@@ -21,6 +21,11 @@
 // The whole client (main view, real socket transport, dealer, scenes, lobby shell and table
 // frame) against the scripted peer over loopback.
 class ClienteFixture : public ::testing::Test {
+public:
+    // The demo user's id and the scrambler key of iniciarEnModo.
+    static constexpr auto CLAVE = "qwertyu";
+    static constexpr auto USUARIO = "100";
+
 protected:
     void TearDown() override
     {
@@ -47,6 +52,37 @@ protected:
     {
         main->startGame(p);
         fx.scheduler.advance(0); // the packaged language file
+    }
+    // The demo user in one room on the peer, playing `modo`; `extra` adds or replaces start
+    // parameters.
+    void iniciarEnModo(const QString& modo, const QVariantMap& extra = {})
+    {
+        preparar(QString::fromLatin1(CLAVE));
+        Despliegue::aplicar(
+            QVariantMap{{"servidorWeb", "127.0.0.1"}, {"semilla", QString::fromLatin1(CLAVE)}});
+        QVariantMap p{{"idJugadorWeb", QString::fromLatin1(USUARIO)},
+                      {"nickWeb", "Ana Maria"},
+                      {"passwordWeb", "pw"},
+                      {"modalidadWeb", modo},
+                      {"idiomaWeb", "es"},
+                      {"salas", "1|Sala Norte"},
+                      {"puertos", QString::number(peer->port())}};
+        p.insert(extra);
+        iniciar(p);
+    }
+    // A client message with that code, or with exactly that text, has reached the peer.
+    bool llegoCodigo(const QString& codigo)
+    {
+        return spin([&] { return peer->codes().contains(codigo); });
+    }
+    bool llegoTexto(const QString& texto)
+    {
+        return spin([&] {
+            for (const auto& m : peer->messages())
+                if (m.text == texto)
+                    return true;
+            return false;
+        });
     }
 
     static bool spin(const std::function<bool()>& cond) { return testkit::spinUntil(cond, 15000); }

@@ -17,8 +17,7 @@
 
 namespace {
 
-const QString KEY = QStringLiteral("qwertyu");
-const QString YO = QStringLiteral("100");
+const QString YO = QString::fromLatin1(ClienteFixture::USUARIO);
 
 QStringList perfil(const QString& id)
 {
@@ -28,23 +27,8 @@ QStringList perfil(const QString& id)
 
 class MesaE2E : public ClienteFixture {
 protected:
-    void SetUp() override
-    {
-        preparar(KEY);
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "127.0.0.1"}, {"semilla", KEY}});
-        iniciar({{"idJugadorWeb", YO},
-                 {"nickWeb", "Ana Maria"},
-                 {"passwordWeb", "pw"},
-                 {"modalidadWeb", "conga"},
-                 {"idiomaWeb", "es"},
-                 {"salas", "1|Sala Norte"},
-                 {"rozamientoGrande", "5"},
-                 {"puertos", QString::number(peer->port())}});
-    }
-    bool llego(const QString& codigo)
-    {
-        return spin([&] { return peer->codes().contains(codigo); });
-    }
+    void SetUp() override { iniciarEnModo(QStringLiteral("conga"), {{"rozamientoGrande", "5"}}); }
+    bool llego(const QString& codigo) { return llegoCodigo(codigo); }
     void entrar(const QString& respuesta)
     {
         ASSERT_TRUE(llego("0"));

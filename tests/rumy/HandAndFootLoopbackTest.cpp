@@ -17,8 +17,7 @@
 
 namespace {
 
-const QString KEY = QStringLiteral("qwertyu");
-const QString YO = QStringLiteral("100");
+const QString YO = QString::fromLatin1(ClienteFixture::USUARIO);
 
 // The arguments of a meld of n cards of one suit, after the player, number and type.
 QStringList meld(const QString& jugador, int numero, int tipo, int n, const QString& palo)
@@ -31,31 +30,8 @@ QStringList meld(const QString& jugador, int numero, int tipo, int n, const QStr
 
 class HandAndFootE2E : public ClienteFixture {
 protected:
-    void SetUp() override
-    {
-        preparar(KEY);
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "127.0.0.1"}, {"semilla", KEY}});
-        iniciar({{"idJugadorWeb", YO},
-                 {"nickWeb", "Ana Maria"},
-                 {"passwordWeb", "pw"},
-                 {"modalidadWeb", "handandfoot"},
-                 {"idiomaWeb", "es"},
-                 {"salas", "1|Sala Norte"},
-                 {"puertos", QString::number(peer->port())}});
-    }
-    bool llego(const QString& texto)
-    {
-        return spin([&] {
-            for (const auto& m : peer->messages())
-                if (m.text == texto)
-                    return true;
-            return false;
-        });
-    }
-    bool llegoCodigo(const QString& codigo)
-    {
-        return spin([&] { return peer->codes().contains(codigo); });
-    }
+    void SetUp() override { iniciarEnModo(QStringLiteral("handandfoot")); }
+    bool llego(const QString& texto) { return llegoTexto(texto); }
     HandAndFootMesaScene* escena() const
     {
         return main->juego() ? dynamic_cast<HandAndFootMesaScene*>(main->juego()->scene()) : nullptr;

@@ -11,36 +11,12 @@
 
 namespace {
 
-const QString KEY = QStringLiteral("qwertyu");
-const QString YO = QStringLiteral("100");
+const QString YO = QString::fromLatin1(ClienteFixture::USUARIO);
 
 class RumyE2E : public ClienteFixture {
 protected:
-    void SetUp() override
-    {
-        preparar(KEY);
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "127.0.0.1"}, {"semilla", KEY}});
-        iniciar({{"idJugadorWeb", YO},
-                 {"nickWeb", "Ana Maria"},
-                 {"passwordWeb", "pw"},
-                 {"modalidadWeb", "buraco"},
-                 {"idiomaWeb", "es"},
-                 {"salas", "1|Sala Norte"},
-                 {"puertos", QString::number(peer->port())}});
-    }
-    bool llego(const QString& texto)
-    {
-        return spin([&] {
-            for (const auto& m : peer->messages())
-                if (m.text == texto)
-                    return true;
-            return false;
-        });
-    }
-    bool llegoCodigo(const QString& codigo)
-    {
-        return spin([&] { return peer->codes().contains(codigo); });
-    }
+    void SetUp() override { iniciarEnModo(QStringLiteral("buraco")); }
+    bool llego(const QString& texto) { return llegoTexto(texto); }
     RumyMesaScene* escena() const
     {
         return main->juego() ? dynamic_cast<RumyMesaScene*>(main->juego()->scene()) : nullptr;
