@@ -39,17 +39,24 @@ protected:
         QFile script(DEMO + nombre + ".peer");
         if (!script.open(QIODevice::ReadOnly))
             return false;
+        const QString texto = QString::fromUtf8(script.readAll());
         QStringList pasos;
-        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
+        for (const QString& linea : texto.split('\n'))
             if (!linea.trimmed().startsWith("pause"))
                 pasos << linea;
         QString error;
         EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        // A family's demo names its mode in a "# modalidad: MODE GAME" line, as scripts/run reads it.
+        QStringList extra{"puertos=" + QString::number(peer->port())};
+        const auto modo =
+            QRegularExpression("^# modalidad: (\\S+) (\\S+)", QRegularExpression::MultilineOption)
+                .match(texto);
+        if (modo.hasMatch())
+            extra << "modalidadWeb=" + modo.captured(1) << "gameName=" + modo.captured(2);
         QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
-                                                 {"puertos=" + QString::number(peer->port())},
-                                                 QStringLiteral("demo"), &parametros),
-                  "");
+        EXPECT_EQ(
+            MainArgumentos::leerParametros(DEMO + "params.json", extra, QStringLiteral("demo"), &parametros),
+            "");
         QVariantMap vars;
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
             vars.insert(it.key(), it.value());
