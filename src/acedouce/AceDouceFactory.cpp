@@ -1,8 +1,32 @@
 #include "acedouce/AceDouceFactory.h"
 
+#include "acedouce/AceDouceDealer.h"
+#include "acedouce/AceDouceMesaScene.h"
 #include "acedouce/AceDouceRules.h"
+#include "acedouce/UI/AceDouceBaza.h"
+#include "acedouce/UI/AceDouceLayout.h"
+
+std::unique_ptr<NetDealer> AceDouceFactory::nuevoNetDealer()
+{
+    return std::make_unique<AceDouceDealer>(crearManejoComunicacion(NetDealer::datosEnlace()));
+}
+
+std::unique_ptr<MesaScene> AceDouceFactory::nuevoMesaScene(Mesa* mesa)
+{
+    return std::make_unique<AceDouceMesaScene>(mesa);
+}
 
 std::unique_ptr<MesaRules> AceDouceFactory::nuevoMesaComponent()
 {
     return std::make_unique<AceDouceRules>();
+}
+
+BazaPropiaParticularJuego* AceDouceFactory::nuevaBaza()
+{
+    return new AceDouceBaza();
+}
+
+platform::View* AceDouceFactory::nuevoLayoutParticular()
+{
+    return new AceDouceLayout();
 }

@@ -130,7 +130,7 @@ public:
     void abandonarMesa();
     // The exit button.
     void salir();
-    void obtenerCreditos(bool closeWindow = false);
+    void obtenerCreditos(bool closeWindow = false) override;
     void obtenerCreditosVentana();
     void obligarActualizarCliente() override;
 

@@ -53,6 +53,8 @@ public:
     virtual void setAnimaciones(bool) {}
     virtual void mostrarAnimacion(const QString&, Jugador*, Jugador*) {}
     virtual void obligarActualizarCliente() {}
+    // The credits offer: the shop, or the hosting page's purchase.
+    virtual void obtenerCreditos(bool cerrarVentana = false) { (void)cerrarVentana; }
     // ---- the lobby scene's set-up and tear-down ----
     // The delegate links of the shell and of its online-player list (null clears them).
     virtual void setDelegate(LobbyDelegate* delegate) = 0;
