@@ -326,3 +326,40 @@ TEST_F(MesaA2, aCreatedTableAsksForSixSeatsWithTheIncognitoFlagAlone)
         EXPECT_EQ(m.maxJugadores(), 6);
     }
 }
+
+// The table mid-round as the player sees it: the three cards in a row, the pot's coins and figure
+// above them and the bet controls below, sharp at device pixel ratio 2.
+TEST_F(MesaA2, theTableShowsTheCardsThePotAndTheControls)
+{
+    sentados();
+    llega("1004");
+    llega("1006", {"H", "D", "12"});
+    llega("1006", {"L", "P", "3"});
+    llega("1007", {"1200"});
+    llega("1008", {"B"});
+    llega("1006", {"M", "C", "7"});
+    fx.scheduler.advance(1000);
+    const QImage img = testkit::render(frame(), 1.0, 2.0);
+    if (qEnvironmentVariableIsSet("CARDCLIENT_KEEP_SCREENSHOT"))
+        img.save(qEnvironmentVariable("CARDCLIENT_KEEP_SCREENSHOT"));
+    ASSERT_EQ(img.size(), QSize(1500, 1220));
+    const auto enEscenario = [&](const platform::View* v) {
+        const QRectF r = v->stageBounds();
+        return QRect(int(r.x() * 2), int(r.y() * 2), int(r.width() * 2), int(r.height() * 2));
+    };
+    const auto blanco = [](QRgb c) { return qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230; };
+    const auto oro = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 120 && qBlue(c) < 110; };
+    // Each card's white face, the coins' gold and the controls' dark panel.
+    for (CartaJuego* c : {baza()->cartaHI(), baza()->cartaLO(), baza()->cartaMID()})
+        EXPECT_GT(testkit::fractionOf(img, blanco, enEscenario(c)), 0.4) << c->name().toStdString();
+    EXPECT_GT(testkit::fractionOf(img, oro, enEscenario(baza()->POZO())), 0.15);
+    const QRect panel = enEscenario(baza()->controles());
+    EXPECT_GT(testkit::fractionOf(
+                  img, [](QRgb c) { return qRed(c) < 70 && qGreen(c) < 80 && qBlue(c) < 90; }, panel),
+              0.3);
+    // Nothing of the cards reaches into the controls or the pot.
+    for (CartaJuego* c : {baza()->cartaHI(), baza()->cartaLO(), baza()->cartaMID()}) {
+        EXPECT_FALSE(enEscenario(c).intersects(panel)) << c->name().toStdString();
+        EXPECT_FALSE(enEscenario(c).intersects(enEscenario(baza()->POZO()))) << c->name().toStdString();
+    }
+}

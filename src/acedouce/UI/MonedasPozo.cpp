@@ -21,6 +21,9 @@ constexpr int PILAS = 4;
 constexpr int ORDEN_PILAS[PILAS] = {1, 2, 0, 3};
 constexpr double PASO_PILA = 26;
 constexpr double PASO_MONEDA = 5;
+// The pile's drawing sits below and right of the view's place: centred over the middle card and
+// clear of the seat plate across the table.
+constexpr QPointF CENTRO{33, 112};
 
 void dibujarMoneda(QPainter& p, const QRectF& cara)
 {
@@ -55,11 +58,11 @@ MonedasPozo::MonedasPozo(platform::View* parent) : platform::View(QStringLiteral
         const int nivel = (k - 1) / PILAS;
         // The middle stacks stand a little forward, so the pile reads as a heap.
         const double adelante = (pila == 1 || pila == 2) ? 6 : 0;
-        m->setPos(-ancho / 2 + pila * PASO_PILA, 30 + adelante - nivel * PASO_MONEDA);
+        m->setPos(CENTRO.x() - ancho / 2 + pila * PASO_PILA, CENTRO.y() + adelante - nivel * PASO_MONEDA);
         m->setVisible(false);
     }
     auto* fondo = new platform::View(QStringLiteral("fondoCifra"), this);
-    const QRectF placa(-50, 46, 100, 24);
+    const QRectF placa(CENTRO.x() - 50, CENTRO.y() + 16, 100, 24);
     ArteUI::pintar(fondo, placa, QStringLiteral("acedouce/cifra"), [placa](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(PaletaUI::ambar(), 1.5));
