@@ -6,6 +6,7 @@
 #include "core/net/ArgumentosMensaje.h"
 #include "model/Mesa.h"
 #include "platform/Log.h"
+#include "trickgame/TrickGameNetMsg.h"
 
 #include <cmath>
 
@@ -13,7 +14,6 @@ namespace {
 
 using CE = ComunicacionEventJuego;
 
-constexpr QLatin1StringView MSG_PETICION{"1010"};
 constexpr auto PARAM_APUESTA = "B";
 
 bool corto(const ComunicacionEvent& e, int n)
@@ -74,7 +74,7 @@ void AceDouceDealer::crearMesa(Mesa& mesa)
 
 void AceDouceDealer::apostar(double monto)
 {
-    enviar(MSG_PETICION, {QString::fromLatin1(PARAM_APUESTA), decimal(monto)});
+    enviar(TrickGameNetMsg::MSG_PETICION, {QString::fromLatin1(PARAM_APUESTA), decimal(monto)});
 }
 
 int AceDouceDealer::segundosSiguienteMano(const QString& ms)

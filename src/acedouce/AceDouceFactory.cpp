@@ -5,6 +5,7 @@
 #include "acedouce/AceDouceRules.h"
 #include "acedouce/UI/AceDouceBaza.h"
 #include "acedouce/UI/AceDouceLayout.h"
+#include "trickgame/UI/DosPasos.h"
 
 std::unique_ptr<NetDealer> AceDouceFactory::nuevoNetDealer()
 {
@@ -23,10 +24,10 @@ std::unique_ptr<MesaRules> AceDouceFactory::nuevoMesaComponent()
 
 BazaPropiaParticularJuego* AceDouceFactory::nuevaBaza()
 {
-    return new AceDouceBaza();
+    return crearEnDosPasos<AceDouceBaza>();
 }
 
 platform::View* AceDouceFactory::nuevoLayoutParticular()
 {
-    return new AceDouceLayout();
+    return crearEnDosPasos<AceDouceLayout>();
 }

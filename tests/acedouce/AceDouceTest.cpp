@@ -348,11 +348,17 @@ TEST_F(MesaA2, theTableShowsTheCardsThePotAndTheControls)
         return QRect(int(r.x() * 2), int(r.y() * 2), int(r.width() * 2), int(r.height() * 2));
     };
     const auto blanco = [](QRgb c) { return qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) > 230; };
-    const auto oro = [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 120 && qBlue(c) < 110; };
+    const auto oro = [](QRgb c) {
+        return qRed(c) > 110 && qRed(c) > qBlue(c) + 60 && qGreen(c) > qBlue(c) + 20;
+    };
     // Each card's white face, the coins' gold and the controls' dark panel.
     for (CartaJuego* c : {baza()->cartaHI(), baza()->cartaLO(), baza()->cartaMID()})
         EXPECT_GT(testkit::fractionOf(img, blanco, enEscenario(c)), 0.4) << c->name().toStdString();
-    EXPECT_GT(testkit::fractionOf(img, oro, enEscenario(baza()->POZO())), 0.15);
+    QRect monedas;
+    for (int k = 1; k <= MonedasPozo::CANT_MONEDAS; ++k)
+        if (baza()->POZO()->moneda(k)->isVisible())
+            monedas |= enEscenario(baza()->POZO()->moneda(k));
+    EXPECT_GT(testkit::fractionOf(img, oro, monedas), 0.3);
     const QRect panel = enEscenario(baza()->controles());
     EXPECT_GT(testkit::fractionOf(
                   img, [](QRgb c) { return qRed(c) < 70 && qGreen(c) < 80 && qBlue(c) < 90; }, panel),

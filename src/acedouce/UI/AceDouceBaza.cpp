@@ -21,7 +21,7 @@ namespace {
 constexpr double ALTO_PANTALLA = 610;
 } // namespace
 
-AceDouceBaza::AceDouceBaza(platform::View* parent) : BazaPropiaParticularJuego(parent)
+AceDouceBaza::AceDouceBaza(platform::View* parent) : TrickBaza(parent)
 {
     setupCarta(ANCHO_CARTA, ALTO_CARTA, ANCHO_CARTA, ALTO_CARTA);
     pozo_ = new MonedasPozo(this);
@@ -51,7 +51,7 @@ AceDouceBaza::AceDouceBaza(platform::View* parent) : BazaPropiaParticularJuego(p
 
 void AceDouceBaza::componenteCreado()
 {
-    BazaPropiaParticularJuego::componenteCreado();
+    TrickBaza::componenteCreado();
     for (platform::View* b : {botonOrdenarColor(), botonOrdenarNumero()})
         if (b)
             b->setVisible(false);
@@ -71,6 +71,7 @@ double AceDouceBaza::apuestaMesa() const
 
 void AceDouceBaza::limpiarMesa()
 {
+    TrickBaza::limpiarMesa();
     ocultarBotones();
     for (CartaJuego* c : {cartaHI_, cartaLO_, cartaMID_}) {
         platform::Tween::killTweensOf(c);

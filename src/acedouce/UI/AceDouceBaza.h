@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "model/Carta.h"
+#include "trickgame/UI/TrickBaza.h"
 
 class AceDouceMesaScene;
 class CartaJuego;
@@ -11,8 +11,8 @@ class MonedasPozo;
 
 // The hand slot of an Ace-Deuce table, which holds everything on it: the high, low and middle
 // cards at their fixed places, the pot, the bet controls and the countdown to the next hand.
-// The user holds no cards here.
-class AceDouceBaza : public BazaPropiaParticularJuego {
+// The user holds no cards here: the trick hand serves only as the container.
+class AceDouceBaza : public TrickBaza {
     Q_OBJECT
 public:
     static constexpr QPointF SITIO_POZO{305, -346};
@@ -27,7 +27,7 @@ public:
     explicit AceDouceBaza(platform::View* parent = nullptr);
 
     void componenteCreado() override;
-    void limpiarMesa();
+    void limpiarMesa() override;
 
     void mostrarHI(const Carta* carta);
     void mostrarLO(const Carta* carta);

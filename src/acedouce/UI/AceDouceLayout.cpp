@@ -5,7 +5,7 @@
 #include "acedouce/UI/AceDouceBaza.h"
 #include "acedouce/UI/MonedasPozo.h"
 
-AceDouceLayout::AceDouceLayout(platform::View* parent) : LayoutParticularJuego(parent) {}
+AceDouceLayout::AceDouceLayout(platform::View* parent) : LayoutParticularTrickGame(parent) {}
 
 AceDouceMesaScene* AceDouceLayout::A2Delegate() const
 {
@@ -24,7 +24,7 @@ AceDouceBaza* AceDouceLayout::A2Baza() const
 
 void AceDouceLayout::componenteCreado()
 {
-    LayoutParticularJuego::componenteCreado();
+    LayoutParticularTrickGame::componenteCreado();
     if (mesaRedonda())
         mesaRedonda()->setVisible(true);
     for (const char* nombre : {"botonVerPuntos", "puntos"})
@@ -34,7 +34,7 @@ void AceDouceLayout::componenteCreado()
 
 void AceDouceLayout::tearDown()
 {
-    LayoutParticularJuego::tearDown();
+    LayoutParticularTrickGame::tearDown();
     if (AceDouceBaza* b = A2Baza())
         b->POZO()->setText(QStringLiteral("0"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "trickgame/UI/LayoutParticularTrickGame.h"
 
 #include <QPointer>
 
@@ -9,7 +9,7 @@ class AceDouceMesaScene;
 
 // The table area of Ace-Deuce: the round table shown, no points button or points text; its hand
 // slot holds the cards, the pot and the bet controls.
-class AceDouceLayout : public LayoutParticularJuego {
+class AceDouceLayout : public LayoutParticularTrickGame {
     Q_OBJECT
 public:
     explicit AceDouceLayout(platform::View* parent = nullptr);
