@@ -9,6 +9,7 @@
 #include "UI/lobby/MuestrasLobby.h"
 #include "UI/lobby/MuestrasMesas.h"
 #include "UI/mesa/MuestrasMesa.h"
+#include "acedouce/UI/MuestrasAceDouce.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "platform/Services.h"
@@ -58,6 +59,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMano::mano(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
+    MuestrasAceDouce::mesa(*this);
     cerrarFila();
     ajustarHoja();
 }

@@ -95,8 +95,12 @@ void ControlesAceDouce::show(double pozo, double apuesta)
 
 void ControlesAceDouce::setupBet(double apuesta, double pozo)
 {
+    setupBet(apuesta, pozo, saldoUsuario());
+}
+
+void ControlesAceDouce::setupBet(double apuesta, double pozo, double saldo)
+{
     terminarArrastre();
-    const double saldo = saldoUsuario();
     double max = 0;
     // A stake of nothing has no scale: no division by it, and only the pass is offered.
     if (std::isfinite(apuesta) && apuesta > 0 && std::isfinite(pozo) && std::isfinite(saldo)) {

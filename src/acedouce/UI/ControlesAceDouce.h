@@ -30,6 +30,8 @@ public:
     // Shows the controls set up for the pot and the stake.
     void show(double pozo, double apuesta);
     void setupBet(double apuesta, double pozo);
+    // The same against a given balance (the user's in setupBet).
+    void setupBet(double apuesta, double pozo, double saldo);
     void doubleBet();
 
     // The amount in the field; none when it reads as no number.
