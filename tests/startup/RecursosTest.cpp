@@ -5,6 +5,7 @@
 #include "QtPrinters.h"
 #include "ReinicioCliente.h"
 #include "UI/Main.h"
+#include "UI/Medallon.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "core/MobileHandler.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QXmlStreamReader>
@@ -94,4 +96,18 @@ TEST(Recursos, theInstalledAppPlaysItsPackagedGameData)
     Opciones::setIsApp(false);
     testkit::reiniciarCliente();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Recursos, theInstalledAppsMedalIsAPackagedImage)
+{
+    testkit::reiniciarCliente();
+    platform::initPackagedResources();
+    Opciones::setIsApp(true);
+    const QUrl direccion = Medallon::direccion();
+    Opciones::setIsApp(false);
+    ASSERT_EQ(direccion.scheme(), "qrc");
+    const QImage medalla(":" + direccion.path());
+    EXPECT_FALSE(medalla.isNull()) << direccion.toString().toStdString();
+    EXPECT_GE(medalla.width(), int(Medallon::LADO * 2)); // sharp at device pixel ratio 2
+    testkit::reiniciarCliente();
 }
