@@ -272,9 +272,7 @@ double TrickBaza::getMesaRotation(int puesto) const
 
 void TrickBaza::jugadorLevantaMesa(Jugador* ganador)
 {
-    _cartasMesa = Cartas(std::remove_if(_cartasMesa.begin(), _cartasMesa.end(),
-                                        [](const QPointer<CartaJuego>& c) { return c.isNull(); }),
-                         _cartasMesa.end());
+    _cartasMesa.removeIf([](const QPointer<CartaJuego>& c) { return c.isNull(); });
     if (_cartasMesa.isEmpty())
         return;
     const LayoutParticularTrickGame* a = trickArea();
