@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
+#include "trickgame/UI/MuestrasTrick.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
+    MuestrasTrick::mesas(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     cerrarFila();
