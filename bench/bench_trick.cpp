@@ -6,6 +6,7 @@
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/MesaRedonda.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"
