@@ -337,6 +337,14 @@ TEST_F(MesaTrickComun, winnersByAbandonmentShowAtOnceForASeatedUser)
     EXPECT_EQ(panel->currentState(), QStringLiteral("comun"));
 }
 
+TEST_F(MesaTrickComun, winnersByAbandonmentShowNothingToAWatcher)
+{
+    sentados();
+    Usuario::mesa()->removeJugador(Usuario::jugador()); // the user only watches now
+    llega("1019", {"201"});
+    EXPECT_FALSE(frame()->panelGanadorAbandono()->isVisible());
+}
+
 TEST_F(MesaTrickComun, withSoundOffAPlayIsSilent)
 {
     sentados();
