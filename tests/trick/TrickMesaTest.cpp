@@ -1,5 +1,6 @@
 // The trick-game core at a real table: the dealer's messages through the scene to the table area
 // and the own hand, and the user's plays back to the link.
+#include "JuegoParticular/UI/Configuracion.h"
 #include "MesaTrick.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
@@ -176,13 +177,17 @@ TEST_F(MesaTrickComun, playedCardsGoToTheirSpotsAndAWonTrickIsSweptOneSecondLate
     EXPECT_EQ(sonidos(fx, "reparteCarta3"), 4);
     avanzar(300);
     const QPointer<CartaJuego> propia = baza()->cartasMesa().first();
-    EXPECT_DOUBLE_EQ(propia->x(), 301.55);
-    EXPECT_DOUBLE_EQ(propia->y(), -179.05);
+    // Each card stands centred on its seat's spot, turned by the seat's rotation.
+    auto centro = [](const CartaJuego* c) { return c->mapToParent(c->contentRect().center()); };
+    EXPECT_NEAR(centro(propia).x(), 301.55, 0.01);
+    EXPECT_DOUBLE_EQ(propia->rotationDeg(), 0);
     for (const auto& c : baza()->cartasMesa()) {
-        const int puesto = frame()->getPuesto(jugador(c->carta()->valor.toInt() - 1));
         if (c == propia)
             continue;
-        EXPECT_DOUBLE_EQ(c->x(), baza()->getMesaX(puesto));
+        const int puesto = frame()->getPuesto(jugador(c->carta()->valor.toInt() - 1));
+        EXPECT_NEAR(centro(c).x(), baza()->getMesaX(puesto), 0.01);
+        EXPECT_NEAR(centro(c).y(),
+                    TrickBaza::ALTURA_MESA + TrickBaza::ESCALA_ALTURA_MESA * baza()->getMesaY(puesto), 0.01);
         EXPECT_DOUBLE_EQ(c->rotationDeg(), baza()->getMesaRotation(puesto));
     }
 
@@ -330,4 +335,24 @@ TEST_F(MesaTrickComun, winnersByAbandonmentShowAtOnceForASeatedUser)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->currentState(), QStringLiteral("comun"));
+}
+
+TEST_F(MesaTrickComun, winnersByAbandonmentShowNothingToAWatcher)
+{
+    sentados();
+    Usuario::mesa()->removeJugador(Usuario::jugador()); // the user only watches now
+    llega("1019", {"201"});
+    EXPECT_FALSE(frame()->panelGanadorAbandono()->isVisible());
+}
+
+TEST_F(MesaTrickComun, withSoundOffAPlayIsSilent)
+{
+    sentados();
+    Configuracion::setSONIDO_ON(false);
+    llega("1011", {"201", "D", "4"});
+    EXPECT_EQ(baza()->cartasMesa().size(), 1);
+    EXPECT_EQ(sonidos(fx, "reparteCarta3"), 0);
+    Configuracion::setSONIDO_ON(true);
+    llega("1011", {"202", "D", "5"});
+    EXPECT_EQ(sonidos(fx, "reparteCarta3"), 1);
 }
