@@ -339,10 +339,10 @@ TEST_F(MesaA2, theTableShowsTheCardsThePotAndTheControls)
     llega("1008", {"B"});
     llega("1006", {"M", "C", "7"});
     fx.scheduler.advance(1000);
-    const QImage img = testkit::render(frame(), 1.0, 2.0);
+    // The stage's part of the frame: the lowered chat hangs below it.
+    const QImage img = testkit::render(frame(), 1.0, 2.0).copy(0, 0, 1500, 1220);
     if (qEnvironmentVariableIsSet("CARDCLIENT_KEEP_SCREENSHOT"))
         img.save(qEnvironmentVariable("CARDCLIENT_KEEP_SCREENSHOT"));
-    ASSERT_EQ(img.size(), QSize(1500, 1220));
     const auto enEscenario = [&](const platform::View* v) {
         const QRectF r = v->stageBounds();
         return QRect(int(r.x() * 2), int(r.y() * 2), int(r.width() * 2), int(r.height() * 2));
