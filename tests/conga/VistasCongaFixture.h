@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EscenaGrabadora.h"
+#include "RecordingSound.h"
 #include "ReinicioCliente.h"
 #include "ServicesFixture.h"
 #include "UI/Idioma.h"
@@ -15,6 +16,7 @@
 #include "conga/UI/MazoConga.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
+#include "platform/Services.h"
 #include "platform/Stage.h"
 
 #include <QCoreApplication>
@@ -57,6 +59,7 @@ protected:
     void SetUp() override
     {
         testkit::reiniciarCliente();
+        platform::Services::setSound(std::make_unique<testkit::RecordingSound>());
         Opciones::setIsApp(false);
         QVariantMap vars{{"idJugadorWeb", "1"},
                          {"nickWeb", "Ana Maria"},
@@ -88,6 +91,7 @@ protected:
         escena.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         testkit::reiniciarCliente();
+        platform::Services::setSound(nullptr);
     }
     static QList<Carta> cartas(std::initializer_list<const char*> vs, const char* palo = "O")
     {

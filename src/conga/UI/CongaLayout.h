@@ -4,6 +4,7 @@
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/ventanas/Ventana.h"
+#include "conga/CongaScene.h"
 
 #include <QList>
 #include <QPointer>
@@ -11,7 +12,6 @@
 #include <optional>
 
 class CongaBaza;
-class CongaScene;
 class DatosCongaLayout;
 
 // The table area of every Conga-family table: the conga hand, the table's options badge and the
