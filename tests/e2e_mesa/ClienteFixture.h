@@ -75,8 +75,8 @@ protected:
     }
     // Plays demo/NAME.peer as ./scripts/run does (demo/params.json, demo/deployment.json and the
     // script's "# modalidad: MODE GAME" line) without its real-time pauses; true once the peer ran
-    // its last step.
-    bool ejecutarDemo(const QString& nombre)
+    // its last step. `alIniciar` runs once the client has started, before any message is read.
+    bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {})
     {
         const QString demo = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
         QFile despliegue(demo + "deployment.json");
@@ -108,6 +108,8 @@ protected:
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
             vars.insert(it.key(), it.value());
         iniciar(vars);
+        if (alIniciar)
+            alIniciar();
         return spin([&] { return peer->done(); });
     }
     // A client message with that code, or with exactly that text, has reached the peer.
