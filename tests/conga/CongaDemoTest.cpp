@@ -43,3 +43,18 @@ TEST_F(CongaDemo, theHandPlaysFromTheDealToTheWinners)
     EXPECT_TRUE(p->parentView() && p->isVisible());
     EXPECT_EQ(p->currentState(), "revancha");
 }
+
+TEST_F(CongaDemo, theReentryAnswerReachesTheServer)
+{
+    ASSERT_TRUE(ejecutarDemo("conga")) << peer->currentStep().toStdString();
+    CongaLayout* a = nullptr;
+    ASSERT_TRUE(spin([&] {
+        a = area();
+        return a && a->ventanaReenganche();
+    }));
+    Ventana* v = a->ventanaReenganche();
+    v->botonAceptar()->dispatchEvent(
+        platform::ViewEvent(platform::ViewEvents::CLICK, v->botonAceptar(), false));
+    EXPECT_TRUE(llegoTexto("1025|1"));
+    EXPECT_FALSE(a->ventanaReenganche());
+}

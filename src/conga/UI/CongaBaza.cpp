@@ -151,7 +151,7 @@ void CongaBaza::repartirCartasJugador(const QList<Carta>& cartas)
             escucharArrastre(c);
         }
     if (CongaLayout* a = owner())
-        a->mostrarEquipos(false);
+        a->ocultarPiezasRummy();
     cancelarHabilitar();
     habilitarCartasDelay();
 }
