@@ -237,3 +237,15 @@ TEST_F(CongaBazaTest, onePassButtonAtATime)
     baza->deshabilitarTirarCarta();
     EXPECT_FALSE(baza->botonPasarConga());
 }
+
+TEST_F(CongaBazaTest, aCardDraggedOntoThePileIsDiscardedAndNeverLeavesTheStage)
+{
+    CartaJuego* c = enMano(2);
+    testkit::dragTo(c, testkit::centreOf(mazo->pozo()) + QPointF(-20, 0));
+    EXPECT_EQ(pedidos(), QStringList{"TC:3O"});
+    // Dragged far off the stage, the card stops at its edge and comes back into the hand.
+    const QRectF escena = stage().sceneRect();
+    testkit::dragTo(enMano(0), escena.bottomRight() + QPointF(500, 500));
+    EXPECT_TRUE(escena.contains(enMano(4)->stageBounds().center()));
+    EXPECT_EQ(mano().size(), 5);
+}
