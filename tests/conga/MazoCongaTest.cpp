@@ -51,6 +51,8 @@ TEST_F(MazoCongaTest, seatsWithoutAPointGetNoFlight)
     EXPECT_FALSE(MazoConga::getCoordenadas(0));
     EXPECT_FALSE(MazoConga::getCoordenadas(5));
     mazo->agregarCartaPozo(Carta("5", "O"), 0);
+    mazo->agregarCartaPozo(Carta("6", "O"), 0);
+    // The taken card leaves the pile at once; a draw makes no card.
     mazo->robarPozo(6);
     mazo->robarMazoJugador(-1);
     EXPECT_EQ(mazo->listaCartasPozo().size(), 1);

@@ -396,11 +396,16 @@ void MazoConga::robarPozo(int puesto)
 {
     const std::optional<QPointF> hasta = getCoordenadas(puesto);
     CartaJuego* tope = cartaTope();
-    if (!tope || !hasta)
+    if (!tope)
         return;
     if (tope == topeHabilitado_)
         habilitarTope(false);
     listaCartasPozo_.removeAll(tope);
+    if (!hasta) {
+        // A seat without a point: the card leaves the pile without a flight.
+        delete tope;
+        return;
+    }
     tope->bringToFront();
     volarYQuitar(tope, *hasta, tope->rotationDeg());
 }
