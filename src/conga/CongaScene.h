@@ -94,6 +94,8 @@ public:
     virtual void mesaConga_levantarJuego(int numero);
     virtual void mesaConga_enviarValidarCartas(const QString& texto);
     virtual void mesa_responderReenganche(const QString& respuesta);
+    // The answer to Gin Rummy's upcard offer ("1" take, "0" pass); the Gin scene sends it.
+    virtual void mesa_responderRobarPozo(const QString&) {}
     virtual void conga_confirmarPartido();
 
     // ---- errors ----

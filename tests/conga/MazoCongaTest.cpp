@@ -128,3 +128,19 @@ TEST_F(MazoCongaTest, theCutSpotReadsDeclareOnlyInIndianRummy)
     mazo->etiquetar();
     EXPECT_EQ(mazo->etiquetaCortar()->text(), Idioma::getEtiqueta("declarar"));
 }
+
+TEST_F(MazoCongaTest, theUpcardOfferAnswersUntilTheServerHidesIt)
+{
+    mazo->avisoRobarPozo();
+    EXPECT_TRUE(mazo->botonRobar()->isVisible() && mazo->botonPasar()->isVisible());
+    EXPECT_TRUE(mazo->flechaPozo2()->isVisible());
+    testkit::click(mazo->botonRobar());
+    testkit::click(mazo->botonPasar());
+    EXPECT_EQ(pedidos(), QStringList({"robarPozo:1", "robarPozo:0"}));
+    // A click does not hide the buttons; the server's reply does.
+    EXPECT_TRUE(mazo->botonRobar()->isVisible());
+    mazo->esconderAvisoRobarPozo();
+    EXPECT_FALSE(mazo->botonRobar()->isVisible() || mazo->flechaPozo2()->isVisible());
+    testkit::click(mazo->botonRobar());
+    EXPECT_TRUE(pedidos().isEmpty());
+}

@@ -567,10 +567,19 @@ void MazoConga::clickPozoTope()
         s->mesaConga_enviarPeticion(QString(CongaNetMsg::PARAM_ROBAR_CARTA));
 }
 
-// Gin Rummy's scene answers the offer; the base family has none.
-void MazoConga::clickRobar() {}
+void MazoConga::clickRobar()
+{
+    if (CongaBaza* b = owner())
+        if (CongaScene* s = b->congaGameDelegate())
+            s->mesa_responderRobarPozo(QStringLiteral("1"));
+}
 
-void MazoConga::clickPasar() {}
+void MazoConga::clickPasar()
+{
+    if (CongaBaza* b = owner())
+        if (CongaScene* s = b->congaGameDelegate())
+            s->mesa_responderRobarPozo(QStringLiteral("0"));
+}
 
 void MazoConga::clickAyudaCortar()
 {
