@@ -12,6 +12,7 @@
 #include "acedouce/UI/MuestrasAceDouce.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
+#include "conga/UI/MuestrasConga.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -59,6 +60,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
     MuestrasTrick::mesas(*this);
+    MuestrasConga::mesa(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     MuestrasAceDouce::mesa(*this);

@@ -36,11 +36,11 @@ public:
     FondoFijo* shell = new FondoFijo();
 };
 
-// A rummy table of the given family factory with the real frame, table area and own hand, its
-// dealer on a fake link, for the game mode given.
-template <class Familia> class MesaRumyReal : public ::testing::Test {
+// A table of the given family factory with the real frame, table area and own hand, its dealer
+// (the rummy one unless given) on a fake link, for the game mode given.
+template <class Familia, class Dealer = RumyDealer> class MesaRumyReal : public ::testing::Test {
 protected:
-    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, RumyDealer>;
+    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>;
 
     explicit MesaRumyReal(QString modo) : modo_(std::move(modo)) {}
 
