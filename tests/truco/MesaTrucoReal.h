@@ -13,41 +13,16 @@
 // A Truco table of the given family factory and dealer with the real frame, table area, own hand
 // and call panel, the dealer on a fake link, for the game mode given. The user (100) sits at
 // position 0; Beto (201), Carla (202), Dani (203), Eva (204) and Fede (205) follow.
-template <class Familia, class Dealer> class MesaTrucoReal : public ::testing::Test {
+template <class Familia, class Dealer> class MesaTrucoReal : public MesaRumyReal<Familia, Dealer> {
 protected:
-    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>;
+    using Base = MesaRumyReal<Familia, Dealer>;
+    using Base::frame;
+    using Base::fx;
+    using Base::juego;
+    using Base::link;
+    using Base::llega;
 
-    explicit MesaTrucoReal(QString modo) : modo_(std::move(modo)) {}
-
-    void SetUp() override
-    {
-        testkit::reiniciarCliente();
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", USUARIO}, {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"},      {"puertos", "8185"},      {"modalidadWeb", modo_},
-                         {"idiomaWeb", "es"}};
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
-        fx.scheduler.advance(0);
-        auto f = std::make_unique<Fabrica>();
-        factory = f.get();
-        Factory::registerFactory(std::move(f));
-        raiz = std::make_unique<RaizConShell>();
-        juego = std::make_unique<Juego>(*raiz);
-        link = factory->link;
-        frame()->setupLayout();
-    }
-    void TearDown() override
-    {
-        juego.reset();
-        raiz.reset();
-        testkit::reiniciarCliente();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
+    explicit MesaTrucoReal(QString modo) : Base(std::move(modo)) {}
 
     static QString id(int posicion) { return posicion == 0 ? USUARIO : QString::number(200 + posicion); }
     Jugador* jugador(int posicion) const { return JugadoresOnline::getById(id(posicion)); }
@@ -74,7 +49,6 @@ protected:
         }
         link->clearSent();
     }
-    LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
     LayoutParticularTruco* area() const
     {
         return qobject_cast<LayoutParticularTruco*>(frame()->layoutParticular());
@@ -83,11 +57,4 @@ protected:
     ControlesTruco* controles() const { return baza()->controles(); }
     TrucoScene* escena() const { return dynamic_cast<TrucoScene*>(juego->scene()); }
     QString chat() const { return frame()->chatMesa()->panel()->campoTexto()->text(); }
-
-    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
-    Fabrica* factory = nullptr;
-    QString modo_;
-    std::unique_ptr<RaizConShell> raiz;
-    std::unique_ptr<Juego> juego;
-    QPointer<testkit::FakeLink> link;
 };
