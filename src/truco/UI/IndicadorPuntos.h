@@ -3,7 +3,10 @@
 #include "platform/Scheduler.h"
 #include "platform/View.h"
 
+#include <QLineF>
 #include <functional>
+
+class QPainter;
 
 // One box of a tally column: up to four or five chalk strokes ("palo1".."palo5"), drawn one by
 // one every 125 ms toward the value it was handed, each with a chalk sound.
@@ -35,6 +38,8 @@ public:
     static void setFuenteAzar(std::function<double()> fuente);
     // The chalk sound for a draw r in [0, 1): "pizarra" and 1 + round(r * 2).
     static QString sonidoTiza(double r);
+    // Draws one chalk stroke (the boxes' strokes and the board's middle mark).
+    static void pintarTiza(QPainter& p, const QLineF& linea, int semilla);
 
 private:
     void trazo();
