@@ -69,6 +69,14 @@ void ColumnaPuntos::reset()
     detener();
 }
 
+void ColumnaPuntos::completar()
+{
+    while (dibujando())
+        tick();
+    for (IndicadorPuntos* c : cuadros_)
+        c->completar();
+}
+
 IndicadorPuntos* ColumnaPuntos::cuadro(int n) const
 {
     return n >= 1 && n <= cuadros_.size() ? cuadros_[n - 1] : nullptr;

@@ -103,6 +103,14 @@ void IndicadorPuntos::reset()
         palo(n)->setVisible(false);
 }
 
+void IndicadorPuntos::completar()
+{
+    platform::Services::scheduler().cancel(intervaloIncrementar_);
+    intervaloIncrementar_ = 0;
+    for (; valorActual_ < valorAlcanzar_; ++valorActual_)
+        palo(valorActual_ + 1)->setVisible(true);
+}
+
 bool IndicadorPuntos::dibujando() const
 {
     return intervaloIncrementar_ != 0 && platform::Services::scheduler().isPending(intervaloIncrementar_);

@@ -25,6 +25,8 @@ public:
     void setValor(int n);
     // Every stroke hidden, both values 0, the stroke timer stopped.
     void reset();
+    // Shows the strokes still to come at once, without sound (a still picture of the box).
+    void completar();
 
     int valorActual() const { return valorActual_; }
     int valorAlcanzar() const { return valorAlcanzar_; }
