@@ -8,6 +8,9 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
+#include "truco/TrucoScene.h"
+#include "truco/UI/LayoutParticularTruco.h"
+#include "truco/UI/TrucoBaza.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -91,10 +94,66 @@ QString recortar(const QString& texto, int tamanio, bool negrita, double ancho)
     return QFontMetricsF(f).elidedText(texto, Qt::ElideRight, ancho);
 }
 
+// The panel inside the own hand, inside the table area: the scene is the area's trucoDelegate,
+// looked up at each press (the link is cleared at the scene's tear-down).
+class DestinoMesa : public ControlesTruco::Destino {
+public:
+    explicit DestinoMesa(const ControlesTruco* panel) : panel_(panel) {}
+
+    void enviarPeticion(const QString& codigo) override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_enviarPeticion(codigo);
+    }
+    void enviarRespuestaManoDeOnce(const QString& respuesta) override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_enviarRespuestaManoDeOnce(respuesta);
+    }
+    void echarPerros() override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_echarPerros();
+    }
+    void cancelarPerros() override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_cancelarPerros();
+    }
+    void calcularPuntos() override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_calcularPuntos();
+    }
+    std::pair<QString, QString> ultimaAccion() const override
+    {
+        const TrucoBaza* b = baza();
+        if (!b)
+            return {};
+        const TrucoBaza::Accion& a = b->ultimaAccion();
+        return {a.jugador ? a.jugador->nickname() : QString(), a.accion};
+    }
+
+private:
+    TrucoBaza* baza() const { return qobject_cast<TrucoBaza*>(panel_->parentView()); }
+    TrucoScene* escena() const
+    {
+        TrucoBaza* b = baza();
+        LayoutParticularTruco* area = b ? b->owner() : nullptr;
+        TrucoScene* e = area ? area->trucoDelegate() : nullptr;
+        if (!e)
+            qCDebug(lcFamily) << "Truco panel: no table scene, request dropped";
+        return e;
+    }
+
+    const ControlesTruco* panel_;
+};
+
 } // namespace
 
 ControlesTruco::ControlesTruco(View* parent) : View(QStringLiteral("controles"), parent)
 {
+    destino_ = std::make_unique<DestinoMesa>(this);
     construir();
     // Shown for the first time: nothing is offered yet.
     addOnceListener(E::ADDED_TO_STAGE, this, [this](const Event&) { deshabilitarControles(); });
@@ -206,7 +265,7 @@ void ControlesTruco::construirSubpaneles()
 
 void ControlesTruco::setDestino(std::unique_ptr<Destino> destino)
 {
-    destino_ = std::move(destino);
+    destino_ = destino ? std::move(destino) : std::make_unique<DestinoMesa>(this);
 }
 
 ControlesTruco::Destino* ControlesTruco::destino() const
@@ -264,8 +323,6 @@ void ControlesTruco::habilitarPeticion(const QString& codigo)
         return [this, c] {
             if (Destino* d = destino())
                 d->enviarPeticion(c);
-            else
-                qCDebug(lcFamily) << "call not sent, the panel has no scene:" << c;
         };
     };
 
@@ -302,7 +359,7 @@ void ControlesTruco::habilitarPeticion(const QString& codigo)
         habilitar(botonNoQuiero_, [this] { responder(false); });
         manoDeOnce_ = true;
         if (!promptQuieroActivo_)
-            togglePromptQuiero(Idioma::getEtiqueta(QStringLiteral("manoDeOnce")));
+            abrirPrompt(Idioma::getEtiqueta(QStringLiteral("manoDeOnce")), false);
     } else if (codigo == "CC") {
         habilitar(botonCartaTapada_, [this] {
             if (botonCartaTapada_->isSeleccionado())
@@ -332,7 +389,7 @@ void ControlesTruco::responder(bool quiero)
             d->enviarRespuestaManoDeOnce(quiero ? QStringLiteral("1") : QStringLiteral("0"));
         manoDeOnce_ = false;
         if (promptQuieroActivo_)
-            togglePromptQuiero();
+            cerrarPrompt();
         return;
     }
     if (d)
@@ -372,15 +429,24 @@ void ControlesTruco::toggleSubpanel(View* panel, bool& activo, double cerrado, d
 
 void ControlesTruco::togglePromptQuiero(const QString& titulo)
 {
-    if (promptQuieroActivo_) {
-        promptQuieroActivo_ = false;
-        titulo_->setText({});
-        deslizar(promptConsulta_, PROMPT_CERRADO, PROMPT_MS, false);
-        return;
-    }
+    if (promptQuieroActivo_)
+        cerrarPrompt();
+    else
+        abrirPrompt(titulo, titulo.isEmpty());
+}
+
+void ControlesTruco::cerrarPrompt()
+{
+    promptQuieroActivo_ = false;
+    titulo_->setText({});
+    deslizar(promptConsulta_, PROMPT_CERRADO, PROMPT_MS, false);
+}
+
+void ControlesTruco::abrirPrompt(const QString& titulo, bool componer)
+{
     promptQuieroActivo_ = true;
     deslizar(promptConsulta_, PROMPT_ABIERTO, PROMPT_MS, true);
-    if (!titulo.isEmpty()) {
+    if (!componer) {
         titulo_->setText(titulo);
         return;
     }

@@ -53,6 +53,7 @@ public:
     explicit ControlesTruco(platform::View* parent = nullptr);
     ~ControlesTruco() override;
 
+    // An empty destination restores the default one.
     void setDestino(std::unique_ptr<Destino> destino);
     // The action text that shows for a call code in the current mode (truco_pa voices "RT" as
     // "V6" and "V4" as "V9").
@@ -120,6 +121,8 @@ private:
     void toggleSubpanel(platform::View* panel, bool& activo, double cerrado, double abierto);
     void deslizar(platform::View* panel, double y, int ms, bool abierto);
     void responder(bool quiero);
+    void abrirPrompt(const QString& titulo, bool componer);
+    void cerrarPrompt();
     void ocultarPuntos();
 
     BotonPresionable* botonTruco_ = nullptr;

@@ -7,6 +7,7 @@
 #include "UI/estilo/PaletaUI.h"
 #include "core/ChatManager.h"
 #include "platform/TextField.h"
+#include "truco/TrucoRespuestaEvent.h"
 
 #include <QPainter>
 
@@ -130,5 +131,5 @@ void VentanaPerrosEchados::anunciar(const QString& respuesta)
     respondida_ = true;
     botonAceptar_->activar(false);
     botonCancelar_->activar(false);
-    Q_UNUSED(respuesta);
+    dispatchEvent(TrucoRespuestaEvent(QString::fromLatin1(TrucoRespuestaEvent::RESPUESTA_PERROS), respuesta));
 }
