@@ -389,13 +389,7 @@ TEST_F(ControlesTest, firstShownEverythingOfferedIsClosed)
 
 TEST_F(ControlesTest, chatShortcutsSendTheirLabelToTheTableOnAFullClick)
 {
-    auto l = std::make_unique<testkit::FakeLink>();
-    testkit::FakeLink* link = l.get();
-    NetDealer::registerNetDealer(std::make_unique<NetDealer>(std::move(l)));
-    QVariantMap vars{{"idJugadorWeb", "100"}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}};
-    Usuario::fromStartVars(vars);
-    Mesa mesa("m1");
-    Usuario::setMesa(&mesa);
+    testkit::FakeLink* link = chatDeMesa();
 
     EXPECT_FALSE(panel->botonVoy()->isVisible());
     panel->habilitarBotonesDialogo();
@@ -408,5 +402,4 @@ TEST_F(ControlesTest, chatShortcutsSendTheirLabelToTheTableOnAFullClick)
               QStringList({"20|m1|" + Idioma::getEtiqueta("voy"), "20|m1|" + Idioma::getEtiqueta("toca")}));
     panel->deshabilitarBotonesDialogo();
     EXPECT_FALSE(panel->botonVoy()->isVisible());
-    Usuario::setMesa(nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeLink.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "RecordingSound.h"
 #include "ReinicioCliente.h"
@@ -7,6 +8,9 @@
 #include "UI/Idioma.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
+#include "config/Usuario.h"
+#include "core/net/NetDealer.h"
+#include "model/Mesa.h"
 #include "platform/Services.h"
 #include "truco/UI/IndicadorPuntos.h"
 
@@ -46,5 +50,18 @@ protected:
         scheduler().flush();
     }
 
+    // A dealer on a fake link and a current table, so that table chat lines are sent.
+    testkit::FakeLink* chatDeMesa()
+    {
+        auto l = std::make_unique<testkit::FakeLink>();
+        testkit::FakeLink* link = l.get();
+        NetDealer::registerNetDealer(std::make_unique<NetDealer>(std::move(l)));
+        QVariantMap vars{{"idJugadorWeb", "100"}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}};
+        Usuario::fromStartVars(vars);
+        Usuario::setMesa(&mesaChat);
+        return link;
+    }
+
     testkit::RecordingSound* sonido = nullptr;
+    Mesa mesaChat{QStringLiteral("m1")};
 };
