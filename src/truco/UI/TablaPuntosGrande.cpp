@@ -14,8 +14,9 @@ using platform::View;
 
 namespace {
 
-constexpr double MARGEN = 10;
-constexpr double ENTRE_COLUMNAS = 4;
+constexpr double ENTRE_COLUMNAS = 8;
+// The two columns centred on the board, the team line between them.
+constexpr double MARGEN = (TablaPuntosGrande::ANCHO - 2 * IndicadorPuntos::ANCHO - ENTRE_COLUMNAS) / 2;
 constexpr double ARRIBA_COLUMNAS = 19; // the boxes start under the titles
 constexpr double MARCO = 4;
 
