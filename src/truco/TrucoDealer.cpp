@@ -157,6 +157,15 @@ Jugador* TrucoDealer::jugadorDe(const QString& id, const ComunicacionEvent& e)
     return JugadoresOnline::getById(id);
 }
 
+std::pair<TrucoDelegate*, Jugador*> TrucoDealer::conJugador(const ComunicacionEvent& e, int n) const
+{
+    TrucoDelegate* d = trucoDelegate();
+    if (!d || corto(e, n))
+        return {};
+    Jugador* j = jugadorDe(e.data.at(0), e);
+    return j ? std::pair{d, j} : std::pair<TrucoDelegate*, Jugador*>{};
+}
+
 QList<Jugador*> TrucoDealer::jugadoresDe(const ComunicacionEvent& e) const
 {
     QList<Jugador*> r;
@@ -170,20 +179,14 @@ QList<Jugador*> TrucoDealer::jugadoresDe(const ComunicacionEvent& e) const
 
 void TrucoDealer::cbRepartidor(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 1))
-        return;
-    if (Jugador* j = jugadorDe(e.data.at(0), e))
+    if (auto [d, j] = conJugador(e, 1); d)
         d->netTruco_setRepartidor(j);
 }
 
 void TrucoDealer::cbRepartoCartas(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 1))
-        return;
-    Jugador* j = jugadorDe(e.data.at(0), e);
-    if (!j)
+    auto [d, j] = conJugador(e, 1);
+    if (!d)
         return;
     QList<Carta> cartas;
     for (qsizetype i = 1; i < e.data.size(); i += 2) {
@@ -216,11 +219,8 @@ void TrucoDealer::cbHabilitarPeticiones(const ComunicacionEvent& e)
 
 void TrucoDealer::cbAvisoAccion(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 2))
-        return;
-    Jugador* j = jugadorDe(e.data.at(0), e);
-    if (!j)
+    auto [d, j] = conJugador(e, 2);
+    if (!d)
         return;
     const QString& codigo = e.data.at(1);
     const bool tapada = codigo == TrucoNetMsg::PARAM_TIRAR_CARTA_CERRADA;
@@ -234,10 +234,7 @@ void TrucoDealer::cbAvisoAccion(const ComunicacionEvent& e)
 
 void TrucoDealer::cbGanadorMano(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 1))
-        return;
-    if (Jugador* j = jugadorDe(e.data.at(0), e))
+    if (auto [d, j] = conJugador(e, 1); d)
         d->netTruco_ganadorMano(j, 0);
 }
 
@@ -314,11 +311,8 @@ void TrucoDealer::cbNuevaRonda(const ComunicacionEvent& e)
 
 void TrucoDealer::cbCartasFlorEnvido(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 3))
-        return;
-    Jugador* j = jugadorDe(e.data.at(0), e);
-    if (!j)
+    auto [d, j] = conJugador(e, 3);
+    if (!d)
         return;
     const qsizetype n = e.data.size();
     d->netTruco_cartasFlorEnvido(j, cartaEn(e.data, 1), n > 3 ? cartaEn(e.data, 3) : std::nullopt,
@@ -341,10 +335,7 @@ void TrucoDealer::cbMostrarPuntosJugador(const ComunicacionEvent& e)
 
 void TrucoDealer::cbAvisoFlorNoCantada(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 1))
-        return;
-    if (Jugador* j = jugadorDe(e.data.at(0), e))
+    if (auto [d, j] = conJugador(e, 1); d)
         d->netTruco_avisoFlorNoCantada(j);
 }
 
@@ -361,22 +352,16 @@ void TrucoDealer::cbAvisoPicoAPico(const ComunicacionEvent& e)
 
 void TrucoDealer::cbAvisoCartaTiradaPicoPico(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 1))
-        return;
-    Jugador* j = jugadorDe(e.data.at(0), e);
-    if (!j)
+    auto [d, j] = conJugador(e, 1);
+    if (!d)
         return;
     d->netTruco_tirarCarta(j, e.data.size() == 4 ? cartaEn(e.data, 2) : std::nullopt, false);
 }
 
 void TrucoDealer::cbAvisoPerrosEchados(const ComunicacionEvent& e)
 {
-    TrucoDelegate* d = trucoDelegate();
-    if (!d || corto(e, 2))
-        return;
-    Jugador* j = jugadorDe(e.data.at(0), e);
-    if (!j)
+    auto [d, j] = conJugador(e, 2);
+    if (!d)
         return;
     if (e.data.at(1) == QLatin1String("1"))
         d->netTruco_avisoPerrosEchados(j);

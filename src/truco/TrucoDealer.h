@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <optional>
+#include <utility>
 
 class TrucoDelegate;
 
@@ -68,6 +69,9 @@ protected:
     static bool corto(const ComunicacionEvent& e, int n);
 
 private:
+    // The linked scene and the player of the first argument, when the message has n arguments
+    // and names a player; none otherwise.
+    std::pair<TrucoDelegate*, Jugador*> conJugador(const ComunicacionEvent& e, int n) const;
     QList<Jugador*> jugadoresDe(const ComunicacionEvent& e) const;
 
     // Owner of the delayed winners call, which ends with the tear-down.
