@@ -22,6 +22,8 @@ public:
     void dibujarPuntos(int total);
     // Empties every box and stops the draw.
     void reset();
+    // Hands every entry still to come and shows every stroke at once, without sound.
+    void completar();
 
     // Box 1..8; null outside.
     IndicadorPuntos* cuadro(int n) const;

@@ -1,68 +1,579 @@
 #include "truco/UI/ControlesTruco.h"
 
+#include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
+#include "config/Opciones.h"
+#include "core/ChatManager.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/TextField.h"
+#include "truco/TrucoScene.h"
+#include "truco/UI/LayoutParticularTruco.h"
+#include "truco/UI/TrucoBaza.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace E = platform::ViewEvents;
+using platform::Event;
 using platform::TextField;
 using platform::View;
 
-ControlesTruco::ControlesTruco(View* parent) : View(QStringLiteral("controles"), parent)
+namespace {
+
+// The key of the press handler that an enabling attaches and a disabling removes.
+const QByteArray CLAVE_PRESION = QByteArrayLiteral("peticion");
+const QByteArray CLAVE_DIALOGO = QByteArrayLiteral("dialogo");
+
+// Row of call toggles, then the row of points, dogs, covered card and fold.
+constexpr double ALTO_FILA = 26;
+constexpr double ANCHO_FILA = 70;
+constexpr double ENTRE = 4;
+constexpr double Y_FILA2 = ALTO_FILA + 5;
+constexpr double ALTO_FILA2 = 26;
+constexpr double Y_DIALOGO = Y_FILA2 + ALTO_FILA2 + 6;
+// The sub-panels' buttons, the prompt's size and where it sits (left of the panel, over the
+// free table between the fan and the panel).
+constexpr double ALTO_SUB = 20;
+constexpr double ANCHO_PROMPT = 176;
+constexpr double X_PROMPT = -106;
+constexpr double ALTO_PROMPT = 60;
+// Longest points text and prompt title, in pixels; longer ones are cut with an ellipsis.
+constexpr double ANCHO_PUNTOS = 140;
+
+bool esCodigoTruco(const QString& c)
 {
-    construir();
+    return c == "T" || c == "RT" || c == "V4" || c == "V9" || c == "VP";
 }
 
-ControlesTruco::~ControlesTruco() = default;
+BotonComun* botonChico(const char* nombre, const QRectF& caja, View* padre, EstiloBoton estilo, int tamanio,
+                       bool dosLineas)
+{
+    auto* b = new BotonComun(QString::fromLatin1(nombre), caja.size(), estilo, false, padre);
+    b->setPos(caja.topLeft());
+    TextField* t = b->etiqueta();
+    t->setFontSize(tamanio);
+    t->setWordWrap(dosLineas);
+    t->setMultiline(dosLineas);
+    const double alto = dosLineas ? 2 * (tamanio + 2) + 4 : tamanio + 8;
+    t->setSize(caja.width() - 4, alto);
+    t->setPos(2, (caja.height() - alto) / 2);
+    return b;
+}
+
+BotonPresionable* conmutador(const char* nombre, const QRectF& caja, View* padre, int tamanio)
+{
+    auto* b = new BotonPresionable(QString::fromLatin1(nombre), caja.size(), true, false, padre);
+    b->setPos(caja.topLeft());
+    TextField* t = b->etiqueta();
+    t->setFontSize(tamanio);
+    const double alto = tamanio + 8;
+    t->setSize(caja.width() - 4, alto);
+    t->setPos(2, (caja.height() - alto) / 2);
+    return b;
+}
+
+// A dark rounded plate behind a sub-panel's buttons.
+void placa(View* v, const QRectF& r)
+{
+    auto* fondo = new View(QStringLiteral("fondo"), v);
+    fondo->setPainter(r, [r](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 255, 255, 60), 1));
+        p.setBrush(QColor(12, 20, 28, 215));
+        p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    });
+}
+
+QString recortar(const QString& texto, int tamanio, bool negrita, double ancho)
+{
+    QFont f;
+    f.setPixelSize(tamanio);
+    f.setBold(negrita);
+    return QFontMetricsF(f).elidedText(texto, Qt::ElideRight, ancho);
+}
+
+// The panel inside the own hand, inside the table area: the scene is the area's trucoDelegate,
+// looked up at each press (the link is cleared at the scene's tear-down).
+class DestinoMesa : public ControlesTruco::Destino {
+public:
+    explicit DestinoMesa(const ControlesTruco* panel) : panel_(panel) {}
+
+    void enviarPeticion(const QString& codigo) override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_enviarPeticion(codigo);
+    }
+    void enviarRespuestaManoDeOnce(const QString& respuesta) override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_enviarRespuestaManoDeOnce(respuesta);
+    }
+    void echarPerros() override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_echarPerros();
+    }
+    void cancelarPerros() override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_cancelarPerros();
+    }
+    void calcularPuntos() override
+    {
+        if (TrucoScene* e = escena())
+            e->mesaTruco_calcularPuntos();
+    }
+    std::pair<QString, QString> ultimaAccion() const override
+    {
+        const TrucoBaza* b = baza();
+        if (!b)
+            return {};
+        const TrucoBaza::Accion& a = b->ultimaAccion();
+        return {a.jugador ? a.jugador->nickname() : QString(), a.accion};
+    }
+
+private:
+    TrucoBaza* baza() const { return qobject_cast<TrucoBaza*>(panel_->parentView()); }
+    TrucoScene* escena() const
+    {
+        TrucoBaza* b = baza();
+        LayoutParticularTruco* area = b ? b->owner() : nullptr;
+        TrucoScene* e = area ? area->trucoDelegate() : nullptr;
+        if (!e)
+            qCDebug(lcFamily) << "Truco panel: no table scene, request dropped";
+        return e;
+    }
+
+    const ControlesTruco* panel_;
+};
+
+} // namespace
+
+ControlesTruco::ControlesTruco(View* parent) : View(QStringLiteral("controles"), parent)
+{
+    destino_ = std::make_unique<DestinoMesa>(this);
+    construir();
+    // Shown for the first time: nothing is offered yet.
+    addOnceListener(E::ADDED_TO_STAGE, this, [this](const Event&) { deshabilitarControles(); });
+    Idioma::registrar(this, &ControlesTruco::etiquetar);
+}
+
+ControlesTruco::~ControlesTruco()
+{
+    Idioma::desregistrarTodo(this);
+}
 
 void ControlesTruco::construir()
 {
-    auto boton = [this](const char* nombre, View* padre) {
-        return new BotonComun(QString::fromLatin1(nombre), {80, 24}, EstiloBoton::Secundario, false, padre);
-    };
-    cantos_ = new View(QStringLiteral("cantos"), this);
-    toques_ = new View(QStringLiteral("toques"), this);
-    promptConsulta_ = new View(QStringLiteral("promptConsulta"), this);
-    titulo_ = new TextField(QStringLiteral("titulo"), promptConsulta_);
-    botonQuiero_ = boton("botonQuiero", promptConsulta_);
-    botonNoQuiero_ = boton("botonNoQuiero", promptConsulta_);
-    botonEnvido_ = boton("botonEnvido", toques_);
-    botonRealEnvido_ = boton("botonRealEnvido", toques_);
-    botonFaltaEnvido_ = boton("botonFaltaEnvido", toques_);
-    botonFlor_ = boton("botonFlor", cantos_);
-    botonContraFlor_ = boton("botonContraFlor", cantos_);
-    botonFlorEnvido_ = boton("botonFlorEnvido", cantos_);
-    botonMiaFlor_ = boton("botonMiaFlor", cantos_);
-    botonTruco_ = new BotonPresionable(QStringLiteral("botonTruco"), {80, 26}, true, false, this);
-    botonToques_ = new BotonPresionable(QStringLiteral("botonToques"), {80, 26}, true, false, this);
-    botonCantos_ = new BotonPresionable(QStringLiteral("botonCantos"), {80, 26}, true, false, this);
-    botonCartaTapada_ = new BotonPresionable(QStringLiteral("botonCartaTapada"), {50, 26}, true, false, this);
-    botonCalcularPuntos_ = boton("botonCalcularPuntos", this);
-    botonEcharPerros_ = boton("botonEcharPerros", this);
-    botonIrseMazo_ = boton("botonIrseMazo", this);
+    // The sub-panels slide out from behind the row, so they are built first (deeper).
+    construirSubpaneles();
+
+    botonTruco_ = conmutador("botonTruco", QRectF(0, 0, ANCHO_FILA, ALTO_FILA), this, 12);
+    botonToques_ = conmutador("botonToques", QRectF(ANCHO_FILA + ENTRE, 0, ANCHO_FILA, ALTO_FILA), this, 12);
+    botonCantos_ =
+        conmutador("botonCantos", QRectF(2 * (ANCHO_FILA + ENTRE), 0, ANCHO_FILA, ALTO_FILA), this, 12);
+
+    // The second row as the table scene lays it out in most modes: points at 37, fold at 91.
+    const auto fila2 = [](double x, double ancho) { return QRectF(x, Y_FILA2, ancho, ALTO_FILA2); };
+    botonCartaTapada_ =
+        new BotonPresionable(QStringLiteral("botonCartaTapada"), {50, ALTO_FILA2}, true, false, this);
+    botonCartaTapada_->setPos(37, Y_FILA2);
+    TextField* tapada = botonCartaTapada_->etiqueta();
+    tapada->setFontSize(9);
+    tapada->setSize(48, 17);
+    tapada->setPos(1, (ALTO_FILA2 - 17) / 2);
+    botonCalcularPuntos_ =
+        botonChico("botonCalcularPuntos", fila2(37, 50), this, EstiloBoton::Secundario, 9, true);
+    botonEcharPerros_ = botonChico("botonEcharPerros", fila2(61, 57), this, EstiloBoton::Alerta, 9, true);
+    botonIrseMazo_ = botonChico("botonIrseMazo", fila2(91, 50), this, EstiloBoton::Secundario, 9, true);
+
     puntosCartas_ = new View(QStringLiteral("puntosCartas"), this);
+    puntosCartas_->setPos(-ANCHO_PUNTOS - 8, 0);
+    placa(puntosCartas_, QRectF(0, 0, ANCHO_PUNTOS + 4, ALTO_FILA));
     puntos_ = new TextField(QStringLiteral("puntos"), puntosCartas_);
+    puntos_->setFontSize(11);
+    puntos_->setTextColor(PaletaUI::ambarClaro());
+    puntos_->setAlign(Qt::AlignHCenter);
+    puntos_->setSize(ANCHO_PUNTOS, 18);
+    puntos_->setPos(2, (ALTO_FILA - 18) / 2);
+    puntos_->setMouseEnabled(false);
+    puntosCartas_->setMouseEnabled(false);
     puntosCartas_->setVisible(false);
-    botonVoy_ = boton("botonVoy", this);
-    botonVeni_ = boton("botonVeni", this);
-    botonGrita_ = boton("botonGrita", this);
-    botonToca_ = boton("botonToca", this);
-    for (auto* b : {botonVoy_, botonVeni_, botonGrita_, botonToca_})
-        b->setVisible(false);
+
+    const char* dialogos[] = {"botonVoy", "botonVeni", "botonGrita", "botonToca"};
+    BotonComun** destinos[] = {&botonVoy_, &botonVeni_, &botonGrita_, &botonToca_};
+    for (int i = 0; i < 4; ++i) {
+        *destinos[i] = botonChico(dialogos[i], QRectF(i * 55, Y_DIALOGO, 51, 20), this,
+                                  EstiloBoton::Principal, 10, false);
+        (*destinos[i])->setVisible(false);
+    }
+
+    // Nothing is offered before the first enabling: the points button and the prompt's answers
+    // start inactive too.
+    for (View* v : {static_cast<View*>(botonCalcularPuntos_), static_cast<View*>(botonQuiero_),
+                    static_cast<View*>(botonNoQuiero_)})
+        deshabilitar(v, true);
 }
 
-void ControlesTruco::etiquetar() {}
-void ControlesTruco::habilitarPeticion(const QString&) {}
-void ControlesTruco::deshabilitarControles() {}
-void ControlesTruco::reset() {}
-void ControlesTruco::mostrarPuntos(const QString&) {}
-void ControlesTruco::habilitarBotonesDialogo() {}
-void ControlesTruco::deshabilitarBotonesDialogo() {}
-void ControlesTruco::togglePromptQuiero(const QString&) {}
+void ControlesTruco::construirSubpaneles()
+{
+    // Sub-panels show only above the row: closed, they lie below its top edge and are clipped.
+    auto* zona = new View(QStringLiteral("zonaSubpaneles"), this);
+    zona->setMask(QRectF(X_PROMPT - 4, -200, 3 * (ANCHO_FILA + ENTRE) - X_PROMPT + 8, 200));
+
+    toques_ = new View(QStringLiteral("toques"), zona);
+    toques_->setPos(ANCHO_FILA + ENTRE, TOQUES_CERRADO);
+    placa(toques_, QRectF(0, 0, ANCHO_FILA, -TOQUES_ABIERTO));
+    BotonComun** envidos[] = {&botonEnvido_, &botonRealEnvido_, &botonFaltaEnvido_};
+    const char* nombresEnvido[] = {"botonEnvido", "botonRealEnvido", "botonFaltaEnvido"};
+    for (int i = 0; i < 3; ++i)
+        *envidos[i] =
+            botonChico(nombresEnvido[i], QRectF(2, 2 + i * (ALTO_SUB + 2), ANCHO_FILA - 4, ALTO_SUB), toques_,
+                       EstiloBoton::Principal, 10, false);
+
+    cantos_ = new View(QStringLiteral("cantos"), zona);
+    cantos_->setPos(2 * (ANCHO_FILA + ENTRE), CANTOS_CERRADO);
+    placa(cantos_, QRectF(0, 0, ANCHO_FILA, -CANTOS_ABIERTO));
+    BotonComun** flores[] = {&botonFlor_, &botonContraFlor_, &botonFlorEnvido_, &botonMiaFlor_};
+    const char* nombresFlor[] = {"botonFlor", "botonContraFlor", "botonFlorEnvido", "botonMiaFlor"};
+    for (int i = 0; i < 4; ++i)
+        *flores[i] =
+            botonChico(nombresFlor[i], QRectF(2, 2.5 + i * (ALTO_SUB + 1.5), ANCHO_FILA - 4, ALTO_SUB),
+                       cantos_, EstiloBoton::Principal, 10, false);
+
+    promptConsulta_ = new View(QStringLiteral("promptConsulta"), zona);
+    promptConsulta_->setPos(X_PROMPT, PROMPT_CERRADO);
+    placa(promptConsulta_, QRectF(0, 0, ANCHO_PROMPT, ALTO_PROMPT - 2));
+    titulo_ = new TextField(QStringLiteral("titulo"), promptConsulta_);
+    titulo_->setFontSize(11);
+    titulo_->setTextColor(Qt::white);
+    titulo_->setAlign(Qt::AlignHCenter);
+    titulo_->setSize(ANCHO_PROMPT - 8, 18);
+    titulo_->setPos(4, 4);
+    titulo_->setMouseEnabled(false);
+    botonQuiero_ =
+        botonChico("botonQuiero", QRectF(6, 26, 80, 26), promptConsulta_, EstiloBoton::Principal, 12, false);
+    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(ANCHO_PROMPT - 86, 26, 80, 26), promptConsulta_,
+                                EstiloBoton::Secundario, 12, false);
+
+    // Closed panels take no mouse, whatever the state of their buttons.
+    for (View* v : {toques_, cantos_, promptConsulta_})
+        v->setMouseEnabled(false);
+}
+
+void ControlesTruco::setDestino(std::unique_ptr<Destino> destino)
+{
+    destino_ = destino ? std::move(destino) : std::make_unique<DestinoMesa>(this);
+}
+
+ControlesTruco::Destino* ControlesTruco::destino() const
+{
+    return destino_.get();
+}
+
+QString ControlesTruco::textoAccion(const QString& codigo)
+{
+    if (Opciones::configurado() && Opciones::modalidad() == QLatin1String("truco_pa")) {
+        if (codigo == "RT")
+            return Idioma::getAccion(QStringLiteral("V6"));
+        if (codigo == "V4")
+            return Idioma::getAccion(QStringLiteral("V9"));
+    }
+    return Idioma::getAccion(codigo);
+}
+
+// ---- enabling ----
+
+void ControlesTruco::habilitar(View* control, std::function<void()> alPresionar)
+{
+    if (auto* b = dynamic_cast<BotonComun*>(control))
+        b->activar(true);
+    else if (auto* p = dynamic_cast<BotonPresionable*>(control))
+        p->activar(true);
+    control->addEventListener(
+        E::MOUSE_DOWN, this, [fn = std::move(alPresionar)](const Event&) { fn(); }, platform::Hold::Weak,
+        CLAVE_PRESION);
+}
+
+void ControlesTruco::deshabilitar(View* control, bool quitarHandler)
+{
+    if (auto* b = dynamic_cast<BotonComun*>(control))
+        b->activar(false);
+    else if (auto* p = dynamic_cast<BotonPresionable*>(control))
+        p->activar(false);
+    if (quitarHandler)
+        control->removeEventListener(E::MOUSE_DOWN, this, CLAVE_PRESION);
+}
+
+void ControlesTruco::habilitarPeticion(const QString& codigo)
+{
+    // Every offer lets the user ask for the points of the hand; the button stays from then on.
+    if (!puntosHabilitado_) {
+        puntosHabilitado_ = true;
+        habilitar(botonCalcularPuntos_, [this] {
+            if (Destino* d = destino())
+                d->calcularPuntos();
+        });
+    } else {
+        botonCalcularPuntos_->activar(true);
+    }
+    auto pedir = [this](const QString& c) {
+        return [this, c] {
+            if (Destino* d = destino())
+                d->enviarPeticion(c);
+        };
+    };
+
+    if (esCodigoTruco(codigo)) {
+        peticionTruco_ = codigo;
+        botonTruco_->etiquetar(textoAccion(codigo));
+        habilitar(botonTruco_, [this, pedir] { pedir(peticionTruco_)(); });
+        return;
+    }
+    const QHash<QString, BotonComun*> envidos{
+        {"E", botonEnvido_}, {"RE", botonRealEnvido_}, {"FE", botonFaltaEnvido_}};
+    const QHash<QString, BotonComun*> flores{
+        {"F", botonFlor_}, {"CF", botonContraFlor_}, {"EF", botonFlorEnvido_}, {"MF", botonMiaFlor_}};
+    if (BotonComun* b = envidos.value(codigo)) {
+        habilitar(botonToques_,
+                  [this] { toggleSubpanel(toques_, toquesActivo_, TOQUES_CERRADO, TOQUES_ABIERTO); });
+        habilitar(b, pedir(codigo));
+    } else if (BotonComun* b = flores.value(codigo)) {
+        habilitar(botonCantos_,
+                  [this] { toggleSubpanel(cantos_, cantosActivo_, CANTOS_CERRADO, CANTOS_ABIERTO); });
+        habilitar(b, pedir(codigo));
+    } else if (codigo == "Q" || codigo == "NQ") {
+        const bool quiero = codigo == "Q";
+        BotonComun* b = quiero ? botonQuiero_ : botonNoQuiero_;
+        habilitar(b, [this, quiero] { responder(quiero); });
+        b->etiquetar(Idioma::getAccion(codigo));
+        manoDeOnce_ = false;
+        if (!promptQuieroActivo_)
+            togglePromptQuiero();
+    } else if (codigo == "I") {
+        habilitar(botonIrseMazo_, pedir(codigo));
+    } else if (codigo == "MO") {
+        habilitar(botonQuiero_, [this] { responder(true); });
+        habilitar(botonNoQuiero_, [this] { responder(false); });
+        manoDeOnce_ = true;
+        if (!promptQuieroActivo_)
+            abrirPrompt(Idioma::getEtiqueta(QStringLiteral("manoDeOnce")), false);
+    } else if (codigo == "CC") {
+        habilitar(botonCartaTapada_, [this] {
+            if (botonCartaTapada_->isSeleccionado())
+                botonCartaTapada_->deseleccionar();
+            else
+                botonCartaTapada_->seleccionar();
+        });
+    } else if (codigo == "EP" || codigo == "CP") {
+        setPerrosEchados(codigo == "CP");
+        // The press decides by the state at that moment: a dogs notice may have changed it.
+        habilitar(botonEcharPerros_, [this] {
+            if (Destino* d = destino()) {
+                if (perrosEchados_)
+                    d->cancelarPerros();
+                else
+                    d->echarPerros();
+            }
+        });
+    }
+}
+
+void ControlesTruco::responder(bool quiero)
+{
+    Destino* d = destino();
+    if (manoDeOnce_) {
+        if (d)
+            d->enviarRespuestaManoDeOnce(quiero ? QStringLiteral("1") : QStringLiteral("0"));
+        manoDeOnce_ = false;
+        if (promptQuieroActivo_)
+            cerrarPrompt();
+        return;
+    }
+    if (d)
+        d->enviarPeticion(quiero ? QStringLiteral("Q") : QStringLiteral("NQ"));
+}
+
+void ControlesTruco::setPerrosEchados(bool echados)
+{
+    perrosEchados_ = echados;
+    botonEcharPerros_->etiquetar(
+        Idioma::getEtiqueta(echados ? QStringLiteral("cancelarPerros") : QStringLiteral("echarLosPerros")));
+}
+
 bool ControlesTruco::isCartaTapada() const
 {
     return botonCartaTapada_->isSeleccionado();
 }
-void ControlesTruco::setPerrosEchados(bool echados)
+
+// ---- panels ----
+
+void ControlesTruco::deslizar(View* panel, double y, int ms, bool abierto)
 {
-    perrosEchados_ = echados;
+    // A closed (or closing) panel takes no mouse: its buttons may still be active.
+    panel->setMouseEnabled(abierto);
+    platform::ViewTween t;
+    t.y = y;
+    platform::TweenOptions o;
+    o.ease = platform::Ease::Linear;
+    platform::Tween::to(panel, ms, t, o);
+}
+
+void ControlesTruco::toggleSubpanel(View* panel, bool& activo, double cerrado, double abierto)
+{
+    activo = !activo;
+    deslizar(panel, activo ? abierto : cerrado, SUBPANEL_MS, activo);
+}
+
+void ControlesTruco::togglePromptQuiero(const QString& titulo)
+{
+    if (promptQuieroActivo_)
+        cerrarPrompt();
+    else
+        abrirPrompt(titulo, titulo.isEmpty());
+}
+
+void ControlesTruco::cerrarPrompt()
+{
+    promptQuieroActivo_ = false;
+    titulo_->setText({});
+    deslizar(promptConsulta_, PROMPT_CERRADO, PROMPT_MS, false);
+}
+
+void ControlesTruco::abrirPrompt(const QString& titulo, bool componer)
+{
+    promptQuieroActivo_ = true;
+    deslizar(promptConsulta_, PROMPT_ABIERTO, PROMPT_MS, true);
+    if (!componer) {
+        titulo_->setText(titulo);
+        return;
+    }
+    Destino* d = destino();
+    const auto [nick, codigo] = d ? d->ultimaAccion() : std::pair<QString, QString>();
+    if (nick.isEmpty() || codigo.isEmpty())
+        return;
+    // "<nickname> cantó Truco!": a plain text, so a nickname is never read as markup; a long
+    // nickname is cut to keep the call in sight.
+    const QString cola = QLatin1Char(' ') + Idioma::getEtiqueta(QStringLiteral("canto")) + QLatin1Char(' ') +
+                         textoAccion(codigo) + QLatin1Char('!');
+    QFont f;
+    f.setPixelSize(11);
+    const double resto = ANCHO_PROMPT - 12 - QFontMetricsF(f).horizontalAdvance(cola);
+    titulo_->setText(recortar(nick, 11, false, std::max(resto, 30.0)) + cola);
+}
+
+// ---- disabling, reset, points, chat ----
+
+void ControlesTruco::ocultarPuntos()
+{
+    platform::Tween::killTweensOf(puntosCartas_);
+    if (finPuntos_)
+        platform::Services::scheduler().cancel(finPuntos_);
+    finPuntos_ = 0;
+    puntosCartas_->setVisible(false);
+}
+
+void ControlesTruco::deshabilitarControles()
+{
+    ocultarPuntos();
+    manoDeOnce_ = false;
+    if (cantosActivo_)
+        toggleSubpanel(cantos_, cantosActivo_, CANTOS_CERRADO, CANTOS_ABIERTO);
+    if (toquesActivo_)
+        toggleSubpanel(toques_, toquesActivo_, TOQUES_CERRADO, TOQUES_ABIERTO);
+    if (promptQuieroActivo_)
+        togglePromptQuiero();
+    botonCartaTapada_->deseleccionar();
+    deshabilitar(botonCartaTapada_, false);
+    for (View* v :
+         std::initializer_list<View*>{botonTruco_, botonCantos_, botonToques_, botonIrseMazo_,
+                                      botonEcharPerros_, botonEnvido_, botonRealEnvido_, botonFaltaEnvido_,
+                                      botonFlor_, botonContraFlor_, botonFlorEnvido_, botonMiaFlor_})
+        deshabilitar(v, true);
+}
+
+void ControlesTruco::reset()
+{
+    botonTruco_->etiquetar(Idioma::getAccion(QStringLiteral("T")));
+    if (cantosActivo_)
+        toggleSubpanel(cantos_, cantosActivo_, CANTOS_CERRADO, CANTOS_ABIERTO);
+    if (toquesActivo_)
+        toggleSubpanel(toques_, toquesActivo_, TOQUES_CERRADO, TOQUES_ABIERTO);
+    if (promptQuieroActivo_)
+        togglePromptQuiero();
+    setPerrosEchados(false);
+}
+
+void ControlesTruco::mostrarPuntos(const QString& texto)
+{
+    ocultarPuntos();
+    // The server's text, shown as plain text and cut to the display's width.
+    puntos_->setText(recortar(texto, 11, false, ANCHO_PUNTOS - 6));
+    puntosCartas_->setAlpha(0);
+    puntosCartas_->setVisible(true);
+    platform::ViewTween entra;
+    entra.alpha = 1;
+    platform::Tween::to(puntosCartas_, PUNTOS_FUNDIDO_MS, entra);
+    finPuntos_ = platform::Services::scheduler().callLater(
+        PUNTOS_VISIBLES_MS,
+        [this] {
+            finPuntos_ = 0;
+            platform::ViewTween sale;
+            sale.alpha = 0;
+            platform::TweenOptions o;
+            o.onComplete = [this] { puntosCartas_->setVisible(false); };
+            platform::Tween::to(puntosCartas_, PUNTOS_FUNDIDO_MS, sale, o);
+        },
+        this);
+}
+
+void ControlesTruco::habilitarBotonesDialogo()
+{
+    const std::pair<BotonComun*, const char*> botones[] = {
+        {botonVoy_, "voy"}, {botonVeni_, "veni"}, {botonGrita_, "grita"}, {botonToca_, "toca"}};
+    for (const auto& [b, clave] : botones) {
+        b->setVisible(true);
+        b->etiquetar(Idioma::getEtiqueta(QString::fromLatin1(clave)));
+        // idioma: etiquetas voy veni grita toca
+        b->addEventListener(
+            E::CLICK, this,
+            [clave = clave](const Event&) {
+                ChatManager::sendChatMsg(nullptr, Idioma::getEtiqueta(QString::fromLatin1(clave)),
+                                         ChatManager::CHANNEL_MESA);
+            },
+            platform::Hold::Weak, CLAVE_DIALOGO);
+    }
+}
+
+void ControlesTruco::deshabilitarBotonesDialogo()
+{
+    for (BotonComun* b : {botonVoy_, botonVeni_, botonGrita_, botonToca_})
+        b->setVisible(false);
+}
+
+void ControlesTruco::etiquetar()
+{
+    botonTruco_->etiquetar(Idioma::getAccion(QStringLiteral("T")));
+    botonToques_->etiquetar(Idioma::getEtiqueta(QStringLiteral("Toques")));
+    botonCantos_->etiquetar(Idioma::getEtiqueta(QStringLiteral("Cantos")));
+    botonCartaTapada_->etiquetar(Idioma::getEtiqueta(QStringLiteral("cartaTapada")));
+    botonEcharPerros_->etiquetar(Idioma::getEtiqueta(QStringLiteral("echarLosPerros")));
+    botonIrseMazo_->etiquetar(Idioma::getAccion(QStringLiteral("I")));
+    botonCalcularPuntos_->etiquetar(Idioma::getAccion(QStringLiteral("CP")));
+    const std::pair<BotonComun*, const char*> acciones[] = {
+        {botonEnvido_, "E"},   {botonRealEnvido_, "RE"}, {botonFaltaEnvido_, "FE"},
+        {botonFlor_, "F"},     {botonContraFlor_, "CF"}, {botonFlorEnvido_, "EF"},
+        {botonMiaFlor_, "MF"}, {botonQuiero_, "Q"},      {botonNoQuiero_, "NQ"}};
+    // idioma: acciones E RE FE F CF EF MF Q NQ
+    for (const auto& [b, clave] : acciones)
+        b->etiquetar(Idioma::getAccion(QString::fromLatin1(clave)));
+    const std::pair<BotonComun*, const char*> dialogos[] = {
+        {botonVoy_, "voy"}, {botonVeni_, "veni"}, {botonGrita_, "grita"}, {botonToca_, "toca"}};
+    // idioma: etiquetas voy veni grita toca
+    for (const auto& [b, clave] : dialogos)
+        b->etiquetar(Idioma::getEtiqueta(QString::fromLatin1(clave)));
+    if (manoDeOnce_)
+        titulo_->setText(Idioma::getEtiqueta(QStringLiteral("manoDeOnce")));
 }

@@ -4,6 +4,10 @@
 #include "platform/Tween.h"
 #include "platform/View.h"
 
+#include <QHash>
+#include <memory>
+#include <utility>
+
 class BotonComun;
 class BotonPresionable;
 namespace platform {
@@ -31,8 +35,29 @@ public:
     static constexpr int PUNTOS_FUNDIDO_MS = 400;
     static constexpr int PUNTOS_VISIBLES_MS = 5000;
 
+    // Where the presses go and where the prompt reads the last call. By default the table scene
+    // (the table area's trucoDelegate, two levels up) and the own hand that holds the panel; a
+    // test or a sample sheet may give its own.
+    class Destino {
+    public:
+        virtual ~Destino() = default;
+        virtual void enviarPeticion(const QString& codigo) = 0;
+        virtual void enviarRespuestaManoDeOnce(const QString& respuesta) = 0;
+        virtual void echarPerros() = 0;
+        virtual void cancelarPerros() = 0;
+        virtual void calcularPuntos() = 0;
+        // The nickname of the player of the last call to answer and its code; empty when none.
+        virtual std::pair<QString, QString> ultimaAccion() const = 0;
+    };
+
     explicit ControlesTruco(platform::View* parent = nullptr);
     ~ControlesTruco() override;
+
+    // An empty destination restores the default one.
+    void setDestino(std::unique_ptr<Destino> destino);
+    // The action text that shows for a call code in the current mode (truco_pa voices "RT" as
+    // "V6" and "V4" as "V9").
+    static QString textoAccion(const QString& codigo);
 
     // Lights the control of an offered call code (every code also lights the points button).
     void habilitarPeticion(const QString& codigo);
@@ -87,7 +112,18 @@ public:
 
 private:
     void construir();
+    void construirSubpaneles();
     void etiquetar();
+    Destino* destino() const;
+    // Activates a control and attaches its press handler (replacing an earlier one).
+    void habilitar(platform::View* control, std::function<void()> alPresionar);
+    void deshabilitar(platform::View* control, bool quitarHandler);
+    void toggleSubpanel(platform::View* panel, bool& activo, double cerrado, double abierto);
+    void deslizar(platform::View* panel, double y, int ms, bool abierto);
+    void responder(bool quiero);
+    void abrirPrompt(const QString& titulo, bool componer);
+    void cerrarPrompt();
+    void ocultarPuntos();
 
     BotonPresionable* botonTruco_ = nullptr;
     BotonPresionable* botonToques_ = nullptr;
@@ -122,4 +158,7 @@ private:
     QString peticionTruco_;
     bool perrosEchados_ = false;
     bool manoDeOnce_ = false;
+    bool puntosHabilitado_ = false;
+    std::unique_ptr<Destino> destino_;
+    platform::TimerId finPuntos_ = 0;
 };

@@ -3,7 +3,10 @@
 #include "platform/Scheduler.h"
 #include "platform/View.h"
 
+#include <QLineF>
 #include <functional>
+
+class QPainter;
 
 // One box of a tally column: up to four or five chalk strokes ("palo1".."palo5"), drawn one by
 // one every 125 ms toward the value it was handed, each with a chalk sound.
@@ -22,6 +25,8 @@ public:
     void setValor(int n);
     // Every stroke hidden, both values 0, the stroke timer stopped.
     void reset();
+    // Shows the strokes still to come at once, without sound (a still picture of the box).
+    void completar();
 
     int valorActual() const { return valorActual_; }
     int valorAlcanzar() const { return valorAlcanzar_; }
@@ -35,6 +40,8 @@ public:
     static void setFuenteAzar(std::function<double()> fuente);
     // The chalk sound for a draw r in [0, 1): "pizarra" and 1 + round(r * 2).
     static QString sonidoTiza(double r);
+    // Draws one chalk stroke (the boxes' strokes and the board's middle mark).
+    static void pintarTiza(QPainter& p, const QLineF& linea, int semilla);
 
 private:
     void trazo();

@@ -53,4 +53,5 @@ private:
     BotonComun* botonAceptar_ = nullptr;
     BotonComun* botonCancelar_ = nullptr;
     QString opcion_;
+    bool respondida_ = false;
 };
