@@ -294,10 +294,13 @@ TEST_F(ControlesTest, disablingClosesEverythingButLeavesPointsAndAnswersActive)
     registro.pedidos.clear();
     panel->botonTruco()->dispatchViewEvent(
         platform::PointerEvent(platform::ViewEvents::MOUSE_DOWN, nullptr, true));
-    // The closed prompt takes no mouse although its buttons are active: no stale answer.
+    EXPECT_TRUE(registro.pedidos.isEmpty());
+    // The closed prompt takes no mouse although its buttons are active: no stale answer (the
+    // press lands on whatever lies there).
     testkit::press(panel->botonQuiero());
     testkit::press(panel->botonNoQuiero());
-    EXPECT_TRUE(registro.pedidos.isEmpty());
+    EXPECT_FALSE(registro.pedidos.contains("Q") || registro.pedidos.contains("NQ"));
+    registro.pedidos.clear();
     presionar("botonCalcularPuntos");
     EXPECT_EQ(registro.pedidos, QStringList{"calcularPuntos"});
     EXPECT_EQ(etiqueta("botonTruco"), Idioma::getAccion("T")); // labels untouched

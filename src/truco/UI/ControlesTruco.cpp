@@ -26,21 +26,26 @@ namespace {
 const QByteArray CLAVE_PRESION = QByteArrayLiteral("peticion");
 const QByteArray CLAVE_DIALOGO = QByteArrayLiteral("dialogo");
 
-// Row of call toggles, then the row of points, dogs, covered card and fold.
+// Row of call toggles, then the row of points, dogs, covered card and fold. The panel stands at
+// the right edge of the table, under the right-hand seat: its row is 182 wide.
 constexpr double ALTO_FILA = 26;
-constexpr double ANCHO_FILA = 70;
+constexpr double ANCHO_FILA = 58;
 constexpr double ENTRE = 4;
 constexpr double Y_FILA2 = ALTO_FILA + 5;
 constexpr double ALTO_FILA2 = 26;
 constexpr double Y_DIALOGO = Y_FILA2 + ALTO_FILA2 + 6;
-// The sub-panels' buttons, the prompt's size and where it sits (left of the panel, over the
-// free table between the fan and the panel).
+constexpr double ANCHO_DIALOGO = 43;
+// The sub-panels open to the left of the row, over the free table between the user's played
+// card and the panel; the prompt opens over the row itself, in the 40 units below that seat.
 constexpr double ALTO_SUB = 20;
-constexpr double ANCHO_PROMPT = 176;
-constexpr double X_PROMPT = -106;
-constexpr double ALTO_PROMPT = 60;
-// Longest points text and prompt title, in pixels; longer ones are cut with an ellipsis.
-constexpr double ANCHO_PUNTOS = 140;
+constexpr double ANCHO_SUB = 68;
+constexpr double X_TOQUES = -ANCHO_SUB - 2;
+constexpr double X_CANTOS = 2 * (-ANCHO_SUB - 2);
+constexpr double ANCHO_PROMPT = 3 * ANCHO_FILA + 2 * ENTRE;
+constexpr double Y_CONTENIDO_PROMPT = 20; // its drawing starts 20 below its place
+constexpr double ALTO_CONTENIDO_PROMPT = 38;
+// The points display, left of the row; longer texts are cut with an ellipsis.
+constexpr double ANCHO_PUNTOS = 128;
 
 bool esCodigoTruco(const QString& c)
 {
@@ -191,6 +196,7 @@ void ControlesTruco::construir()
 
     puntosCartas_ = new View(QStringLiteral("puntosCartas"), this);
     puntosCartas_->setPos(-ANCHO_PUNTOS - 8, 0);
+
     placa(puntosCartas_, QRectF(0, 0, ANCHO_PUNTOS + 4, ALTO_FILA));
     puntos_ = new TextField(QStringLiteral("puntos"), puntosCartas_);
     puntos_->setFontSize(11);
@@ -205,8 +211,8 @@ void ControlesTruco::construir()
     const char* dialogos[] = {"botonVoy", "botonVeni", "botonGrita", "botonToca"};
     BotonComun** destinos[] = {&botonVoy_, &botonVeni_, &botonGrita_, &botonToca_};
     for (int i = 0; i < 4; ++i) {
-        *destinos[i] = botonChico(dialogos[i], QRectF(i * 55, Y_DIALOGO, 51, 20), this,
-                                  EstiloBoton::Principal, 10, false);
+        *destinos[i] = botonChico(dialogos[i], QRectF(i * (ANCHO_DIALOGO + 3), Y_DIALOGO, ANCHO_DIALOGO, 20),
+                                  this, EstiloBoton::Principal, 10, false);
         (*destinos[i])->setVisible(false);
     }
 
@@ -221,42 +227,43 @@ void ControlesTruco::construirSubpaneles()
 {
     // Sub-panels show only above the row: closed, they lie below its top edge and are clipped.
     auto* zona = new View(QStringLiteral("zonaSubpaneles"), this);
-    zona->setMask(QRectF(X_PROMPT - 4, -200, 3 * (ANCHO_FILA + ENTRE) - X_PROMPT + 8, 200));
+    zona->setMask(QRectF(X_CANTOS - 4, -200, ANCHO_PROMPT - X_CANTOS + 8, 200));
 
     toques_ = new View(QStringLiteral("toques"), zona);
-    toques_->setPos(ANCHO_FILA + ENTRE, TOQUES_CERRADO);
-    placa(toques_, QRectF(0, 0, ANCHO_FILA, -TOQUES_ABIERTO));
+    toques_->setPos(X_TOQUES, TOQUES_CERRADO);
+    placa(toques_, QRectF(0, 0, ANCHO_SUB, -TOQUES_ABIERTO));
     BotonComun** envidos[] = {&botonEnvido_, &botonRealEnvido_, &botonFaltaEnvido_};
     const char* nombresEnvido[] = {"botonEnvido", "botonRealEnvido", "botonFaltaEnvido"};
     for (int i = 0; i < 3; ++i)
-        *envidos[i] =
-            botonChico(nombresEnvido[i], QRectF(2, 2 + i * (ALTO_SUB + 2), ANCHO_FILA - 4, ALTO_SUB), toques_,
-                       EstiloBoton::Principal, 10, false);
+        *envidos[i] = botonChico(nombresEnvido[i], QRectF(2, 2 + i * (ALTO_SUB + 2), ANCHO_SUB - 4, ALTO_SUB),
+                                 toques_, EstiloBoton::Principal, 10, false);
 
     cantos_ = new View(QStringLiteral("cantos"), zona);
-    cantos_->setPos(2 * (ANCHO_FILA + ENTRE), CANTOS_CERRADO);
-    placa(cantos_, QRectF(0, 0, ANCHO_FILA, -CANTOS_ABIERTO));
+    cantos_->setPos(X_CANTOS, CANTOS_CERRADO);
+    placa(cantos_, QRectF(0, 0, ANCHO_SUB, -CANTOS_ABIERTO));
     BotonComun** flores[] = {&botonFlor_, &botonContraFlor_, &botonFlorEnvido_, &botonMiaFlor_};
     const char* nombresFlor[] = {"botonFlor", "botonContraFlor", "botonFlorEnvido", "botonMiaFlor"};
     for (int i = 0; i < 4; ++i)
         *flores[i] =
-            botonChico(nombresFlor[i], QRectF(2, 2.5 + i * (ALTO_SUB + 1.5), ANCHO_FILA - 4, ALTO_SUB),
+            botonChico(nombresFlor[i], QRectF(2, 2.5 + i * (ALTO_SUB + 1.5), ANCHO_SUB - 4, ALTO_SUB),
                        cantos_, EstiloBoton::Principal, 10, false);
 
     promptConsulta_ = new View(QStringLiteral("promptConsulta"), zona);
-    promptConsulta_->setPos(X_PROMPT, PROMPT_CERRADO);
-    placa(promptConsulta_, QRectF(0, 0, ANCHO_PROMPT, ALTO_PROMPT - 2));
+    promptConsulta_->setPos(0, PROMPT_CERRADO);
+    const double y0 = Y_CONTENIDO_PROMPT;
+    placa(promptConsulta_, QRectF(0, y0, ANCHO_PROMPT, ALTO_CONTENIDO_PROMPT));
     titulo_ = new TextField(QStringLiteral("titulo"), promptConsulta_);
-    titulo_->setFontSize(11);
+    titulo_->setFontSize(10);
     titulo_->setTextColor(Qt::white);
     titulo_->setAlign(Qt::AlignHCenter);
-    titulo_->setSize(ANCHO_PROMPT - 8, 18);
-    titulo_->setPos(4, 4);
+    titulo_->setSize(ANCHO_PROMPT - 8, 15);
+    titulo_->setPos(4, y0 + 1);
     titulo_->setMouseEnabled(false);
-    botonQuiero_ =
-        botonChico("botonQuiero", QRectF(6, 26, 80, 26), promptConsulta_, EstiloBoton::Principal, 12, false);
-    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(ANCHO_PROMPT - 86, 26, 80, 26), promptConsulta_,
-                                EstiloBoton::Secundario, 12, false);
+    const double ancho = (ANCHO_PROMPT - 12) / 2;
+    botonQuiero_ = botonChico("botonQuiero", QRectF(4, y0 + 16, ancho, 20), promptConsulta_,
+                              EstiloBoton::Principal, 11, false);
+    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(8 + ancho, y0 + 16, ancho, 20), promptConsulta_,
+                                EstiloBoton::Secundario, 11, false);
 
     // Closed panels take no mouse, whatever the state of their buttons.
     for (View* v : {toques_, cantos_, promptConsulta_})
@@ -459,9 +466,9 @@ void ControlesTruco::abrirPrompt(const QString& titulo, bool componer)
     const QString cola = QLatin1Char(' ') + Idioma::getEtiqueta(QStringLiteral("canto")) + QLatin1Char(' ') +
                          textoAccion(codigo) + QLatin1Char('!');
     QFont f;
-    f.setPixelSize(11);
+    f.setPixelSize(10);
     const double resto = ANCHO_PROMPT - 12 - QFontMetricsF(f).horizontalAdvance(cola);
-    titulo_->setText(recortar(nick, 11, false, std::max(resto, 30.0)) + cola);
+    titulo_->setText(recortar(nick, 10, false, std::max(resto, 30.0)) + cola);
 }
 
 // ---- disabling, reset, points, chat ----
