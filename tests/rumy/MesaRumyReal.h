@@ -37,10 +37,10 @@ public:
 };
 
 // A rummy table of the given family factory with the real frame, table area and own hand, its
-// dealer on a fake link, for the game mode given.
-template <class Familia> class MesaRumyReal : public ::testing::Test {
+// dealer (of the given class) on a fake link, for the game mode given.
+template <class Familia, class Dealer = RumyDealer> class MesaRumyReal : public ::testing::Test {
 protected:
-    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, RumyDealer>;
+    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>;
 
     explicit MesaRumyReal(QString modo) : modo_(std::move(modo)) {}
 
