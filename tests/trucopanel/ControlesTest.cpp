@@ -224,7 +224,7 @@ TEST_F(ControlesTest, thePromptTitleNamesTheLastCall)
         {"truco_ar", "", "T", "", ""},    // no player in the record
         {"truco_ar", "Rulo", "", "", ""}, // no call
         {"truco_ar", "Rulo", "T", "Dado", "Dado"},
-        {"truco_ar", "<b>Ana</b> & co", "T", "", "<b>Ana</b> & co cantó " + Idioma::getAccion("T") + "!"},
+        {"truco_ar", "<b>A</b>&", "T", "", "<b>A</b>& cantó " + Idioma::getAccion("T") + "!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo + (" " + c.nick + "/" + c.codigo).toStdString());
@@ -233,7 +233,7 @@ TEST_F(ControlesTest, thePromptTitleNamesTheLastCall)
         registro.codigo = c.codigo;
         panel->togglePromptQuiero(c.dado);
         EXPECT_EQ(panel->titulo()->text(), c.titulo);
-        EXPECT_FALSE(panel->titulo()->htmlText().contains("<b>Ana"));
+        EXPECT_FALSE(panel->titulo()->htmlText().contains("<b>A</b>"));
         panel->togglePromptQuiero();
         EXPECT_EQ(panel->titulo()->text(), "");
     }

@@ -20,7 +20,7 @@ protected:
 
 TEST_F(MesaArTest, theAnswerPromptSendsWhileOpenAndNothingOnceClosed)
 {
-    sentados("<b>Beto</b> & co");
+    sentados("<b>B</b>&");
     ASSERT_NE(area(), nullptr);
     llega("1011", {"201", "T"});
     llega("1008", {"Q", "NQ"});
@@ -28,7 +28,7 @@ TEST_F(MesaArTest, theAnswerPromptSendsWhileOpenAndNothingOnceClosed)
     ControlesTruco* c = panel();
     ASSERT_TRUE(c->getPromptActivo());
     // The rival's nickname shows as typed, never as markup.
-    EXPECT_EQ(c->titulo()->text(), "<b>Beto</b> & co cantó " + Idioma::getAccion("T") + "!");
+    EXPECT_EQ(c->titulo()->text(), "<b>B</b>& cantó " + Idioma::getAccion("T") + "!");
     testkit::press(c->botonQuiero());
     EXPECT_EQ(enviados("1010"), QStringList{"1010|Q"});
 
