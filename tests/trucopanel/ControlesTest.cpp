@@ -318,7 +318,9 @@ TEST_F(ControlesTest, aNewHandClosesPanelsAndRestoresLabelsButKeepsWhatIsActive)
     panel->habilitarPeticion("E");
     testkit::press(panel->botonToques());
     panel->habilitarPeticion("Q");
+    panel->mostrarPuntos("27");
     panel->reset();
+    EXPECT_FALSE(panel->puntosCartas()->isVisible());
     advance(600);
     EXPECT_EQ(etiqueta("botonTruco"), Idioma::getAccion("T"));
     EXPECT_EQ(etiqueta("botonEcharPerros"), Idioma::getEtiqueta("echarLosPerros"));

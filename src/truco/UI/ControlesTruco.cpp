@@ -553,6 +553,8 @@ void ControlesTruco::deshabilitarControles()
 
 void ControlesTruco::reset()
 {
+    // The last hand's points and their pending fade go with it.
+    ocultarPuntos();
     rotular(botonTruco_, Idioma::getAccion(QStringLiteral("T")));
     if (cantosActivo_)
         toggleSubpanel(cantos_, cantosActivo_, CANTOS_CERRADO, CANTOS_ABIERTO);
