@@ -23,13 +23,17 @@ protected:
     {
         llega("1006", QStringList{USUARIO} << pares);
     }
-    // The hand cards' (x, y, rotation) to a tenth, in hand order.
+    // Where the hand cards' bottom edges have their middles (x, y) and their turn, to a tenth, in
+    // hand order.
     QList<QList<double>> lugares() const
     {
         const auto d = [](double v) { return std::round(v * 10) / 10 + 0.0; };
         QList<QList<double>> r;
-        for (const auto& c : baza()->listaCartasMano)
-            r << QList<double>{d(c->x()), d(c->y()), d(c->rotationDeg())};
+        for (const auto& c : baza()->listaCartasMano) {
+            const QRectF b = c->boundingRect();
+            const QPointF pie = c->mapToParent(QPointF(b.center().x(), b.bottom()));
+            r << QList<double>{d(pie.x()), d(pie.y()), d(c->rotationDeg())};
+        }
         return r;
     }
     QString globo(int puesto) const
@@ -60,13 +64,14 @@ TEST_F(TrucoMesa, theDealStepsEveryPairThenFansTheCards)
     EXPECT_EQ(fx.sound.names().count(QStringLiteral("reparteCarta4")), 2);
     fx.scheduler.advance(300); // the third step, over the empty slot
     EXPECT_EQ(fx.sound.names().count(QStringLiteral("reparteCarta4")), 3);
-    EXPECT_EQ(lugares()[0], (QList<double>{280, 12, 0}));
+    EXPECT_EQ(lugares()[0], (QList<double>{312.5, 118, 0}));
 
     // 0.8 s after the last step the fan starts; it takes 0.5 s.
     fx.scheduler.advance(799);
-    EXPECT_EQ(lugares()[0], (QList<double>{280, 12, 0}));
+    EXPECT_EQ(lugares()[0], (QList<double>{312.5, 118, 0}));
     fx.scheduler.advance(1 + TrucoBaza::ANIM_FAN_MS);
-    EXPECT_EQ(lugares(), (QList<QList<double>>{{275, 29, -30}, {295, 12, 0}}));
+    // Each card turns about the middle of its bottom edge; the first stands lower.
+    EXPECT_EQ(lugares(), (QList<QList<double>>{{307.5, 135, -30}, {327.5, 118, 0}}));
 }
 
 TEST_F(TrucoMesa, aPressPlaysTheCardAndLeavesAGapInTheFan)
@@ -89,7 +94,7 @@ TEST_F(TrucoMesa, aPressPlaysTheCardAndLeavesAGapInTheFan)
     EXPECT_EQ(baza()->cartasMesa().size(), 1);
     fx.scheduler.advance(TrucoBaza::ANIM_MESA_MS);
     EXPECT_EQ(doce->pos(), QPointF(297, -125));
-    EXPECT_EQ(lugares(), (QList<QList<double>>{{275, 29, -30}, {295, 12, 0}}))
+    EXPECT_EQ(lugares(), (QList<QList<double>>{{307.5, 135, -30}, {327.5, 118, 0}}))
         << "the others keep their places";
     EXPECT_TRUE(fx.sound.names().contains(QStringLiteral("reparteCarta3")));
 
@@ -166,6 +171,12 @@ TEST_F(TrucoMesa, theDealerGetsTheDeckAndTheMuestraShowsOnIt)
     ASSERT_NE(baza()->mazoMuestra()->muestra()->carta(), nullptr);
     EXPECT_EQ(*baza()->mazoMuestra()->muestra()->carta(), Carta("1", "E"));
     EXPECT_EQ(area()->repartidor(), jugador(1));
+
+    // The hand's deal keeps the deck its dealer notice made; the next hand's deal hides it.
+    repartir();
+    EXPECT_TRUE(baza()->mazoMuestra()->isVisible());
+    repartir();
+    EXPECT_FALSE(baza()->mazoMuestra()->isVisible());
 }
 
 TEST_F(TrucoMesa, aCallNoticeBalloonsChatsAndClosesEveryControl)

@@ -10,6 +10,7 @@
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "UI/mesa/TimerTurnoPropio.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"
@@ -29,7 +30,11 @@ namespace {
 
 // The card spot of each seat, near the seat towards the middle (area coordinates).
 constexpr QPointF SITIOS_MUERTO[6] = {{355, 430}, {355, 40}, {640, 200}, {50, 200}, {570, 85}, {150, 85}};
-constexpr QPointF SITIO_TABLA{4, 4};
+// The tally board top left, above the left seat.
+constexpr QPointF SITIO_TABLA{6, 2};
+constexpr double ESCALA_TABLA = 0.75;
+// The user's clock left of the hand, clear of the call panel.
+constexpr QPointF SITIO_RELOJ{150, 395};
 constexpr double MESA_CORRIDA = 5;
 // The central message above the user's cards, clear of the table cards.
 constexpr double Y_TEXTO = 350, Y_DETALLES = 380;
@@ -61,6 +66,8 @@ LayoutParticularTruco::LayoutParticularTruco(platform::View* parent) : LayoutPar
     tablaPuntosTruco_ = new TablaPuntosGrande(this);
     tablaPuntosTruco_->setName(QStringLiteral("tablaPuntosTruco"));
     tablaPuntosTruco_->setPos(SITIO_TABLA);
+    tablaPuntosTruco_->setScaleXY(ESCALA_TABLA);
+    timer()->setPos(SITIO_RELOJ);
 }
 
 LayoutParticularTruco::~LayoutParticularTruco()
@@ -132,8 +139,10 @@ void LayoutParticularTruco::limpiarMesa()
             if (PuestoJugador* p = marco->getPuestoAt(i))
                 p->cantCartasGrandes(0);
     tablaPuntosTruco_->reset();
-    if (TrucoBaza* baza = trucoBaza())
+    if (TrucoBaza* baza = trucoBaza()) {
         baza->reset();
+        baza->ocultarMazo();
+    }
 }
 
 void LayoutParticularTruco::tearDown()

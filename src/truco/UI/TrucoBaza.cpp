@@ -15,6 +15,7 @@
 #include "truco/UI/LayoutParticularTruco.h"
 #include "truco/UI/MazoMuestra.h"
 
+#include <QTransform>
 #include <array>
 
 namespace {
@@ -40,9 +41,14 @@ TrucoBaza::TrucoBaza(platform::View* parent) : BazaPropiaParticularJuego(parent)
     controles_ = new ControlesTruco(this);
     controles_->setName(QStringLiteral("controles"));
     controles_->setPos(SITIO_CONTROLES);
-    for (const char* n : {"muestra", "etiquetaMuestra"})
-        if (View* v = child(QLatin1String(n)))
-            v->setY(v->y() - 10);
+    // The face-up card stands left of the fan, its label above it.
+    if (View* m = muestra()) {
+        m->setPos(SITIO_MUESTRA);
+        m->setWidth(ANCHO_MUESTRA);
+        m->setHeight(ALTO_MUESTRA);
+    }
+    if (View* e = child(QStringLiteral("etiquetaMuestra")))
+        e->setPos(SITIO_MUESTRA.x() - 10, SITIO_MUESTRA.y() - 18);
 }
 
 TrucoBaza::~TrucoBaza()
@@ -198,6 +204,16 @@ void TrucoBaza::reset()
         if (v)
             v->setVisible(false);
     controles_->reset();
+    // The dealer notice comes just before its hand's deal, whose reset keeps the deck; any later
+    // reset hides it.
+    if (mazoMuestra_ && !mazoNuevo_)
+        mazoMuestra_->setVisible(false);
+    mazoNuevo_ = false;
+}
+
+void TrucoBaza::ocultarMazo()
+{
+    mazoNuevo_ = false;
     if (mazoMuestra_)
         mazoMuestra_->setVisible(false);
 }
@@ -248,12 +264,22 @@ void TrucoBaza::desplegarCartasConAnimacion(bool, bool)
         c->setRotationDeg(0);
         c->setWidth(ANCHO_CARTA);
         c->setHeight(ALTO_CARTA);
-        platform::Tween::to(c, ANIM_FAN_MS,
-                            {.x = FAN_X + FAN_PASO * i,
-                             .y = i == 0 ? FAN_Y_PRIMERA : FAN_Y,
-                             .rotation = i < int(FAN_GIRO.size()) ? FAN_GIRO[i] : 0.0},
+        const double giro = i < int(FAN_GIRO.size()) ? FAN_GIRO[i] : 0.0;
+        const QPointF lugar = lugarFan(i, giro);
+        platform::Tween::to(c, ANIM_FAN_MS, {.x = lugar.x(), .y = lugar.y(), .rotation = giro},
                             opcionesTween(platform::Ease::SineOut));
     }
+}
+
+QPointF TrucoBaza::lugarFan(int i, double giro) const
+{
+    // A sprite turns about its top left corner; a fanned card turns about the middle of its
+    // bottom edge, which stays where the unturned card's would be.
+    const QPointF sinGiro(FAN_X + FAN_PASO * i, i == 0 ? FAN_Y_PRIMERA : FAN_Y);
+    const QPointF pie(ANCHO_CARTA / 2.0, ALTO_CARTA);
+    QTransform t;
+    t.rotate(giro);
+    return sinGiro + pie - t.map(pie);
 }
 
 void TrucoBaza::habilitarCartas(const QList<Carta>&)
@@ -405,6 +431,7 @@ void TrucoBaza::setRepartidor(int puesto)
     mazoMuestra_->setPos(*lugar);
     mazoMuestra_->setRotationDeg(giroMazo(puesto, mesaDeCuatro()));
     mazoMuestra_->setVisible(true);
+    mazoNuevo_ = true;
 }
 
 void TrucoBaza::setMuestra(const Carta& carta)

@@ -36,6 +36,9 @@ public:
     static constexpr int FUNDIDO_RONDA_MS = 1000;
     static constexpr int ESPERA_FAN_MS = 800;
     static constexpr int INTERVALO_REPARTO_MS = 300;
+    // The face-up card beside the hand (its base place, 10 up), and its size.
+    static constexpr QPointF SITIO_MUESTRA{195, 2};
+    static constexpr double ANCHO_MUESTRA = 50, ALTO_MUESTRA = 82;
 
     explicit TrucoBaza(platform::View* parent = nullptr);
     ~TrucoBaza() override;
@@ -68,6 +71,8 @@ public:
     // A card played from a seat; none draws a fresh sprite (its back).
     void tiroCarta(int puesto, const std::optional<Carta>& carta, bool tapada);
     void setRepartidor(int puesto);
+    // Hides the deck whatever hand it belongs to (the table's clearing).
+    void ocultarMazo();
     void setMuestra(const Carta& carta);
     // "TC": the cards still in hand become playable; any other code goes to the call panel.
     void habilitarPeticion(const QString& codigo);
@@ -85,6 +90,8 @@ public:
     MazoMuestra* mazoMuestra() const { return mazoMuestra_; }
     // The table area that holds the hand.
     LayoutParticularTruco* owner() const;
+    // Where card i of the fan stands, turned by `giro`.
+    QPointF lugarFan(int i, double giro) const;
 
 private:
     void ocultarMuebles();
@@ -98,7 +105,8 @@ private:
     Cartas listaCartas_;
     Cartas cartasMesa_;
     int rondaActual_ = 0;
-    int puestoRepartidor_ = 0;
+    // A dealer notice came since the last reset.
+    bool mazoNuevo_ = false;
     // Owner of the deal steps, the fan, the sweep and the fades: they end with the reset.
     QObject pasos_;
 };
