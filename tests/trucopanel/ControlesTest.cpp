@@ -224,7 +224,7 @@ TEST_F(ControlesTest, thePromptTitleNamesTheLastCall)
         {"truco_ar", "", "T", "", ""},    // no player in the record
         {"truco_ar", "Rulo", "", "", ""}, // no call
         {"truco_ar", "Rulo", "T", "Dado", "Dado"},
-        {"truco_ar", "<b>Ana</b> & co", "T", "", "<b>Ana</b> & co cantó " + Idioma::getAccion("T") + "!"},
+        {"truco_ar", "<b>A</b>&", "T", "", "<b>A</b>& cantó " + Idioma::getAccion("T") + "!"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.modo + (" " + c.nick + "/" + c.codigo).toStdString());
@@ -233,7 +233,7 @@ TEST_F(ControlesTest, thePromptTitleNamesTheLastCall)
         registro.codigo = c.codigo;
         panel->togglePromptQuiero(c.dado);
         EXPECT_EQ(panel->titulo()->text(), c.titulo);
-        EXPECT_FALSE(panel->titulo()->htmlText().contains("<b>Ana"));
+        EXPECT_FALSE(panel->titulo()->htmlText().contains("<b>A</b>"));
         panel->togglePromptQuiero();
         EXPECT_EQ(panel->titulo()->text(), "");
     }
@@ -294,10 +294,13 @@ TEST_F(ControlesTest, disablingClosesEverythingButLeavesPointsAndAnswersActive)
     registro.pedidos.clear();
     panel->botonTruco()->dispatchViewEvent(
         platform::PointerEvent(platform::ViewEvents::MOUSE_DOWN, nullptr, true));
-    // The closed prompt takes no mouse although its buttons are active: no stale answer.
+    EXPECT_TRUE(registro.pedidos.isEmpty());
+    // The closed prompt takes no mouse although its buttons are active: no stale answer (the
+    // press lands on whatever lies there).
     testkit::press(panel->botonQuiero());
     testkit::press(panel->botonNoQuiero());
-    EXPECT_TRUE(registro.pedidos.isEmpty());
+    EXPECT_FALSE(registro.pedidos.contains("Q") || registro.pedidos.contains("NQ"));
+    registro.pedidos.clear();
     presionar("botonCalcularPuntos");
     EXPECT_EQ(registro.pedidos, QStringList{"calcularPuntos"});
     EXPECT_EQ(etiqueta("botonTruco"), Idioma::getAccion("T")); // labels untouched
@@ -315,7 +318,9 @@ TEST_F(ControlesTest, aNewHandClosesPanelsAndRestoresLabelsButKeepsWhatIsActive)
     panel->habilitarPeticion("E");
     testkit::press(panel->botonToques());
     panel->habilitarPeticion("Q");
+    panel->mostrarPuntos("27");
     panel->reset();
+    EXPECT_FALSE(panel->puntosCartas()->isVisible());
     advance(600);
     EXPECT_EQ(etiqueta("botonTruco"), Idioma::getAccion("T"));
     EXPECT_EQ(etiqueta("botonEcharPerros"), Idioma::getEtiqueta("echarLosPerros"));

@@ -50,7 +50,8 @@ TEST_F(PixelTest, theTallyShowsFullBoxesPartBoxesAndEmptyOnesSharplyAtRatioTwo)
     auto chalk = [&](ColumnaPuntos* c, int caja) {
         return testkit::fractionOf(
             img, tiza,
-            pixeles(&tabla, c->cuadro(caja), QRectF(2, 1, IndicadorPuntos::ANCHO - 4, IndicadorPuntos::ALTO - 2), 2));
+            pixeles(&tabla, c->cuadro(caja),
+                    QRectF(2, 1, IndicadorPuntos::ANCHO - 4, IndicadorPuntos::ALTO - 2), 2));
     };
     // Team 1 after 7 then 12: two full boxes and one of two strokes; team 2 one full, one of two.
     const double lleno = chalk(tabla.equipo1(), 1);
@@ -88,7 +89,7 @@ TEST_F(PixelTest, bothSubPanelsOpenShowAboveTheRowAndClosedOnesDoNot)
     panel.habilitarPeticion("F");
     auto zona = [&](View* sub, double alto) {
         const QImage img = testkit::render(&panel, 1.0, 2.0);
-        const QRectF encima(sub->x() + 4, -alto + 4, 60, alto - 8); // above the row, panel coordinates
+        const QRectF encima(sub->x() + 4, -alto + 4, 56, alto - 8); // above the row, panel coordinates
         return testkit::fractionOf(img, opaco, pixeles(&panel, &panel, encima, 2));
     };
     EXPECT_LT(zona(panel.toques(), 68), 0.01);

@@ -26,21 +26,77 @@ namespace {
 const QByteArray CLAVE_PRESION = QByteArrayLiteral("peticion");
 const QByteArray CLAVE_DIALOGO = QByteArrayLiteral("dialogo");
 
-// Row of call toggles, then the row of points, dogs, covered card and fold.
+// The panel stands at the table's right edge: right of it and above its row lies the right-hand
+// seat, and over the right end of its row the user's own turn clock. So the row holds the truco
+// button and the second row (points, dogs, covered card, fold, placed by the scene); the envido
+// and flor toggles stand left of it, their sub-panels open above them, and the answer prompt
+// opens in the strip between that seat and the row.
 constexpr double ALTO_FILA = 26;
-constexpr double ANCHO_FILA = 70;
-constexpr double ENTRE = 4;
+constexpr double ANCHO_TRUCO = 76;
+constexpr double ANCHO_CONMUTADOR = 58;
+constexpr double X_TOQUES_BOTON = -ANCHO_CONMUTADOR - 2;
+constexpr double X_CANTOS_BOTON = 2 * (-ANCHO_CONMUTADOR - 2) - 2;
 constexpr double Y_FILA2 = ALTO_FILA + 5;
 constexpr double ALTO_FILA2 = 26;
 constexpr double Y_DIALOGO = Y_FILA2 + ALTO_FILA2 + 6;
-// The sub-panels' buttons, the prompt's size and where it sits (left of the panel, over the
-// free table between the fan and the panel).
+constexpr double ANCHO_DIALOGO = 43;
+// The sub-panels, wider than their toggles: left of the user's played card they may not go.
 constexpr double ALTO_SUB = 20;
-constexpr double ANCHO_PROMPT = 176;
-constexpr double X_PROMPT = -106;
-constexpr double ALTO_PROMPT = 60;
-// Longest points text and prompt title, in pixels; longer ones are cut with an ellipsis.
-constexpr double ANCHO_PUNTOS = 140;
+constexpr double X_CANTOS = -142;
+constexpr double ANCHO_CANTOS = 86;
+constexpr double X_TOQUES = -54;
+constexpr double ANCHO_TOQUES = 90;
+constexpr double X_PROMPT = 40;
+constexpr double ANCHO_PROMPT = 142;
+constexpr double Y_CONTENIDO_PROMPT = 20; // its drawing starts 20 below its place
+constexpr double ALTO_CONTENIDO_PROMPT = 38;
+// The points display, under the toggles; longer texts are cut with an ellipsis.
+constexpr double ANCHO_PUNTOS = 116;
+
+// Each button keeps its size and its largest letter, so a label is fitted when it is set.
+const char* const TAMANIO = "tamanioBoton";
+const char* const LETRA = "letraBoton";
+
+// One line at the largest size that fits; else two lines; a label still too long is cut.
+void ajustar(TextField* t, const QSizeF& caja, const QString& texto, int maximo)
+{
+    const double ancho = caja.width() - 5;
+    QFont f;
+    f.setBold(true);
+    int tamanio = 0;
+    bool dosLineas = false;
+    for (int n = maximo; n >= 8 && !tamanio; --n) {
+        f.setPixelSize(n);
+        if (QFontMetricsF(f).horizontalAdvance(texto) <= ancho)
+            tamanio = n;
+    }
+    for (int n = std::min(maximo, 10); n >= 8 && !tamanio; --n) {
+        f.setPixelSize(n);
+        const QRectF r = QFontMetricsF(f).boundingRect(QRectF(0, 0, ancho, 1000), Qt::TextWordWrap, texto);
+        if (r.height() <= caja.height() + 1) {
+            tamanio = n;
+            dosLineas = true;
+        }
+    }
+    if (!tamanio) {
+        tamanio = 8;
+        dosLineas = true;
+    }
+    t->setFontSize(tamanio);
+    t->setWordWrap(dosLineas);
+    t->setMultiline(dosLineas);
+    // Two lines may reach a little past a low face: the gutter of the field is empty.
+    const double alto = dosLineas ? 2.0 * (tamanio + 2) + 4 : std::min(caja.height(), tamanio + 8.0);
+    t->setSize(caja.width() - 4, alto);
+    t->setPos(2, (caja.height() - alto) / 2);
+}
+
+template <class Boton> void rotular(Boton* b, const QString& texto)
+{
+    b->etiquetar(texto);
+    if (TextField* t = b->etiqueta())
+        ajustar(t, b->property(TAMANIO).toSizeF(), texto, b->property(LETRA).toInt());
+}
 
 bool esCodigoTruco(const QString& c)
 {
@@ -52,6 +108,8 @@ BotonComun* botonChico(const char* nombre, const QRectF& caja, View* padre, Esti
 {
     auto* b = new BotonComun(QString::fromLatin1(nombre), caja.size(), estilo, false, padre);
     b->setPos(caja.topLeft());
+    b->setProperty(TAMANIO, caja.size());
+    b->setProperty(LETRA, tamanio);
     TextField* t = b->etiqueta();
     t->setFontSize(tamanio);
     t->setWordWrap(dosLineas);
@@ -66,6 +124,8 @@ BotonPresionable* conmutador(const char* nombre, const QRectF& caja, View* padre
 {
     auto* b = new BotonPresionable(QString::fromLatin1(nombre), caja.size(), true, false, padre);
     b->setPos(caja.topLeft());
+    b->setProperty(TAMANIO, caja.size());
+    b->setProperty(LETRA, tamanio);
     TextField* t = b->etiqueta();
     t->setFontSize(tamanio);
     const double alto = tamanio + 8;
@@ -170,34 +230,30 @@ void ControlesTruco::construir()
     // The sub-panels slide out from behind the row, so they are built first (deeper).
     construirSubpaneles();
 
-    botonTruco_ = conmutador("botonTruco", QRectF(0, 0, ANCHO_FILA, ALTO_FILA), this, 12);
-    botonToques_ = conmutador("botonToques", QRectF(ANCHO_FILA + ENTRE, 0, ANCHO_FILA, ALTO_FILA), this, 12);
+    botonTruco_ = conmutador("botonTruco", QRectF(0, 0, ANCHO_TRUCO, ALTO_FILA), this, 11);
+    botonToques_ =
+        conmutador("botonToques", QRectF(X_TOQUES_BOTON, 0, ANCHO_CONMUTADOR, ALTO_FILA), this, 11);
     botonCantos_ =
-        conmutador("botonCantos", QRectF(2 * (ANCHO_FILA + ENTRE), 0, ANCHO_FILA, ALTO_FILA), this, 12);
+        conmutador("botonCantos", QRectF(X_CANTOS_BOTON, 0, ANCHO_CONMUTADOR, ALTO_FILA), this, 11);
 
     // The second row as the table scene lays it out in most modes: points at 37, fold at 91.
     const auto fila2 = [](double x, double ancho) { return QRectF(x, Y_FILA2, ancho, ALTO_FILA2); };
-    botonCartaTapada_ =
-        new BotonPresionable(QStringLiteral("botonCartaTapada"), {50, ALTO_FILA2}, true, false, this);
-    botonCartaTapada_->setPos(37, Y_FILA2);
-    TextField* tapada = botonCartaTapada_->etiqueta();
-    tapada->setFontSize(9);
-    tapada->setSize(48, 17);
-    tapada->setPos(1, (ALTO_FILA2 - 17) / 2);
+    botonCartaTapada_ = conmutador("botonCartaTapada", fila2(37, 50), this, 10);
     botonCalcularPuntos_ =
         botonChico("botonCalcularPuntos", fila2(37, 50), this, EstiloBoton::Secundario, 9, true);
     botonEcharPerros_ = botonChico("botonEcharPerros", fila2(61, 57), this, EstiloBoton::Alerta, 9, true);
     botonIrseMazo_ = botonChico("botonIrseMazo", fila2(91, 50), this, EstiloBoton::Secundario, 9, true);
 
     puntosCartas_ = new View(QStringLiteral("puntosCartas"), this);
-    puntosCartas_->setPos(-ANCHO_PUNTOS - 8, 0);
-    placa(puntosCartas_, QRectF(0, 0, ANCHO_PUNTOS + 4, ALTO_FILA));
+    puntosCartas_->setPos(X_CANTOS_BOTON, Y_FILA2);
+
+    placa(puntosCartas_, QRectF(0, 0, ANCHO_PUNTOS + 4, ALTO_FILA2));
     puntos_ = new TextField(QStringLiteral("puntos"), puntosCartas_);
     puntos_->setFontSize(11);
     puntos_->setTextColor(PaletaUI::ambarClaro());
     puntos_->setAlign(Qt::AlignHCenter);
     puntos_->setSize(ANCHO_PUNTOS, 18);
-    puntos_->setPos(2, (ALTO_FILA - 18) / 2);
+    puntos_->setPos(2, (ALTO_FILA2 - 18) / 2);
     puntos_->setMouseEnabled(false);
     puntosCartas_->setMouseEnabled(false);
     puntosCartas_->setVisible(false);
@@ -205,8 +261,8 @@ void ControlesTruco::construir()
     const char* dialogos[] = {"botonVoy", "botonVeni", "botonGrita", "botonToca"};
     BotonComun** destinos[] = {&botonVoy_, &botonVeni_, &botonGrita_, &botonToca_};
     for (int i = 0; i < 4; ++i) {
-        *destinos[i] = botonChico(dialogos[i], QRectF(i * 55, Y_DIALOGO, 51, 20), this,
-                                  EstiloBoton::Principal, 10, false);
+        *destinos[i] = botonChico(dialogos[i], QRectF(i * (ANCHO_DIALOGO + 3), Y_DIALOGO, ANCHO_DIALOGO, 20),
+                                  this, EstiloBoton::Principal, 10, false);
         (*destinos[i])->setVisible(false);
     }
 
@@ -221,42 +277,45 @@ void ControlesTruco::construirSubpaneles()
 {
     // Sub-panels show only above the row: closed, they lie below its top edge and are clipped.
     auto* zona = new View(QStringLiteral("zonaSubpaneles"), this);
-    zona->setMask(QRectF(X_PROMPT - 4, -200, 3 * (ANCHO_FILA + ENTRE) - X_PROMPT + 8, 200));
+    zona->setMask(QRectF(X_CANTOS - 4, -200, X_PROMPT + ANCHO_PROMPT - X_CANTOS + 8, 200));
 
     toques_ = new View(QStringLiteral("toques"), zona);
-    toques_->setPos(ANCHO_FILA + ENTRE, TOQUES_CERRADO);
-    placa(toques_, QRectF(0, 0, ANCHO_FILA, -TOQUES_ABIERTO));
+    toques_->setPos(X_TOQUES, TOQUES_CERRADO);
+    placa(toques_, QRectF(0, 0, ANCHO_TOQUES, -TOQUES_ABIERTO));
     BotonComun** envidos[] = {&botonEnvido_, &botonRealEnvido_, &botonFaltaEnvido_};
     const char* nombresEnvido[] = {"botonEnvido", "botonRealEnvido", "botonFaltaEnvido"};
     for (int i = 0; i < 3; ++i)
         *envidos[i] =
-            botonChico(nombresEnvido[i], QRectF(2, 2 + i * (ALTO_SUB + 2), ANCHO_FILA - 4, ALTO_SUB), toques_,
-                       EstiloBoton::Principal, 10, false);
+            botonChico(nombresEnvido[i], QRectF(2, 2 + i * (ALTO_SUB + 2), ANCHO_TOQUES - 4, ALTO_SUB),
+                       toques_, EstiloBoton::Principal, 10, false);
 
     cantos_ = new View(QStringLiteral("cantos"), zona);
-    cantos_->setPos(2 * (ANCHO_FILA + ENTRE), CANTOS_CERRADO);
-    placa(cantos_, QRectF(0, 0, ANCHO_FILA, -CANTOS_ABIERTO));
+    cantos_->setPos(X_CANTOS, CANTOS_CERRADO);
+    placa(cantos_, QRectF(0, 0, ANCHO_CANTOS, -CANTOS_ABIERTO));
     BotonComun** flores[] = {&botonFlor_, &botonContraFlor_, &botonFlorEnvido_, &botonMiaFlor_};
     const char* nombresFlor[] = {"botonFlor", "botonContraFlor", "botonFlorEnvido", "botonMiaFlor"};
     for (int i = 0; i < 4; ++i)
-        *flores[i] =
-            botonChico(nombresFlor[i], QRectF(2, 2.5 + i * (ALTO_SUB + 1.5), ANCHO_FILA - 4, ALTO_SUB),
-                       cantos_, EstiloBoton::Principal, 10, false);
+        *flores[i] = botonChico(nombresFlor[i], QRectF(2, 1.5 + i * 21, ANCHO_CANTOS - 4, 20.5), cantos_,
+                                EstiloBoton::Principal, 10, false);
 
     promptConsulta_ = new View(QStringLiteral("promptConsulta"), zona);
     promptConsulta_->setPos(X_PROMPT, PROMPT_CERRADO);
-    placa(promptConsulta_, QRectF(0, 0, ANCHO_PROMPT, ALTO_PROMPT - 2));
+    const double y0 = Y_CONTENIDO_PROMPT;
+    placa(promptConsulta_, QRectF(0, y0, ANCHO_PROMPT, ALTO_CONTENIDO_PROMPT));
     titulo_ = new TextField(QStringLiteral("titulo"), promptConsulta_);
-    titulo_->setFontSize(11);
+    titulo_->setFontSize(9);
     titulo_->setTextColor(Qt::white);
     titulo_->setAlign(Qt::AlignHCenter);
-    titulo_->setSize(ANCHO_PROMPT - 8, 18);
-    titulo_->setPos(4, 4);
+    titulo_->setWordWrap(true);
+    titulo_->setMultiline(true);
+    titulo_->setSize(ANCHO_PROMPT - 6, 23);
+    titulo_->setPos(3, y0);
     titulo_->setMouseEnabled(false);
-    botonQuiero_ =
-        botonChico("botonQuiero", QRectF(6, 26, 80, 26), promptConsulta_, EstiloBoton::Principal, 12, false);
-    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(ANCHO_PROMPT - 86, 26, 80, 26), promptConsulta_,
-                                EstiloBoton::Secundario, 12, false);
+    const double ancho = (ANCHO_PROMPT - 12) / 2;
+    botonQuiero_ = botonChico("botonQuiero", QRectF(4, y0 + 22, ancho, 16), promptConsulta_,
+                              EstiloBoton::Principal, 10, false);
+    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(8 + ancho, y0 + 22, ancho, 16), promptConsulta_,
+                                EstiloBoton::Secundario, 10, false);
 
     // Closed panels take no mouse, whatever the state of their buttons.
     for (View* v : {toques_, cantos_, promptConsulta_})
@@ -328,7 +387,7 @@ void ControlesTruco::habilitarPeticion(const QString& codigo)
 
     if (esCodigoTruco(codigo)) {
         peticionTruco_ = codigo;
-        botonTruco_->etiquetar(textoAccion(codigo));
+        rotular(botonTruco_, textoAccion(codigo));
         habilitar(botonTruco_, [this, pedir] { pedir(peticionTruco_)(); });
         return;
     }
@@ -348,7 +407,7 @@ void ControlesTruco::habilitarPeticion(const QString& codigo)
         const bool quiero = codigo == "Q";
         BotonComun* b = quiero ? botonQuiero_ : botonNoQuiero_;
         habilitar(b, [this, quiero] { responder(quiero); });
-        b->etiquetar(Idioma::getAccion(codigo));
+        rotular(b, Idioma::getAccion(codigo));
         manoDeOnce_ = false;
         if (!promptQuieroActivo_)
             togglePromptQuiero();
@@ -399,8 +458,8 @@ void ControlesTruco::responder(bool quiero)
 void ControlesTruco::setPerrosEchados(bool echados)
 {
     perrosEchados_ = echados;
-    botonEcharPerros_->etiquetar(
-        Idioma::getEtiqueta(echados ? QStringLiteral("cancelarPerros") : QStringLiteral("echarLosPerros")));
+    rotular(botonEcharPerros_, Idioma::getEtiqueta(echados ? QStringLiteral("cancelarPerros")
+                                                           : QStringLiteral("echarLosPerros")));
 }
 
 bool ControlesTruco::isCartaTapada() const
@@ -458,10 +517,8 @@ void ControlesTruco::abrirPrompt(const QString& titulo, bool componer)
     // nickname is cut to keep the call in sight.
     const QString cola = QLatin1Char(' ') + Idioma::getEtiqueta(QStringLiteral("canto")) + QLatin1Char(' ') +
                          textoAccion(codigo) + QLatin1Char('!');
-    QFont f;
-    f.setPixelSize(11);
-    const double resto = ANCHO_PROMPT - 12 - QFontMetricsF(f).horizontalAdvance(cola);
-    titulo_->setText(recortar(nick, 11, false, std::max(resto, 30.0)) + cola);
+    // The title has two lines: the nickname may take one.
+    titulo_->setText(recortar(nick, 9, false, ANCHO_PROMPT - 12) + cola);
 }
 
 // ---- disabling, reset, points, chat ----
@@ -496,7 +553,9 @@ void ControlesTruco::deshabilitarControles()
 
 void ControlesTruco::reset()
 {
-    botonTruco_->etiquetar(Idioma::getAccion(QStringLiteral("T")));
+    // The last hand's points and their pending fade go with it.
+    ocultarPuntos();
+    rotular(botonTruco_, Idioma::getAccion(QStringLiteral("T")));
     if (cantosActivo_)
         toggleSubpanel(cantos_, cantosActivo_, CANTOS_CERRADO, CANTOS_ABIERTO);
     if (toquesActivo_)
@@ -535,7 +594,7 @@ void ControlesTruco::habilitarBotonesDialogo()
         {botonVoy_, "voy"}, {botonVeni_, "veni"}, {botonGrita_, "grita"}, {botonToca_, "toca"}};
     for (const auto& [b, clave] : botones) {
         b->setVisible(true);
-        b->etiquetar(Idioma::getEtiqueta(QString::fromLatin1(clave)));
+        rotular(b, Idioma::getEtiqueta(QString::fromLatin1(clave)));
         // idioma: etiquetas voy veni grita toca
         b->addEventListener(
             E::CLICK, this,
@@ -555,25 +614,25 @@ void ControlesTruco::deshabilitarBotonesDialogo()
 
 void ControlesTruco::etiquetar()
 {
-    botonTruco_->etiquetar(Idioma::getAccion(QStringLiteral("T")));
-    botonToques_->etiquetar(Idioma::getEtiqueta(QStringLiteral("Toques")));
-    botonCantos_->etiquetar(Idioma::getEtiqueta(QStringLiteral("Cantos")));
-    botonCartaTapada_->etiquetar(Idioma::getEtiqueta(QStringLiteral("cartaTapada")));
-    botonEcharPerros_->etiquetar(Idioma::getEtiqueta(QStringLiteral("echarLosPerros")));
-    botonIrseMazo_->etiquetar(Idioma::getAccion(QStringLiteral("I")));
-    botonCalcularPuntos_->etiquetar(Idioma::getAccion(QStringLiteral("CP")));
+    rotular(botonTruco_, Idioma::getAccion(QStringLiteral("T")));
+    rotular(botonToques_, Idioma::getEtiqueta(QStringLiteral("Toques")));
+    rotular(botonCantos_, Idioma::getEtiqueta(QStringLiteral("Cantos")));
+    rotular(botonCartaTapada_, Idioma::getEtiqueta(QStringLiteral("cartaTapada")));
+    rotular(botonEcharPerros_, Idioma::getEtiqueta(QStringLiteral("echarLosPerros")));
+    rotular(botonIrseMazo_, Idioma::getAccion(QStringLiteral("I")));
+    rotular(botonCalcularPuntos_, Idioma::getAccion(QStringLiteral("CP")));
     const std::pair<BotonComun*, const char*> acciones[] = {
         {botonEnvido_, "E"},   {botonRealEnvido_, "RE"}, {botonFaltaEnvido_, "FE"},
         {botonFlor_, "F"},     {botonContraFlor_, "CF"}, {botonFlorEnvido_, "EF"},
         {botonMiaFlor_, "MF"}, {botonQuiero_, "Q"},      {botonNoQuiero_, "NQ"}};
     // idioma: acciones E RE FE F CF EF MF Q NQ
     for (const auto& [b, clave] : acciones)
-        b->etiquetar(Idioma::getAccion(QString::fromLatin1(clave)));
+        rotular(b, Idioma::getAccion(QString::fromLatin1(clave)));
     const std::pair<BotonComun*, const char*> dialogos[] = {
         {botonVoy_, "voy"}, {botonVeni_, "veni"}, {botonGrita_, "grita"}, {botonToca_, "toca"}};
     // idioma: etiquetas voy veni grita toca
     for (const auto& [b, clave] : dialogos)
-        b->etiquetar(Idioma::getEtiqueta(QString::fromLatin1(clave)));
+        rotular(b, Idioma::getEtiqueta(QString::fromLatin1(clave)));
     if (manoDeOnce_)
         titulo_->setText(Idioma::getEtiqueta(QStringLiteral("manoDeOnce")));
 }
