@@ -172,6 +172,11 @@ TEST_F(TrucoMesa, theDealerGetsTheDeckAndTheMuestraShowsOnIt)
     EXPECT_EQ(*baza()->mazoMuestra()->muestra()->carta(), Carta("1", "E"));
     EXPECT_EQ(area()->repartidor(), jugador(1));
 
+    // A dealer with no seat here gets no deck.
+    llega("1004", {"999"});
+    EXPECT_EQ(baza()->mazoMuestra(), nullptr);
+    llega("1004", {id(1)});
+
     // The hand's deal keeps the deck its dealer notice made; the next hand's deal hides it.
     repartir();
     EXPECT_TRUE(baza()->mazoMuestra()->isVisible());
@@ -318,4 +323,26 @@ TEST_F(TrucoMesa, aSpectatorGetsNeitherEndPanel)
     llega("1018", {id(1)});
     fx.scheduler.advance(TrucoDealer::DEMORA_GANADORES_MS);
     EXPECT_FALSE(frame()->panelGanadorAbandono()->isVisible());
+}
+
+TEST_F(TrucoMesa, leavingTheTableMidDealMidSweepAndMidBalloonEndsEveryDelayedStep)
+{
+    sentados(4);
+    repartir();
+    fx.scheduler.advance(400); // one card dealt, two to come
+    llega("1011", {id(1), "TC", "O", "3"});
+    llega("1028", {id(1)});       // the sweep waits 1.5 s
+    llega("1011", {id(2), "ZZ"}); // a call without a text: its balloon comes 0.2 s later
+    llega("1018", {USUARIO});     // the winners 2 s later
+    QPointer<TrucoBaza> mano = baza();
+    llega("24", {"m1", USUARIO});
+    ASSERT_EQ(escena(), nullptr);
+    fx.scheduler.advance(5000);
+    ASSERT_TRUE(mano);
+    EXPECT_TRUE(mano->listaCartasMano.isEmpty());
+    EXPECT_TRUE(mano->cartasMesa().isEmpty());
+    EXPECT_FALSE(frame()->panelGanadorAbandono()->isVisible());
+    for (platform::View* v : mano->childViews())
+        if (auto* c = qobject_cast<CartaJuego*>(v))
+            EXPECT_FALSE(c->isVisible() && c->carta()) << "a card left behind";
 }
