@@ -225,6 +225,8 @@ TEST_F(TrucoMesa, noticeTextsByCode)
     EXPECT_EQ(globo(2), QStringLiteral("Son buenas"));
     llega("1016", {id(1), "27"});
     EXPECT_EQ(globo(2), QStringLiteral("Tengo 27"));
+    llega("1022", {id(1)});
+    EXPECT_EQ(frame()->texto()->text(), QStringLiteral("Beto Ruiz no cantó la flor"));
 }
 
 TEST_F(TrucoMesa, aNicknameIsShownAsTypedInTheChatLine)
@@ -342,7 +344,9 @@ TEST_F(TrucoMesa, leavingTheTableMidDealMidSweepAndMidBalloonEndsEveryDelayedSte
     EXPECT_TRUE(mano->listaCartasMano.isEmpty());
     EXPECT_TRUE(mano->cartasMesa().isEmpty());
     EXPECT_FALSE(frame()->panelGanadorAbandono()->isVisible());
-    for (platform::View* v : mano->childViews())
-        if (auto* c = qobject_cast<CartaJuego*>(v))
+    for (platform::View* v : mano->childViews()) {
+        if (auto* c = qobject_cast<CartaJuego*>(v)) {
             EXPECT_FALSE(c->isVisible() && c->carta()) << "a card left behind";
+        }
+    }
 }

@@ -55,7 +55,9 @@ LayoutParticularTruco::LayoutParticularTruco(platform::View* parent) : LayoutPar
 {
     for (View* v : {static_cast<View*>(marcadorPuntos()), static_cast<View*>(mazoCamaleon()),
                     child(QStringLiteral("datosBuraco")), child(QStringLiteral("graficoMazo")),
-                    child(QStringLiteral("txtCantidadMazo"))})
+                    child(QStringLiteral("txtCantidadMazo")), child(QStringLiteral("equipo1")),
+                    child(QStringLiteral("equipo2_A")), child(QStringLiteral("equipo2_B")),
+                    child(QStringLiteral("equipo3")), child(QStringLiteral("equipo4"))})
         if (v)
             v->setVisible(false);
     mesaRedonda()->setX(mesaRedonda()->x() + MESA_CORRIDA);
