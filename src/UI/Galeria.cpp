@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
 #include "truco/UI/MuestrasPanelTruco.h"
+#include "truco/UI/MuestrasTruco.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -55,6 +56,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesas::mesas(*this);
     MuestrasRumy::mesas(*this);
     MuestrasPanelTruco::panel(*this);
+    MuestrasTruco::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);

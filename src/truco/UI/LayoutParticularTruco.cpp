@@ -33,8 +33,8 @@ constexpr QPointF SITIOS_MUERTO[6] = {{355, 430}, {355, 40}, {640, 200}, {50, 20
 // The tally board top left, above the left seat.
 constexpr QPointF SITIO_TABLA{6, 2};
 constexpr double ESCALA_TABLA = 0.75;
-// The user's clock left of the hand, clear of the call panel.
-constexpr QPointF SITIO_RELOJ{150, 395};
+// The user's clock left of the hand, clear of the call panel and the open chat.
+constexpr QPointF SITIO_RELOJ{250, 328};
 constexpr double MESA_CORRIDA = 5;
 // The central message above the user's cards, clear of the table cards.
 constexpr double Y_TEXTO = 350, Y_DETALLES = 380;
@@ -91,7 +91,8 @@ void LayoutParticularTruco::setUp(Mesa* mesa)
     ChatMesa* chat = marco ? marco->chatMesa() : nullptr;
     if (!chat)
         return;
-    if (chat->posicion() != ChatMesa::POSICION_BAJA)
+    // The chat starts open: the box's open stop is its position 1.
+    if (chat->posicion() != ChatMesa::POSICION_ABIERTA)
         chat->ocultarMostrar();
     QPointer<LayoutJuegoGral> m = marco;
     QPointer<ChatMesa> c = chat;

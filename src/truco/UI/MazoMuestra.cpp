@@ -4,7 +4,7 @@
 
 namespace {
 // The slot lies across under the stack, sticking out on the right, as a muestra is shown.
-constexpr QPointF SITIO_MUESTRA{58, 14};
+constexpr QPointF SITIO_MUESTRA{70, 30};
 constexpr double GIRO_MUESTRA = 90;
 constexpr double ANCHO_CARTA = 30, ALTO_CARTA = 48;
 constexpr int CARTAS_PILA = 3;
@@ -25,7 +25,7 @@ MazoMuestra::MazoMuestra(platform::View* parent) : View(QStringLiteral("mazoMues
         addChild(dorso);
         dorso->setWidth(ANCHO_CARTA);
         dorso->setHeight(ALTO_CARTA);
-        dorso->setPos(12 + 1.5 * i, 8 - 1.5 * i);
+        dorso->setPos(2 + 1.5 * i, 6 - 1.5 * i);
         dorso->setMouseEnabled(false);
     }
 }
@@ -39,8 +39,8 @@ void MazoMuestra::setMuestra(CartaJuego* carta)
     if (viejo) {
         viejo->setVisible(true);
         carta->setPos(viejo->pos());
-        carta->setWidth(viejo->width());
-        carta->setHeight(viejo->height());
+        carta->setScaleX(viejo->scaleX());
+        carta->setScaleY(viejo->scaleY());
         carta->setRotationDeg(viejo->rotationDeg());
         setChildIndex(carta, childIndex(viejo));
         delete viejo;

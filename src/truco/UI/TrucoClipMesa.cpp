@@ -30,6 +30,11 @@ const Sitio SITIOS[] = {
 
 } // namespace
 
+QPointF TrucoClipMesa::lugar(double x, double y)
+{
+    return {x + DESPLAZAMIENTO, y};
+}
+
 void TrucoClipMesa::setupInterface()
 {
     try {
@@ -37,11 +42,11 @@ void TrucoClipMesa::setupInterface()
         if (platform::View* datos = child(QStringLiteral("datosBuraco")))
             datos->setVisible(false);
         if (platform::View* vs = child(QStringLiteral("etiquetaVs")))
-            vs->setPos(151.85, 35);
+            vs->setPos(lugar(151.85, 35));
         if (platform::View* candado = child(QStringLiteral("candado")))
-            candado->setPos(155, 63.3);
+            candado->setPos(lugar(155, 63.3));
         if (platform::View* flor = child(QStringLiteral("flor")))
-            flor->setX(153);
+            flor->setX(lugar(153, 0).x());
         const int asientos = mesa() ? mesa()->maxJugadores() : 0;
         if (asientos != 2 && asientos != 4)
             return; // six seats keep their own layout
@@ -49,7 +54,7 @@ void TrucoClipMesa::setupInterface()
             if (asientos == 2 && !s.enDos)
                 continue;
             if (platform::View* v = child(QLatin1String(s.parte)))
-                v->setPos(asientos == 2 ? s.dos : s.cuatro);
+                v->setPos(asientos == 2 ? lugar(s.dos.x(), s.dos.y()) : lugar(s.cuatro.x(), s.cuatro.y()));
         }
     } catch (const std::exception& e) {
         qCDebug(lcLobby) << "truco tile: layout failed:" << e.what();

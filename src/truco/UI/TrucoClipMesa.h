@@ -8,7 +8,14 @@
 class TrucoClipMesa : public clipMesa {
     Q_OBJECT
 public:
+    // The seats, the versus caption, the lock and the flower stand this much right of their
+    // places in a bare tile, clear of the table's name, stake and length on the left.
+    static constexpr double DESPLAZAMIENTO = 125;
+
     using clipMesa::clipMesa;
+
+    // A tile place moved clear of the name block.
+    static QPointF lugar(double x, double y);
 
     void setup(Mesa* mesa) override;
 
