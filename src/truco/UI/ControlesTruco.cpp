@@ -26,11 +26,10 @@ namespace {
 const QByteArray CLAVE_PRESION = QByteArrayLiteral("peticion");
 const QByteArray CLAVE_DIALOGO = QByteArrayLiteral("dialogo");
 
-// The panel stands at the table's right edge: right of it and above its row lies the right-hand
-// seat, and over the right end of its row the user's own turn clock. So the row holds the truco
-// button and the second row (points, dogs, covered card, fold, placed by the scene); the envido
-// and flor toggles stand left of it, their sub-panels open above them, and the answer prompt
-// opens in the strip between that seat and the row.
+// The panel stands at the table's right edge, the right-hand seat above the right part of its
+// row. So the row holds the truco button over the second row (points, dogs, covered card, fold,
+// placed by the scene); the envido and flor toggles stand left of it, their sub-panels open above
+// them, and the answer prompt opens in the strip between that seat and the row.
 constexpr double ALTO_FILA = 26;
 constexpr double ANCHO_TRUCO = 76;
 constexpr double ANCHO_CONMUTADOR = 58;
@@ -103,35 +102,25 @@ bool esCodigoTruco(const QString& c)
     return c == "T" || c == "RT" || c == "V4" || c == "V9" || c == "VP";
 }
 
-BotonComun* botonChico(const char* nombre, const QRectF& caja, View* padre, EstiloBoton estilo, int tamanio,
-                       bool dosLineas)
+template <class Boton> Boton* ubicar(Boton* b, const QRectF& caja, int tamanio)
 {
-    auto* b = new BotonComun(QString::fromLatin1(nombre), caja.size(), estilo, false, padre);
     b->setPos(caja.topLeft());
     b->setProperty(TAMANIO, caja.size());
     b->setProperty(LETRA, tamanio);
-    TextField* t = b->etiqueta();
-    t->setFontSize(tamanio);
-    t->setWordWrap(dosLineas);
-    t->setMultiline(dosLineas);
-    const double alto = dosLineas ? 2 * (tamanio + 2) + 4 : tamanio + 8;
-    t->setSize(caja.width() - 4, alto);
-    t->setPos(2, (caja.height() - alto) / 2);
+    ajustar(b->etiqueta(), caja.size(), {}, tamanio);
     return b;
+}
+
+BotonComun* botonChico(const char* nombre, const QRectF& caja, View* padre, EstiloBoton estilo, int tamanio)
+{
+    return ubicar(new BotonComun(QString::fromLatin1(nombre), caja.size(), estilo, false, padre), caja,
+                  tamanio);
 }
 
 BotonPresionable* conmutador(const char* nombre, const QRectF& caja, View* padre, int tamanio)
 {
-    auto* b = new BotonPresionable(QString::fromLatin1(nombre), caja.size(), true, false, padre);
-    b->setPos(caja.topLeft());
-    b->setProperty(TAMANIO, caja.size());
-    b->setProperty(LETRA, tamanio);
-    TextField* t = b->etiqueta();
-    t->setFontSize(tamanio);
-    const double alto = tamanio + 8;
-    t->setSize(caja.width() - 4, alto);
-    t->setPos(2, (caja.height() - alto) / 2);
-    return b;
+    return ubicar(new BotonPresionable(QString::fromLatin1(nombre), caja.size(), true, false, padre), caja,
+                  tamanio);
 }
 
 // A dark rounded plate behind a sub-panel's buttons.
@@ -239,10 +228,9 @@ void ControlesTruco::construir()
     // The second row as the table scene lays it out in most modes: points at 37, fold at 91.
     const auto fila2 = [](double x, double ancho) { return QRectF(x, Y_FILA2, ancho, ALTO_FILA2); };
     botonCartaTapada_ = conmutador("botonCartaTapada", fila2(37, 50), this, 10);
-    botonCalcularPuntos_ =
-        botonChico("botonCalcularPuntos", fila2(37, 50), this, EstiloBoton::Secundario, 9, true);
-    botonEcharPerros_ = botonChico("botonEcharPerros", fila2(61, 57), this, EstiloBoton::Alerta, 9, true);
-    botonIrseMazo_ = botonChico("botonIrseMazo", fila2(91, 50), this, EstiloBoton::Secundario, 9, true);
+    botonCalcularPuntos_ = botonChico("botonCalcularPuntos", fila2(37, 50), this, EstiloBoton::Secundario, 9);
+    botonEcharPerros_ = botonChico("botonEcharPerros", fila2(61, 57), this, EstiloBoton::Alerta, 9);
+    botonIrseMazo_ = botonChico("botonIrseMazo", fila2(91, 50), this, EstiloBoton::Secundario, 9);
 
     puntosCartas_ = new View(QStringLiteral("puntosCartas"), this);
     puntosCartas_->setPos(X_CANTOS_BOTON, Y_FILA2);
@@ -262,7 +250,7 @@ void ControlesTruco::construir()
     BotonComun** destinos[] = {&botonVoy_, &botonVeni_, &botonGrita_, &botonToca_};
     for (int i = 0; i < 4; ++i) {
         *destinos[i] = botonChico(dialogos[i], QRectF(i * (ANCHO_DIALOGO + 3), Y_DIALOGO, ANCHO_DIALOGO, 20),
-                                  this, EstiloBoton::Principal, 10, false);
+                                  this, EstiloBoton::Principal, 10);
         (*destinos[i])->setVisible(false);
     }
 
@@ -287,7 +275,7 @@ void ControlesTruco::construirSubpaneles()
     for (int i = 0; i < 3; ++i)
         *envidos[i] =
             botonChico(nombresEnvido[i], QRectF(2, 2 + i * (ALTO_SUB + 2), ANCHO_TOQUES - 4, ALTO_SUB),
-                       toques_, EstiloBoton::Principal, 10, false);
+                       toques_, EstiloBoton::Principal, 10);
 
     cantos_ = new View(QStringLiteral("cantos"), zona);
     cantos_->setPos(X_CANTOS, CANTOS_CERRADO);
@@ -296,7 +284,7 @@ void ControlesTruco::construirSubpaneles()
     const char* nombresFlor[] = {"botonFlor", "botonContraFlor", "botonFlorEnvido", "botonMiaFlor"};
     for (int i = 0; i < 4; ++i)
         *flores[i] = botonChico(nombresFlor[i], QRectF(2, 1.5 + i * 21, ANCHO_CANTOS - 4, 20.5), cantos_,
-                                EstiloBoton::Principal, 10, false);
+                                EstiloBoton::Principal, 10);
 
     promptConsulta_ = new View(QStringLiteral("promptConsulta"), zona);
     promptConsulta_->setPos(X_PROMPT, PROMPT_CERRADO);
@@ -312,10 +300,10 @@ void ControlesTruco::construirSubpaneles()
     titulo_->setPos(3, y0);
     titulo_->setMouseEnabled(false);
     const double ancho = (ANCHO_PROMPT - 12) / 2;
-    botonQuiero_ = botonChico("botonQuiero", QRectF(4, y0 + 22, ancho, 16), promptConsulta_,
-                              EstiloBoton::Principal, 10, false);
+    botonQuiero_ =
+        botonChico("botonQuiero", QRectF(4, y0 + 22, ancho, 16), promptConsulta_, EstiloBoton::Principal, 10);
     botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(8 + ancho, y0 + 22, ancho, 16), promptConsulta_,
-                                EstiloBoton::Secundario, 10, false);
+                                EstiloBoton::Secundario, 10);
 
     // Closed panels take no mouse, whatever the state of their buttons.
     for (View* v : {toques_, cantos_, promptConsulta_})
