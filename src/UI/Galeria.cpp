@@ -19,6 +19,8 @@
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
 #include "trickgame/UI/MuestrasTrick.h"
+#include "truco/UI/MuestrasPanelTruco.h"
+#include "truco/UI/MuestrasTruco.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,6 +58,8 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
     MuestrasRumy::mesas(*this);
+    MuestrasPanelTruco::panel(*this);
+    MuestrasTruco::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);

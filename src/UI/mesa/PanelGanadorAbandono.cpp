@@ -54,6 +54,10 @@ PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent)
                                  EstiloBoton::Principal, true, &capa);
         b->setPos(r.left() + 282, y);
     });
+    // A state's layer lies behind the panel's own children; the rematch button must lie above the
+    // background to be seen and pressed.
+    if (platform::View* capa = stateLayer(stateNumber(QString::fromLatin1(REVANCHA))))
+        capa->setZValue(1);
 
     botonAbandonar_->addEventListener(E::CLICK, this, [this](const platform::Event&) { abandonar(); });
     botonPublicar_->addEventListener(E::CLICK, this, [this](const platform::Event&) { publicar(); });

@@ -1,0 +1,95 @@
+// The truco_uy and truco_pa demos as ./scripts/run plays them (demo/params.json in the demo's
+// mode), headless and without the peer's pauses: the hand reaches the boards, and the windows
+// that waited for the user went without an answer, as the server's turn end decides.
+#include "../e2e_mesa/ClienteFixture.h"
+#include "UI/MainArgumentos.h"
+#include "UI/botones/BotonComun.h"
+#include "platform/TextField.h"
+#include "truco/UI/ColumnaPuntos.h"
+#include "truco/UI/ControlesTruco.h"
+#include "truco/UI/IndicadorPuntos.h"
+#include "truco/UI/LayoutTrucoPA.h"
+#include "truco/UI/TablaPuntosChica.h"
+#include "truco/UI/TablaPuntosGrande.h"
+#include "truco/UI/TrucoBaza.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
+
+class PanelDemo : public ClienteFixture {
+protected:
+    bool ejecutar(const QString& nombre)
+    {
+        QFile despliegue(DEMO + "deployment.json");
+        QFile script(DEMO + nombre + ".peer");
+        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
+            return false;
+        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
+                     .match(QString::fromUtf8(despliegue.readAll()))
+                     .captured(1));
+        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
+        QStringList pasos;
+        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
+            if (!linea.trimmed().startsWith("pause"))
+                pasos << linea;
+        QString error;
+        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        QMap<QString, QString> parametros;
+        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
+                                                 {"puertos=" + QString::number(peer->port()),
+                                                  "modalidadWeb=" + nombre, "gameName=Truco"},
+                                                 QStringLiteral("demo"), &parametros),
+                  "");
+        QVariantMap vars;
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+            vars.insert(it.key(), it.value());
+        iniciar(vars);
+        return spin([&] { return peer->done(); });
+    }
+    LayoutParticularTruco* area() const
+    {
+        return frame() ? qobject_cast<LayoutParticularTruco*>(frame()->layoutParticular()) : nullptr;
+    }
+    static QString trazos(const ColumnaPuntos* c)
+    {
+        QString s;
+        for (int i = 1; i <= ColumnaPuntos::TOTAL_CUADROS; ++i)
+            s += QString::number(c->cuadro(i)->valorActual());
+        while (s.endsWith('0'))
+            s.chop(1);
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(PanelDemo, trucoUyShowsTheDogsThenPlaysTheHandToTheTally)
+{
+    ASSERT_TRUE(ejecutar(QStringLiteral("truco_uy"))) << peer->currentStep().toStdString();
+    ASSERT_NE(area(), nullptr);
+    ASSERT_TRUE(spin([&] { return area()->tablaPuntosTruco()->equipo1()->entradas().size() == 2; }));
+    fx.scheduler.advance(3000);
+    EXPECT_EQ(trazos(area()->tablaPuntosTruco()->equipo1()), "52");
+    EXPECT_EQ(trazos(area()->tablaPuntosTruco()->equipo2()), "1");
+    // The dogs window went with the user's turn, unanswered; the dogs button is shown in this mode.
+    EXPECT_EQ(area()->ventanaPerros(), nullptr);
+    EXPECT_FALSE(peer->codes().contains("1036"));
+    EXPECT_TRUE(area()->trucoBaza()->controles()->botonEcharPerros()->isVisible());
+}
+
+TEST_F(PanelDemo, trucoPaCountsTheScoreAndClosesTheUnansweredPrompt)
+{
+    ASSERT_TRUE(ejecutar(QStringLiteral("truco_pa"))) << peer->currentStep().toStdString();
+    auto* pa = qobject_cast<LayoutTrucoPA*>(area());
+    ASSERT_NE(pa, nullptr);
+    ASSERT_TRUE(spin([&] { return pa->tablaPuntosSimple()->valorAlcanzar1() == 12; }));
+    fx.scheduler.advance(2000);
+    EXPECT_EQ(pa->tablaPuntosSimple()->puntosEquipo1()->text(), "12");
+    EXPECT_EQ(pa->tablaPuntosSimple()->puntosEquipo2()->text(), "7");
+    EXPECT_FALSE(pa->trucoBaza()->controles()->getPromptActivo());
+    EXPECT_FALSE(peer->codes().contains("1027"));
+}
