@@ -208,7 +208,9 @@ TEST_F(TrucoFamilia, voiceNamesByModeCodeAndSex)
             QLatin1String(c.voz));
     }
     // Every name made is one the asset library synthesises.
-    for (const Caso& c : casos)
-        if (*c.voz)
+    for (const Caso& c : casos) {
+        if (*c.voz) {
             EXPECT_TRUE(platform::SoundLibrary::isVoiceName(QLatin1String(c.voz))) << c.voz;
+        }
+    }
 }
