@@ -24,6 +24,10 @@ TEST(GinRummyRules, turnsOffTheChoicesOfTheCreatePanelAndTheBadge)
         {"has2Mode", &MesaRules::has2Mode, false, true},
         {"has3Mode", &MesaRules::has3Mode, false, true},
         {"hayParamsParticularesConga", &MesaRules::hayParamsParticularesConga, false, true},
+        // What Gin keeps of Conga.
+        {"porEquipos", &MesaRules::porEquipos, false, false},
+        {"limpiarMesaIncompleta", &MesaRules::limpiarMesaIncompleta, false, false},
+        {"terminarTodosLosTurnos", &MesaRules::terminarTodosLosTurnos, false, false},
     };
     for (const auto& c : casos) {
         EXPECT_EQ((gin.*c.leer)(), c.enGin) << c.regla;
