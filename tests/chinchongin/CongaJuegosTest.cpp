@@ -235,3 +235,18 @@ TEST_F(CongaJuegos, aDropOnAPrivateMealdCardAddsTheCardAndChecksTheMeld)
     EXPECT_FALSE(baza()->getCartaDRAG());
     EXPECT_EQ(mano(), "B5 C10 E12");
 }
+
+TEST_F(CongaJuegos, meldNumbersThatAreNoNumbersAndSeatsOutsideTheMatrixAreSkipped)
+{
+    jugando();
+    privado(7, true, "O1 O2 O3");
+    // Read as 0 these would all land in one meld.
+    llega("1016", {"x", "1", "E", "12", "0"});
+    llega("1014", {"201", "", "C", "1", "C", "2", "C", "3"});
+    llega("1014", {"999", "4", "C", "1", "C", "2", "C", "3"});
+    ASSERT_EQ(juegos(1).size(), 1);
+    EXPECT_TRUE(juegos(1).first()->isValid);
+    EXPECT_EQ(textos(juegos(1).first()->cartas()), "O1 O2 O3");
+    EXPECT_TRUE(juegos(2).isEmpty());
+    EXPECT_EQ(mano(), "B5 C7 C10 E12");
+}
