@@ -11,6 +11,7 @@
 #include "UI/mesa/MuestrasMesa.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
+#include "conga/UI/MuestrasConga.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -56,6 +57,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
+    MuestrasConga::mesa(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     cerrarFila();

@@ -113,6 +113,15 @@ QString CongaLayout::estadoBonus(int cantidad)
     return {};
 }
 
+std::optional<QPointF> CongaLayout::sitioPuesto(Jugador* jugador) const
+{
+    LayoutJuegoGral* marco = layoutGral();
+    PuestoJugador* p = marco ? marco->getPuestoJugador(jugador) : nullptr;
+    if (!p)
+        return std::nullopt;
+    return mapFromItem(p, QPointF());
+}
+
 void CongaLayout::avisoBonus(Jugador* jugador, int cantidad)
 {
     const QString estado = estadoBonus(cantidad);
@@ -126,13 +135,11 @@ void CongaLayout::avisoBonus(Jugador* jugador, int cantidad)
         desde = nombre->pos();
         hasta = desde + QPointF(-20, -60);
     } else {
-        LayoutJuegoGral* marco = layoutGral();
-        PuestoJugador* p = marco ? marco->getPuestoJugador(jugador) : nullptr;
-        if (!p)
+        const std::optional<QPointF> puesto = sitioPuesto(jugador);
+        if (!puesto)
             return; // no seat on screen
-        const QPointF puesto = mapFromItem(p, QPointF());
-        desde = puesto + QPointF(0, 50);
-        hasta = puesto + QPointF(-75, -30);
+        desde = *puesto + QPointF(0, 50);
+        hasta = *puesto + QPointF(-75, -30);
     }
     auto* aviso = new AvisoCorteConga();
     aviso->gotoState(estado);

@@ -4,13 +4,14 @@
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/ventanas/Ventana.h"
+#include "conga/CongaScene.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 class CongaBaza;
-class CongaScene;
 class DatosCongaLayout;
 
 // The table area of every Conga-family table: the conga hand, the table's options badge and the
@@ -56,6 +57,9 @@ public:
     void mostrarPuntaje(int segundos, const QList<Jugador*>& jugadores, const QStringList& puntos,
                         const QList<double>& cambios);
     void ocultarPuntaje(bool conCountdown = true);
+
+    // Where the seat view of a player stands, in the area's coordinates; none without one.
+    virtual std::optional<QPointF> sitioPuesto(Jugador* jugador) const;
 
     // The state of a bonus badge for an amount; empty for an amount that has none.
     static QString estadoBonus(int cantidad);
