@@ -3,6 +3,7 @@
 #include "../e2e_mesa/ClienteFixture.h"
 #include "UI/mesa/CartaEspanolaB.h"
 #include "UI/mesa/CartaFrancesa.h"
+#include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "conga/CongaScene.h"
 #include "conga/UI/CongaBaza.h"
@@ -62,4 +63,22 @@ TEST_F(DemosChinchonGin, theChinchonHandClosesWithItsNotice)
     fx.scheduler.advance(3000);
     EXPECT_FALSE(area()->findDescendant(QStringLiteral("avisoChinchon")));
     EXPECT_TRUE(panelGanadores());
+}
+
+TEST_F(DemosChinchonGin, theCongaHandShowsPrivateMeldsLaysThemDownAndPlacesACard)
+{
+    ASSERT_TRUE(ejecutarDemo("conga")) << peer->currentStep().toStdString();
+    ASSERT_TRUE(spin([&] { return area() && area()->ventanaReenganche(); }));
+    CongaBaza* b = area()->congaBaza();
+    QStringList m = mano();
+    m.sort();
+    // The refused pair went back to the hand at Beto's cut; the run was laid down.
+    EXPECT_EQ(m, (QStringList{"E7", "O11", "O4"}));
+    fx.scheduler.advance(1500);
+    int enMesa = 0;
+    for (platform::View* v : b->childViews())
+        if (auto* c = dynamic_cast<CartaJuego*>(v); c && c->isVisible() && c->width() < 40)
+            ++enMesa;
+    // Beto's run of five (his four and the user's five of cups), his three and the user's three.
+    EXPECT_EQ(enMesa, 11);
 }
