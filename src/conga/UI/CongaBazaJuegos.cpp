@@ -502,11 +502,11 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
         j->cartasMutables().removeAll(QPointer<CartaJuego>());
         total += int(j->cartas().size());
     }
-    const View* area = fondoJuegosPropios();
+    const QRectF area = areaJuegosPropios();
     const double ancho =
         ENTRE_JUEGOS_PROPIOS * std::max<qsizetype>(juegos.size() - 1, 0) + PASO_CARTA * total;
-    double x = std::trunc(area->x() + (area->width() - ancho) / 2);
-    const double y = std::trunc(area->y() + area->height() / 2 + BAJA_PROPIOS);
+    double x = std::trunc(area.x() + (area.width() - ancho) / 2);
+    const double y = std::trunc(area.y() + area.height() / 2 + BAJA_PROPIOS);
     for (JuegoBuraco* juego : juegos) {
         const double inicio = x;
         for (const QPointer<CartaJuego>& c : juego->cartas()) {
@@ -531,6 +531,17 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
         }
         x += ENTRE_JUEGOS_PROPIOS;
     }
+}
+
+QRectF CongaBaza::areaJuegosPropios() const
+{
+    // The area's drawn box, shown or not: the placing phase hides it, and a hidden view has no
+    // bounds to centre on.
+    const View* area = fondoJuegosPropios();
+    const View* fondo = area->child(QStringLiteral("fondo"));
+    const QRectF r = fondo ? fondo->contentRect().translated(fondo->pos()) : QRectF();
+    return QRectF(area->x() + r.x() * area->scaleX(), area->y() + r.y() * area->scaleY(),
+                  r.width() * area->scaleX(), r.height() * area->scaleY());
 }
 
 // ---- the cut ----
