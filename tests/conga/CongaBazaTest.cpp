@@ -4,9 +4,6 @@
 #include "VistasCongaFixture.h"
 #include "platform/TextField.h"
 
-#include <QElapsedTimer>
-#include <cstdio>
-
 class CongaBazaTest : public VistasCongaTest {
 protected:
     void SetUp() override
@@ -241,27 +238,14 @@ TEST_F(CongaBazaTest, onePassButtonAtATime)
     EXPECT_FALSE(baza->botonPasarConga());
 }
 
-// Figures for the note, not a timed check.
-TEST_F(CongaBazaTest, benchmarkPointerMoveAndDebouncedLayout)
+TEST_F(CongaBazaTest, aCardDraggedOntoThePileIsDiscardedAndNeverLeavesTheStage)
 {
-    baza->limpiarCartas();
-    repartir(cartas({"1", "2", "3", "4", "5", "6", "7", "10", "11", "12"}, "O") +
-             cartas({"1", "2", "3", "4", "5"}, "C"));
-    CartaJuego* c = enMano(4);
-    testkit::press(c);
-    const QPointF desde = testkit::centreOf(c);
-    QElapsedTimer t;
-    t.start();
-    constexpr int N = 500;
-    for (int i = 0; i < N; ++i)
-        platform::View::dragTo(desde + QPointF(i % 50, 0));
-    const double movimiento = double(t.nsecsElapsed()) / N / 1e6;
-    testkit::release(c);
-    t.restart();
-    for (int i = 0; i < N; ++i)
-        baza->debounceDesplegarCartasConAnimacion(false);
-    const double despliegue = double(t.nsecsElapsed()) / N / 1e6;
-    std::printf("[bench] pointer move of a picked card over 15: %.4f ms; debounced layout: %.4f ms\n",
-                movimiento, despliegue);
-    SUCCEED();
+    CartaJuego* c = enMano(2);
+    testkit::dragTo(c, testkit::centreOf(mazo->pozo()) + QPointF(-20, 0));
+    EXPECT_EQ(pedidos(), QStringList{"TC:3O"});
+    // Dragged far off the stage, the card stops at its edge and comes back into the hand.
+    const QRectF escena = stage().sceneRect();
+    testkit::dragTo(enMano(0), escena.bottomRight() + QPointF(500, 500));
+    EXPECT_TRUE(escena.contains(enMano(4)->stageBounds().center()));
+    EXPECT_EQ(mano().size(), 5);
 }

@@ -16,6 +16,11 @@ protected:
     {
         return frame() ? dynamic_cast<CongaLayout*>(frame()->layoutParticular()) : nullptr;
     }
+    // The table area once the re-entry question is open; none if it never opens.
+    CongaLayout* conReenganche() const
+    {
+        return spin([&] { return area() && area()->ventanaReenganche(); }) ? area() : nullptr;
+    }
 };
 
 } // namespace
@@ -23,11 +28,8 @@ protected:
 TEST_F(CongaDemo, theHandPlaysFromTheDealToTheWinners)
 {
     ASSERT_TRUE(ejecutarDemo("conga")) << peer->currentStep().toStdString();
-    CongaLayout* a = nullptr;
-    ASSERT_TRUE(spin([&] {
-        a = area();
-        return a && a->ventanaReenganche();
-    }));
+    CongaLayout* a = conReenganche();
+    ASSERT_TRUE(a);
     CongaBaza* b = a->congaBaza();
     // The deal, the draws and the discards left seven cards; three went into a meld, one onto
     // Beto's.
@@ -43,4 +45,16 @@ TEST_F(CongaDemo, theHandPlaysFromTheDealToTheWinners)
     PanelGanadorAbandono* p = frame()->panelGanadorAbandono();
     EXPECT_TRUE(p->parentView() && p->isVisible());
     EXPECT_EQ(p->currentState(), "revancha");
+}
+
+TEST_F(CongaDemo, theReentryAnswerReachesTheServer)
+{
+    ASSERT_TRUE(ejecutarDemo("conga")) << peer->currentStep().toStdString();
+    CongaLayout* a = conReenganche();
+    ASSERT_TRUE(a);
+    Ventana* v = a->ventanaReenganche();
+    v->botonAceptar()->dispatchEvent(
+        platform::ViewEvent(platform::ViewEvents::CLICK, v->botonAceptar(), false));
+    EXPECT_TRUE(llegoTexto("1025|1"));
+    EXPECT_FALSE(a->ventanaReenganche());
 }

@@ -160,3 +160,20 @@ TEST_F(CongaEscena, aFirstUpcardWithoutAPlayerStartsThePlayAreaAfresh)
     llega("1007");
     EXPECT_TRUE(baza()->mazoConga()->listaCartasPozo().isEmpty());
 }
+
+TEST_F(CongaEscena, aSpectatorGetsNoEndPanel)
+{
+    llega("0", {"OK"});
+    llega("37", {USUARIO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500", "30",
+                 "4", "1", "1"});
+    llega("4", {"201", "Beto Ruiz", "2", "2", "202", "Cora Diaz", "2", "2"});
+    llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "3", "0", "1", "2", "0;100;1;2"});
+    llega("23", {"m1", "201", "", "0", ""});
+    llega("23", {"m1", "202", "", "1", ""});
+    llega("27", {"m1"});
+    ASSERT_TRUE(escena());
+    llega("1018", {"201"});
+    llega("1019", {"202"});
+    fx.scheduler.advance(2000);
+    EXPECT_FALSE(frame()->panelGanadorAbandono()->parentView());
+}

@@ -5,7 +5,9 @@
 #include "VistasCongaFixture.h"
 #include "conga/UI/AvisoConga.h"
 #include "conga/UI/AvisoCorteConga.h"
+#include "conga/UI/CongaClipMesa.h"
 #include "conga/UI/DatosCongaLayout.h"
+#include "conga/UI/DatosMesaConga.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -120,4 +122,40 @@ TEST_F(CongaLayoutTest, handResultsTellTieWinAndLossAndReplaceEachOther)
     // A clean-up with no panel open leaves the countdown.
     area->limpiarMesa();
     EXPECT_TRUE(area->timerMano());
+}
+
+TEST_F(CongaLayoutTest, theLobbyTileShowsItsBadgeFromTheTablesOptions)
+{
+    struct Caso {
+        int asientos;
+        const char* params;
+        const char* estado;
+        bool comodin;
+        const char* reenganches;
+    };
+    const Caso casos[] = {{3, "0;100;1;2", "modo3JugDatos", true, "2"},
+                          {4, "0;50;0", "modo4JugDatos", false, "0"},
+                          {2, "0;20;1;1", "modo2Jug", false, nullptr}};
+    for (const Caso& k : casos) {
+        Mesa m(QStringLiteral("t"));
+        m.setMaxJugadores(k.asientos);
+        m.setParamsTexto(QString::fromLatin1(k.params));
+        CongaClipMesa tile;
+        tile.setup(&m);
+        EXPECT_EQ(tile.currentState(), QLatin1String(k.estado)) << k.params;
+        DatosMesaConga* d = tile.badge();
+        if (!k.reenganches) {
+            // The common state holds no badge; nothing escapes.
+            EXPECT_FALSE(d) << k.params;
+            continue;
+        }
+        ASSERT_TRUE(d) << k.params;
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(d->comodin()->isVisible(), k.comodin);
+        EXPECT_EQ(d->campoReenganches()->text(), QLatin1String(k.reenganches));
+        EXPECT_EQ(d->etiquetaReenganches()->text(), Idioma::getEtiqueta("Reenganches"));
+        // Set up again (the list scrolls), the badge keeps its place and its data.
+        tile.setup(&m);
+        EXPECT_EQ(tile.badge(), d);
+    }
 }

@@ -141,15 +141,15 @@ void MuestrasConga::mesa(Galeria& g)
     auto* conga = new AvisoConga();
     conga->setWidth(CongaLayout::TAMANO_AVISO_CONGA.width());
     conga->setHeight(CongaLayout::TAMANO_AVISO_CONGA.height());
-    conga->animar(CongaLayout::ESTRELLAS_MS, 24 * 3600 * 1000);
-    // The stars at the end of their burst; the notice's own removal stays pending.
-    platform::Tween::killTweensOf(conga->estrellas(), true);
+    conga->animar(CongaLayout::ESTRELLAS_MS, CongaLayout::AVISO_CONGA_MS);
+    // The sheet shows the burst at its end; the notice's own removal is called off.
+    platform::Tween::killTweensOf(conga);
     g.celda(QStringLiteral("AvisoConga"), QStringLiteral("AvisoConga · estrellas al final"), conga,
-            {420, 420});
+            {720, 720});
     auto* datos = new DatosCongaLayout();
     datos->cargarDatos(true, 2);
     g.celda(QStringLiteral("DatosCongaLayout"), QStringLiteral("DatosCongaLayout · comodines, 2 reenganches"),
-            datos, {140, 70}, false);
+            datos, {240, 70}, false);
 
     // The lobby tile at three seats.
     auto* tile = new CongaClipMesa();
