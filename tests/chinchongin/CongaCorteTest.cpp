@@ -110,6 +110,11 @@ TEST_F(CongaCorte, aDropOnTheShownCutSpotIsACutEvenBeforeTheServerAllowsIt)
     llega("1008", {"CM"});
     ASSERT_TRUE(spot()->isVisible());
     link->clearSent();
+    // Shown but not enabled: a click on it is no cut.
+    carta("C12")->lock();
+    testkit::click(spot());
+    EXPECT_TRUE(link->sent().isEmpty());
+    carta("C12")->unlock();
     CartaJuego* c = carta("C12");
     testkit::press(c);
     ASSERT_EQ(baza()->getCartaDRAG(), c);

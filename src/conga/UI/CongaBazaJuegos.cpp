@@ -29,7 +29,6 @@ namespace {
 const QByteArray CLAVE_COLOCAR("congaColocar");
 const QByteArray CLAVE_SELECCION("congaSeleccion");
 const QByteArray CLAVE_EN_JUEGO("congaEnJuego");
-const QByteArray CLAVE_CORTAR("congaCortar");
 
 constexpr QRgb COLOR_VALIDO = 0x2245FF;
 constexpr QRgb COLOR_INVALIDO = 0xFF4500;
@@ -571,9 +570,8 @@ void CongaBaza::habilitarCortar()
     View* spot = mazoConga()->pozoCortar();
     spot->setVisible(true);
     spot->setHandCursor(true);
-    spot->addEventListener(
-        E::CLICK, this, [this](const platform::Event&) { clickPozoCortar(); }, platform::Hold::Weak,
-        CLAVE_CORTAR);
+    // Without a key: the disabling removes every listener of the hand's on the spot.
+    spot->addEventListener(E::CLICK, this, [this](const platform::Event&) { clickPozoCortar(); });
 }
 
 void CongaBaza::clickPozoCortar()
