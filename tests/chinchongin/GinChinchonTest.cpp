@@ -126,6 +126,11 @@ TEST_F(ChinchonTest, eachNoticeLeavesThreeSecondsAfterItStarted)
     Jugador* beto = JugadoresOnline::getById("201");
     area()->avisoConga(beto);
     EXPECT_EQ(frame()->texto()->text(), "Beto Ruiz" + Idioma::getEtiqueta("hizoChinchon"));
+    auto* aviso = area()->findDescendant(QStringLiteral("avisoChinchon"));
+    ASSERT_TRUE(aviso);
+    EXPECT_EQ(aviso->pos(), QPointF(19, 30));
+    EXPECT_NEAR(aviso->width(), 370, 0.5);
+    EXPECT_NEAR(aviso->height(), 380, 0.5);
     advance(1500);
     area()->avisoConga(beto);
     EXPECT_EQ(avisos(area()), 2);
