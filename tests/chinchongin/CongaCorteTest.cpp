@@ -74,6 +74,7 @@ TEST_F(CongaCorte, theUsersCutLaysTheNamedCardFaceDownOnTheCutPile)
     const QPointF sitio = mazo()->pos() + spot()->pos() + QPointF(-20, -5);
     EXPECT_EQ(corte->pos(), sitio);
     EXPECT_NEAR(corte->width(), mazo()->carta()->width(), 0.01);
+    EXPECT_GT(corte->width(), 30);
     // The melds dissolve into the hand, which takes no presses now.
     EXPECT_TRUE(juegos(1).isEmpty());
     EXPECT_EQ(mano().split(u' ').size(), 4);
