@@ -13,6 +13,7 @@
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "conga/UI/MuestrasConga.h"
+#include "conga/chinchon/UI/MuestrasChinchonGin.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -65,6 +66,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMano::mano(*this);
     MuestrasTrick::mesas(*this);
     MuestrasConga::mesa(*this);
+    MuestrasChinchonGin::mesa(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     MuestrasAceDouce::mesa(*this);

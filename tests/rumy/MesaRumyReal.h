@@ -36,11 +36,14 @@ public:
     FondoFijo* shell = new FondoFijo();
 };
 
-// A table of the given family factory with the real frame, table area and own hand, its dealer
-// (the rummy one unless given) on a fake link, for the game mode given.
-template <class Familia, class Dealer = RumyDealer> class MesaRumyReal : public ::testing::Test {
+// A rummy table of the given family factory with the real frame, table area and own hand, its
+// dealer on a fake link, for the game mode given. Another family passes its dealer, or a factory
+// of its own on the fake link.
+template <class Familia, class Dealer = RumyDealer,
+          class FabricaDe = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>>
+class MesaRumyReal : public ::testing::Test {
 protected:
-    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>;
+    using Fabrica = FabricaDe;
 
     explicit MesaRumyReal(QString modo) : modo_(std::move(modo)) {}
 
