@@ -12,6 +12,11 @@ public:
     bool permiteElegirReenganches() const override { return true; }
     bool hayParamsParticularesConga() const override { return true; }
     QString clipMesaMode(const Mesa& mesa) const override;
+    // Seats that empty during play leave the table as it is.
+    bool limpiarMesaIncompleta() const override { return false; }
+    bool porEquipos() const override { return false; }
+    // A new turn leaves the other seats' turn display and the user's clock alone.
+    bool terminarTodosLosTurnos() const override { return false; }
 
 protected:
     void populateTipoMesa() override;

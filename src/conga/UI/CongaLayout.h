@@ -1,0 +1,71 @@
+#pragma once
+
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "UI/mesa/CountdownSiguienteMano.h"
+#include "UI/mesa/PanelGanadoresOrdenados.h"
+#include "UI/ventanas/Ventana.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+
+class CongaBaza;
+class CongaScene;
+class DatosCongaLayout;
+
+// The table area of every Conga-family table: the conga hand, the table's options badge and the
+// game's own notices (the conga, the closing bonus badges, the re-entry question and messages,
+// and Indian Rummy's hand results). The rummy parts of the base stay hidden. The scene links
+// itself through congaGameDelegate while it is set up; the hand and the stock reach it that way.
+class CongaLayout : public LayoutParticularJuego {
+    Q_OBJECT
+public:
+    static constexpr QPointF SITIO_AVISO_CONGA{19, 30};
+    static constexpr QSizeF TAMANO_AVISO_CONGA{370, 380};
+    static constexpr int AVISO_CONGA_MS = 3000;
+    static constexpr int ESTRELLAS_MS = 800;
+    static constexpr int BONUS_SUBIDA_MS = 800;
+    static constexpr int BONUS_MS = 4500;
+    static constexpr int ESPERANDO_REENGANCHE_MS = 8000;
+    static constexpr int RESPUESTA_REENGANCHE_MS = 6000;
+    static constexpr QPointF SITIO_COUNTDOWN{72, 362};
+    // Message window type of the re-entry question.
+    static constexpr int PREGUNTAR_REENGANCHE = 8;
+
+    explicit CongaLayout(platform::View* parent = nullptr);
+    ~CongaLayout() override;
+
+    CongaBaza* congaBaza() const;
+    DatosCongaLayout* datosConga() const { return datosConga_; }
+    CongaScene* congaGameDelegate() const { return congaGameDelegate_; }
+    void setCongaGameDelegate(CongaScene* escena) { congaGameDelegate_ = escena; }
+    Ventana* ventanaReenganche() const { return ventanaReenganche_; }
+    PanelGanadoresOrdenados* ventanaPuntos() const { return ventanaPuntos_; }
+    CountdownSiguienteMano* timerMano() const { return timerMano_; }
+
+    void setUp(Mesa* mesa) override;
+    void limpiarMesa() override;
+    void ocultarResultadosMano() override;
+
+    // ---- for the scene ----
+    virtual void avisoConga(Jugador* jugador);
+    void avisoBonus(Jugador* jugador, int cantidad);
+    void avisoReenganche(int puntos, int restantes);
+    void avisoEsperandoReenganche();
+    void avisoRespuestaReenganche(Jugador* jugador, bool acepto);
+    void mostrarPuntaje(int segundos, const QList<Jugador*>& jugadores, const QStringList& puntos,
+                        const QList<double>& cambios);
+    void ocultarPuntaje(bool conCountdown = true);
+
+    // The state of a bonus badge for an amount; empty for an amount that has none.
+    static QString estadoBonus(int cantidad);
+
+private:
+    void responderReenganche(Ventana* ventana, const QString& respuesta);
+
+    DatosCongaLayout* datosConga_ = nullptr;
+    QPointer<CongaScene> congaGameDelegate_;
+    QPointer<Ventana> ventanaReenganche_;
+    QPointer<PanelGanadoresOrdenados> ventanaPuntos_;
+    QPointer<CountdownSiguienteMano> timerMano_;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/View.h"
+
+namespace platform {
+class TextField;
+}
+
+// The titled area under the user's private melds.
+class MesaAuxiliarRummy : public platform::View {
+    Q_OBJECT
+public:
+    static constexpr double ANCHO = 460;
+    static constexpr double ALTO = 80;
+
+    explicit MesaAuxiliarRummy(platform::View* parent = nullptr);
+    platform::TextField* titulo() const { return titulo_; }
+
+private:
+    platform::TextField* titulo_ = nullptr;
+};
