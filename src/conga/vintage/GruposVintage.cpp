@@ -1,5 +1,6 @@
 #include "conga/vintage/GruposVintage.h"
 
+#include "conga/CongaNetMsg.h"
 #include "platform/Log.h"
 
 namespace {
@@ -9,23 +10,6 @@ constexpr int GRUPOS = 3;
 // What must remain for one more group (1016) and for the cut card after the groups.
 constexpr qsizetype RESTO_GRUPO_CORTE = 4;
 constexpr qsizetype RESTO_CARTA_CORTE = 2;
-
-bool esPalo(const QString& s)
-{
-    static const QStringList palos{Carta::ORO,  Carta::COPA,   Carta::ESPADA,   Carta::BASTO,
-                                   Carta::PICA, Carta::TREBOL, Carta::DIAMANTE, Carta::COMODIN};
-    return palos.contains(s);
-}
-
-bool esDecimal(const QString& s)
-{
-    if (s.isEmpty() || s.size() > 4)
-        return false;
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
 
 bool esMarca(const QString& s)
 {
@@ -100,7 +84,7 @@ bool leerCarta(const QStringList& args, qsizetype i, Carta& carta)
     const QString& palo = args.at(i);
     const QString& valor = args.at(i + 1);
     const QString& mazo = args.at(i + 2);
-    if (!esPalo(palo) || !esDecimal(valor) || !esDecimal(mazo))
+    if (!CongaNetMsg::esPalo(palo) || !CongaNetMsg::esDecimal(valor) || !CongaNetMsg::esDecimal(mazo))
         return false;
     carta = Carta(valor, palo, mazo);
     return true;
@@ -161,6 +145,39 @@ QStringList cadenaArreglo(const QList<Carta>& juego1, const QList<Carta>& juego2
     else
         campos << QString();
     return campos;
+}
+
+bool arregloValido(const QStringList& campos)
+{
+    const char* marcas[] = {MARCA_JUEGO1, MARCA_JUEGO2, MARCA_SUELTAS, MARCA_CORTE};
+    qsizetype i = 0;
+    for (const char* marca : marcas) {
+        if (i >= campos.size() || campos.at(i) != QLatin1StringView(marca))
+            return false;
+        ++i;
+        Carta c;
+        while (i < campos.size() && !esMarca(campos.at(i)) &&
+               campos.at(i) != QLatin1StringView(MARCA_JUEGO1)) {
+            if (!leerCarta(campos, i, c))
+                break;
+            i += CAMPOS_CARTA;
+        }
+    }
+    // After the cut marker: one card, or the empty field of a bare "corte|".
+    return i == campos.size() || (i == campos.size() - 1 && campos.at(i).isEmpty());
+}
+
+bool manoValida(const QStringList& campos)
+{
+    if (campos.size() == 1 && campos.at(0).isEmpty())
+        return true;
+    if (campos.size() % CAMPOS_CARTA != 1 || !campos.last().isEmpty())
+        return false;
+    Carta c;
+    for (qsizetype i = 0; i + CAMPOS_CARTA <= campos.size(); i += CAMPOS_CARTA)
+        if (!leerCarta(campos, i, c))
+            return false;
+    return true;
 }
 
 QStringList cadenaCorteAuto(const QStringList& cadenaCorte)

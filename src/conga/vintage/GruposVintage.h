@@ -61,6 +61,10 @@ QStringList cadenaMano(const QList<Carta>& cartas);
 // then "corte" and the cut card without a bar after it (a bare "corte|" without one).
 QStringList cadenaArreglo(const QList<Carta>& juego1, const QList<Carta>& juego2, const QList<Carta>& sueltas,
                           const std::optional<Carta>& corte);
+// Whether fields are an arrangement, and a hand text, as these functions build them: only
+// markers in their order and whole, known cards. Nothing else goes out.
+bool arregloValido(const QStringList& campos);
+bool manoValida(const QStringList& campos);
 // A cut by drop: the cut text behind "auto" and a bar.
 QStringList cadenaCorteAuto(const QStringList& cadenaCorte);
 
