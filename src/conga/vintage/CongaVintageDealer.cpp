@@ -83,8 +83,7 @@ void CongaVintageDealer::enviarBajarArreglo(const QStringList& arreglo)
 void CongaVintageDealer::enviarCortarAuto(const QStringList& campos)
 {
     const QStringList corte = campos.mid(1);
-    if (campos.value(0) != QLatin1StringView("auto") ||
-        CongaNetMsg::camposCorte(corte.join(u'|')).isEmpty()) {
+    if (campos.value(0) != QLatin1StringView("auto") || !GruposVintage::corteValido(corte)) {
         qCDebug(lcDealer) << "cut not sent: not a cut text";
         return;
     }

@@ -180,6 +180,21 @@ bool manoValida(const QStringList& campos)
     return true;
 }
 
+bool corteValido(const QStringList& campos)
+{
+    if (campos.isEmpty() || (campos.size() == 1 && campos.at(0).isEmpty()))
+        return false;
+    if (manoValida(campos))
+        return true;
+    if (campos.size() % CAMPOS_CARTA != 0)
+        return false;
+    Carta c;
+    for (qsizetype i = 0; i < campos.size(); i += CAMPOS_CARTA)
+        if (!leerCarta(campos, i, c))
+            return false;
+    return true;
+}
+
 QStringList cadenaCorteAuto(const QStringList& cadenaCorte)
 {
     QStringList campos{QStringLiteral("auto")};

@@ -65,6 +65,8 @@ QStringList cadenaArreglo(const QList<Carta>& juego1, const QList<Carta>& juego2
 // markers in their order and whole, known cards. Nothing else goes out.
 bool arregloValido(const QStringList& campos);
 bool manoValida(const QStringList& campos);
+// A cut text: at least the cut card, whole cards, each followed by a bar or none at all.
+bool corteValido(const QStringList& campos);
 // A cut by drop: the cut text behind "auto" and a bar.
 QStringList cadenaCorteAuto(const QStringList& cadenaCorte);
 
