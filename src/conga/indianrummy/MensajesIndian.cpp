@@ -73,4 +73,23 @@ QStringList cadenaDeclaracion(const Carta& carta, const QList<QList<Carta>>& jue
     return campos;
 }
 
+bool declaracionValida(const QStringList& campos)
+{
+    Carta c;
+    if (campos.value(0) != QLatin1StringView("C") || !GruposVintage::leerCarta(campos, 1, c))
+        return false;
+    qsizetype i = 4;
+    while (i < campos.size()) {
+        if (campos.at(i) != QLatin1StringView("X"))
+            return false;
+        ++i;
+        while (i < campos.size() && campos.at(i) != QLatin1StringView("X")) {
+            if (!GruposVintage::leerCarta(campos, i, c))
+                return false;
+            i += 3;
+        }
+    }
+    return true;
+}
+
 } // namespace MensajesIndian

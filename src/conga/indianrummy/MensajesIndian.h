@@ -28,5 +28,7 @@ bool leerPuntajes(const QStringList& args, Puntajes& puntajes);
 // The declaration: "C", then the picked card's suit, value and deck, then for each private meld
 // "X" and its cards' fields. Its join is the text after 1010|C|.
 QStringList cadenaDeclaracion(const Carta& carta, const QList<QList<Carta>>& juegos);
+// Whether fields are a declaration as cadenaDeclaracion builds it.
+bool declaracionValida(const QStringList& campos);
 
 } // namespace MensajesIndian
