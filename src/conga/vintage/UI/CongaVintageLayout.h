@@ -1,11 +1,11 @@
 #pragma once
 
 #include "conga/UI/CongaLayout.h"
+#include "conga/vintage/CongaVintageScene.h"
 
 #include <QPointer>
 
 class CongaVintageBaza;
-class CongaVintageScene;
 
 // The table area of the vintage forms: the Conga table area with the table backdrop shown behind
 // the whole table frame.
