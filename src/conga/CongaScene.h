@@ -94,6 +94,8 @@ public:
     virtual void mesaConga_levantarJuego(int numero);
     virtual void mesaConga_enviarValidarCartas(const QString& texto);
     virtual void mesa_responderReenganche(const QString& respuesta);
+    // Gin Rummy's upcard answer from the stock's buttons; nothing at other tables. // needed by conga2
+    virtual void mesa_responderRobarPozo(const QString&) {}
     virtual void conga_confirmarPartido();
 
     // ---- errors ----

@@ -37,10 +37,13 @@ public:
 };
 
 // A rummy table of the given family factory with the real frame, table area and own hand, its
-// dealer on a fake link, for the game mode given.
-template <class Familia> class MesaRumyReal : public ::testing::Test {
+// dealer on a fake link, for the game mode given. Another family passes its dealer, or a factory
+// of its own on the fake link.
+template <class Familia, class Dealer = RumyDealer,
+          class FabricaDe = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>>
+class MesaRumyReal : public ::testing::Test {
 protected:
-    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, RumyDealer>;
+    using Fabrica = FabricaDe;
 
     explicit MesaRumyReal(QString modo) : modo_(std::move(modo)) {}
 

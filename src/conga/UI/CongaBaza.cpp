@@ -63,8 +63,9 @@ CongaBaza::CongaBaza(platform::View* parent) : BazaPropiaParticularJuego(parent)
     mazoConga_ = new MazoConga(this);
     mazoConga_->setPos(fondoPozo()->x() - 105, fondoPozo()->y() - 30);
     mazoConga_->showTooltip = false;
+    // Seat 2's row stands below that seat's view, which covers y -320 in this frame (conga2).
     _matrizPosicionesJuegos = {
-        {{0, 0, u'h'}, {260, -120, u'h'}, {260, -320, u'h'}, {470, -250, u'v'}, {100, -250, u'v'}}};
+        {{0, 0, u'h'}, {260, -120, u'h'}, {260, -262, u'h'}, {470, -250, u'v'}, {100, -250, u'v'}}};
     // The base's constructor already bound the sort buttons.
     mesaAuxiliar_ = new MesaAuxiliarRummy(this);
     mesaAuxiliar_->setMouseEnabled(false);

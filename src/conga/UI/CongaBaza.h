@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class CongaLayout;
 class CongaScene;
@@ -160,6 +161,16 @@ protected:
 private:
     void desplegarTrasRobo();
     void cancelarHabilitar();
+
+    // ---- helpers of the melds and the cut (CongaBazaJuegos.cpp) ----
+    // A hand card into a meld: out of the hand list, unbound from picking and selecting.
+    void meterEnJuego(CartaJuego* carta, JuegoBuraco* juego);
+    JuegoBuraco* exponerEnPuesto(int puesto, int numero, const QList<Carta>& cartas);
+    void entrarEnFase(const QString& boton, const QString& texto, const QString& detalles);
+    void escucharColocar(CartaJuego* carta);
+    void volarAlCorte(CartaJuego* carta, const QPointF& destino, const QSizeF& grande);
+    // The card the last cut request named: the one the user's cut notice takes.
+    std::optional<Carta> cartaCorte_;
 
     MazoConga* mazoConga_ = nullptr;
     MesaAuxiliarRummy* mesaAuxiliar_ = nullptr;

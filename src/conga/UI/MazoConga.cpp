@@ -563,9 +563,20 @@ void MazoConga::clickPozoTope()
 }
 
 // Gin Rummy's scene answers the offer; the base family has none.
-void MazoConga::clickRobar() {}
+// needed by conga2: the Gin scene hears the answers.
+void MazoConga::clickRobar()
+{
+    CongaBaza* b = owner();
+    if (CongaScene* s = b ? b->congaGameDelegate() : nullptr)
+        s->mesa_responderRobarPozo(QStringLiteral("1"));
+}
 
-void MazoConga::clickPasar() {}
+void MazoConga::clickPasar()
+{
+    CongaBaza* b = owner();
+    if (CongaScene* s = b ? b->congaGameDelegate() : nullptr)
+        s->mesa_responderRobarPozo(QStringLiteral("0"));
+}
 
 void MazoConga::clickAyudaCortar()
 {
