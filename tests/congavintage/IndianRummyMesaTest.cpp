@@ -165,6 +165,20 @@ TEST_F(IndianMesa, aDeclarationNeedsEveryOtherCardInTheMelds)
     baza()->pickCardForDrag(baza()->listaCartasMano[0]);
     baza()->enviarCortar();
     EXPECT_EQ(link->sent(), QStringList{"1010|C|C|P|9|0"});
+
+    // Every other card in the private melds: the card, then each meld behind an "X".
+    link->clearSent();
+    repartir({"P", "9", "0", "C", "1", "0", "C", "2", "0", "C", "3",
+              "0", "T", "7", "0", "D", "7", "0", "P", "7", "0"});
+    llega("1008", {"TC"});
+    fx.scheduler.advance(500);
+    llega("1016", {"1", "1", "C", "1", "0", "C", "2", "0", "C", "3", "0"});
+    llega("1016", {"2", "1", "T", "7", "0", "D", "7", "0", "P", "7", "0"});
+    fx.scheduler.advance(1000);
+    ASSERT_EQ(mano(), QStringList{"[9|P|0]"});
+    baza()->pickCardForDrag(baza()->listaCartasMano[0]);
+    baza()->enviarCortar();
+    EXPECT_EQ(link->sent(), QStringList{"1010|C|C|P|9|0|X|C|1|0|C|2|0|C|3|0|X|T|7|0|D|7|0|P|7|0"});
 }
 
 TEST_F(IndianMesa, noSimpleScoreMarkerShows)
