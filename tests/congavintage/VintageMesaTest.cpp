@@ -142,7 +142,7 @@ TEST_F(VintageMesa, theCutButtonAsksForAProposalAndItsWindowCuts)
     VentanaBajarJuegos* v = baza()->ventanaBajarJuegos();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->CORTAR);
-    EXPECT_EQ(v->pos(), QPointF(0, 0));
+    EXPECT_EQ(v->mapToItem(baza(), QPointF()), QPointF(0, 0));
     EXPECT_TRUE(baza()->ventanaMostrada());
     // While it shows, another reply and the button change nothing.
     llega("1016", {"x", "1", "B", "1", "0"});
@@ -189,14 +189,14 @@ TEST_F(VintageMesa, anotherPlayersCutLeadsToTheLayDownWindow)
     VentanaBajarJuegos* v = baza()->ventanaBajarJuegos();
     ASSERT_NE(v, nullptr);
     EXPECT_FALSE(v->CORTAR);
-    EXPECT_EQ(v->pos(), QPointF(0, -20));
+    EXPECT_EQ(v->mapToItem(baza(), QPointF()), QPointF(0, -20));
     // A second proposal replaces the first.
     llega("1050", {"x", "1", "O", "1", "0", "O", "2", "0", "O", "3", "0"});
     VentanaBajarJuegos* w = baza()->ventanaBajarJuegos();
     EXPECT_NE(w, v);
     EXPECT_TRUE(baza()->ventanaMostrada());
     int ventanas = 0;
-    for (platform::View* h : baza()->childViews())
+    for (platform::View* h : frame()->childViews())
         ventanas += dynamic_cast<VentanaBajarJuegos*>(h) != nullptr;
     EXPECT_EQ(ventanas, 1);
     testkit::click(w->btnBajar());
@@ -243,6 +243,39 @@ TEST_F(VintageMesa, theUsersCutTakesTheNamedCardToTheCutPile)
     // A card the hand does not hold moves nothing.
     llega("1011", {YO, "C", "B", "12", "0"});
     EXPECT_EQ(baza()->listaCartasMano.size(), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(VintageMesa, theArrangementWindowShowsOverTheTable)
+{
+    sentados();
+    repartir(SIETE);
+    llega("1008", {"TC"});
+    fx.scheduler.advance(500);
+    llega("1016", {"x", "1", "O", "1", "0", "O",       "2", "0", "O", "3", "0",     "juego2", "0", "C",
+                   "4", "0", "C", "5", "0", "sueltas", "0", "C", "6", "0", "corte", "E",      "7", "0"});
+    fx.scheduler.advance(1000);
+    VentanaBajarJuegos* v = baza()->ventanaBajarJuegos();
+    ASSERT_NE(v, nullptr);
+    const QImage img = testkit::render(&raiz->root, 1.0, 2.0);
+    if (!qEnvironmentVariableIsEmpty("CARDCLIENT_CAPTURAS"))
+        img.save(qEnvironmentVariable("CARDCLIENT_CAPTURAS") + "/vintage-ventana.png");
+    // Nothing of the table lies over the window: at the free corners of its panel and over a
+    // empty stretch of a meld's lane what shows is the window's own drawing.
+    const QRectF panel = v->mapRectToScene(VentanaBajarJuegos::CAJA);
+    const QPointF muestras[] = {panel.bottomLeft() + QPointF(10, -10), panel.topRight() + QPointF(-10, 60),
+                                v->mapToScene(QPointF(380, -280))};
+    for (const QPointF& p : muestras) {
+        const QRect caja(int(p.x() * 2) - 2, int(p.y() * 2) - 2, 4, 4);
+        const double verde = testkit::fractionOf(
+            img, [](QRgb c) { return qGreen(c) > qRed(c) + 20 && qGreen(c) > qBlue(c); }, caja);
+        const double blanco = testkit::fractionOf(
+            img, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }, caja);
+        EXPECT_GT(verde + blanco, 0.9) << p.x() << "," << p.y();
+    }
 }
 
 } // namespace

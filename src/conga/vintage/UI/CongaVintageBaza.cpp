@@ -78,7 +78,7 @@ CongaVintageScene* CongaVintageBaza::congaGameVintageDelegate() const
 
 bool CongaVintageBaza::ventanaMostrada() const
 {
-    return ventana_ && ventana_->parentView() == this && ventana_->isVisible();
+    return ventana_ && ventana_->parentView() && ventana_->isVisible();
 }
 
 int CongaVintageBaza::getCantOffsets() const
@@ -297,12 +297,19 @@ VentanaBajarJuegos* CongaVintageBaza::abrirVentana(bool cortar, const QPointF& s
     auto* v = new VentanaBajarJuegos(cortar);
     // The hand keeps the window after it takes itself out, so a late verdict still finds it.
     v->setParent(this);
-    v->setPos(sitio);
     QPointer<CongaVintageBaza> yo = this;
     v->delegado = [yo]() -> CongaVintageMesaDelegate* {
         return yo ? yo->congaGameVintageDelegate() : nullptr;
     };
-    addChild(v);
+    // The window stands where the hand says, but above the whole frame: the seats must not
+    // cover a window the player has to answer.
+    if (LayoutJuegoGral* marco = layoutGral()) {
+        v->setPos(marco->mapFromItem(this, sitio));
+        marco->addChild(v);
+    } else {
+        v->setPos(sitio);
+        addChild(v);
+    }
     ventana_ = v;
     return v;
 }
