@@ -263,7 +263,7 @@ TEST_F(VintageMesa, theArrangementWindowShowsOverTheTable)
     const QImage img = testkit::render(&raiz->root, 1.0, 2.0);
     if (!qEnvironmentVariableIsEmpty("CARDCLIENT_CAPTURAS"))
         img.save(qEnvironmentVariable("CARDCLIENT_CAPTURAS") + "/vintage-ventana.png");
-    // Nothing of the table lies over the window: at the free corners of its panel and over a
+    // Nothing of the table lies over the window: at the free corners of its panel and over an
     // empty stretch of a meld's lane what shows is the window's own drawing.
     const QRectF panel = v->mapRectToScene(VentanaBajarJuegos::CAJA);
     const QPointF muestras[] = {panel.bottomLeft() + QPointF(10, -10), panel.topRight() + QPointF(-10, 60),
