@@ -2,7 +2,9 @@
 
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "config/Usuario.h"
 #include "conga/UI/CongaLayout.h"
 #include "conga/UI/MazoConga.h"
@@ -101,6 +103,29 @@ void IndianRummyScene::delayedMostrarPuntaje(int segundos, const QList<Jugador*>
         cambios << (ok && std::isfinite(v) ? v : 0.0);
     }
     a->mostrarPuntaje(segundos, jugadores, puntos, cambios);
+    subirPuntaje(a);
+}
+
+void IndianRummyScene::subirPuntaje(CongaLayout* a)
+{
+    // The panel and its countdown stand where the area puts them, but above the seats and the
+    // chat, and the countdown wholly on the stage.
+    LayoutJuegoGral* marco = layoutGral();
+    if (!marco)
+        return;
+    for (platform::View* v :
+         {static_cast<platform::View*>(a->ventanaPuntos()), static_cast<platform::View*>(a->timerMano())}) {
+        if (!v || v->parentView() != a)
+            continue;
+        const QPointF sitio = marco->mapFromItem(a, v->pos());
+        marco->addChild(v);
+        v->setPos(sitio);
+    }
+    if (CountdownSiguienteMano* c = a->timerMano()) {
+        const double izquierda = marco->mapToScene(c->pos() + CountdownSiguienteMano::caja().topLeft()).x();
+        if (izquierda < 0)
+            c->setX(c->x() - izquierda);
+    }
 }
 
 void IndianRummyScene::netConga_setPuntaje(Jugador* jugador, int)

@@ -6,6 +6,7 @@
 
 class IndianRummyBaza;
 class IndianRummyDealer;
+class CongaLayout;
 
 // The table scene of Indian Rummy: no simple score markers, the indicator card, the leave
 // controls and the hand scores shown 3 s after they arrive with a countdown to the next hand.
@@ -43,4 +44,5 @@ public:
 
 private:
     void sinMarcadores();
+    void subirPuntaje(CongaLayout* area);
 };

@@ -19,7 +19,7 @@ public:
     static constexpr double _ESPACIO_CARTAS_MANO = 60;
     static constexpr QPointF SITIO_VENTANA_CORTAR{0, 0};
     static constexpr QPointF SITIO_VENTANA_BAJAR{0, -20};
-    static constexpr QPointF SITIO_BOTON_CORTAR{560, -60};
+    static constexpr QPointF SITIO_BOTON_CORTAR{535, -95};
     static constexpr double Y_TEXTO_BAJAR = 270;
     static constexpr double Y_DETALLES_BAJAR = 316;
     // The cut button asks for a proposal only with more cards than this.

@@ -162,7 +162,7 @@ void VentanaBajarJuegos::construir()
     textos << rotulo(this, QStringLiteral("etiquetaCortar"),
                      QRectF(X_CORTE - 40, yPuntos, ANCHO_CARTA + 80, 20), 11, true);
     textos << rotulo(this, QStringLiteral("etiquetaDescripcion"),
-                     QRectF(CAJA.left() + 16, CAJA.top() + 8, CAJA.width() - 32, 40), 13, false);
+                     QRectF(CAJA.left() + 16, CAJA.top() + 6, CAJA.width() - 32, 24), 13, false);
 
     btnContinuar_ =
         add(new BotonComun(QStringLiteral("btnContinuar"), TAMANIO_BOTON, EstiloBoton::Secundario));

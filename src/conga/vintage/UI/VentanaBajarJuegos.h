@@ -34,7 +34,7 @@ public:
     static constexpr double LIMITE_CORTE = 300;
     static constexpr int PUNTOS_COMODIN = 50;
     // The panel, in window coordinates.
-    static constexpr QRectF CAJA{24, -380, 484, 350};
+    static constexpr QRectF CAJA{24, -354, 484, 324};
 
     // Cut mode when `cortar`, lay-down mode otherwise.
     explicit VentanaBajarJuegos(bool cortar = true, platform::View* parent = nullptr);
