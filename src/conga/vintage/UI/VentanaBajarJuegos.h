@@ -66,14 +66,14 @@ public:
     platform::View* fondo() const { return fondo_; }
 
     void etiquetar();
-    // The release of a dragged card, as the pointer's mouse-up on it runs it.
+    // The press on a card and the release of the dragged card, as the pointer runs them.
+    void presionarCarta(CartaJuego* carta);
     void soltarCarta(CartaJuego* carta);
 
 private:
     void construir();
     CartaJuego* nuevaCarta(const Carta& carta);
     void agregarGrupo(QList<CartaJuego*>& lista, const GruposVintage::Grupo& grupo);
-    void presionarCarta(CartaJuego* carta);
     void quitarDeSuLugar(CartaJuego* carta);
     void desplegar();
     void clickBajar();
