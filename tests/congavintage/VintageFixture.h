@@ -1,19 +1,7 @@
 #pragma once
 
-#include "FakeDeviceFacts.h"
-#include "JuegoParticular/UI/Configuracion.h"
-#include "RecordingSound.h"
-#include "ReinicioCliente.h"
-#include "ServicesFixture.h"
-#include "UI/Idioma.h"
-#include "config/Opciones.h"
-#include "config/ParametrosInicio.h"
+#include "../mesavistas/MesaVistasFixture.h"
 #include "conga/vintage/CongaVintageMesaDelegate.h"
-#include "platform/Services.h"
-#include "platform/Stage.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 // The requests of the vintage views as lines "word:text".
 struct DelegadoVintage : CongaVintageMesaDelegate {
@@ -29,33 +17,5 @@ struct DelegadoVintage : CongaVintageMesaDelegate {
     }
 };
 
-// The scheduler, the assets and a stage, the web build's options and the packaged Spanish texts;
-// every single instance of the client fresh before and after.
-class VintageVistasTest : public testkit::ServicesFixture {
-protected:
-    void SetUp() override
-    {
-        testkit::reiniciarCliente();
-        platform::Services::setSound(std::make_unique<testkit::RecordingSound>());
-        platform::Services::setDevice(std::make_unique<testkit::FakeDeviceFacts>());
-        Opciones::setIsApp(false);
-        QVariantMap vars;
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
-        scheduler().flush();
-    }
-    void TearDown() override
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        testkit::reiniciarCliente();
-        Configuracion::reiniciar();
-        platform::Services::setSound(nullptr);
-        platform::Services::setDevice(nullptr);
-    }
-    template <class T> T* enPantalla(T* v, platform::Layer capa = platform::Layer::Table)
-    {
-        stage().add(v, capa);
-        return v;
-    }
-};
+// The scheduler, the assets and a stage, the web build's options and the packaged Spanish texts.
+using VintageVistasTest = MesaVistasTest;
