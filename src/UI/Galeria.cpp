@@ -11,6 +11,7 @@
 #include "UI/mesa/MuestrasMesa.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
+#include "conga/UI/MuestrasConga.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -57,6 +58,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
+    MuestrasConga::mesa(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     MuestrasCongaVintage::ventanas(*this);

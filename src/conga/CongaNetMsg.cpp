@@ -135,13 +135,17 @@ QString CongaNetMsg::textoCorte(const Carta& corte, const QList<QList<Carta>>& j
 QStringList CongaNetMsg::camposCorte(const QString& texto)
 {
     QStringList campos = texto.split(SEP);
-    for (qsizetype i = 0; i < campos.size(); ++i) {
+    // The first form ends with the separator: one empty field after the last card.
+    qsizetype n = campos.size();
+    if (n > 0 && campos.last().isEmpty())
+        --n;
+    if (n < 3 || n % 3 != 0) {
+        qCDebug(lcDealer) << "cut text refused: not whole cards";
+        return {};
+    }
+    for (qsizetype i = 0; i < n; ++i) {
         const QString& f = campos.at(i);
-        const bool ultimoVacio = f.isEmpty() && i == campos.size() - 1 && i % 3 == 0;
-        if (ultimoVacio)
-            continue;
-        const bool ok = i % 3 == 0 ? esPalo(f) : esDecimal(f);
-        if (!ok) {
+        if (!(i % 3 == 0 ? esPalo(f) : esDecimal(f))) {
             qCDebug(lcDealer) << "cut text refused: field" << i;
             return {};
         }

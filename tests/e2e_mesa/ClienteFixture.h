@@ -6,6 +6,7 @@
 #include "ScriptedPeer.h"
 #include "SpinUntil.h"
 #include "UI/Main.h"
+#include "UI/MainArgumentos.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PuestoJugador.h"
@@ -16,6 +17,8 @@
 #include "platform/Stage.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // The whole client (main view, real socket transport, dealer, scenes, lobby shell and table
@@ -69,6 +72,45 @@ protected:
                       {"puertos", QString::number(peer->port())}};
         p.insert(extra);
         iniciar(p);
+    }
+    // Plays demo/NAME.peer as ./scripts/run does (demo/params.json, demo/deployment.json and the
+    // script's "# modalidad: MODE GAME" line) without its real-time pauses; true once the peer ran
+    // its last step. `alIniciar` runs once the client has started, before any message is read.
+    bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {})
+    {
+        const QString demo = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
+        QFile despliegue(demo + "deployment.json");
+        QFile script(demo + nombre + ".peer");
+        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
+            return false;
+        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
+                     .match(QString::fromUtf8(despliegue.readAll()))
+                     .captured(1));
+        EXPECT_EQ(Despliegue::aplicarArchivo(demo + "deployment.json"), "");
+        const QString texto = QString::fromUtf8(script.readAll());
+        QStringList pasos;
+        for (const QString& linea : texto.split('\n'))
+            if (!linea.trimmed().startsWith("pause"))
+                pasos << linea;
+        QString error;
+        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        QStringList extra{"puertos=" + QString::number(peer->port())};
+        const auto modo =
+            QRegularExpression("^# modalidad: (\\S+) (\\S+)", QRegularExpression::MultilineOption)
+                .match(texto);
+        if (modo.hasMatch())
+            extra << "modalidadWeb=" + modo.captured(1) << "gameName=" + modo.captured(2);
+        QMap<QString, QString> parametros;
+        EXPECT_EQ(
+            MainArgumentos::leerParametros(demo + "params.json", extra, QStringLiteral("demo"), &parametros),
+            "");
+        QVariantMap vars;
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+            vars.insert(it.key(), it.value());
+        iniciar(vars);
+        if (alIniciar)
+            alIniciar();
+        return spin([&] { return peer->done(); });
     }
     // A client message with that code, or with exactly that text, has reached the peer.
     bool llegoCodigo(const QString& codigo)

@@ -3,14 +3,11 @@
 // are only there for a person watching and are left out.
 #include "ClienteFixture.h"
 #include "UI/Idioma.h"
-#include "UI/MainArgumentos.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
 #include "platform/TextField.h"
 
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 
 namespace {
 
@@ -28,44 +25,13 @@ protected:
     // Runs demo/NAME.peer to its end; false when it did not get there.
     bool ejecutar(const QString& nombre)
     {
-        QFile despliegue(DEMO + "deployment.json");
-        if (!despliegue.open(QIODevice::ReadOnly))
-            return false;
-        const QString clave = QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
-                                  .match(QString::fromUtf8(despliegue.readAll()))
-                                  .captured(1);
-        preparar(clave);
-        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
-        QFile script(DEMO + nombre + ".peer");
-        if (!script.open(QIODevice::ReadOnly))
-            return false;
-        const QString texto = QString::fromUtf8(script.readAll());
-        QStringList pasos;
-        for (const QString& linea : texto.split('\n'))
-            if (!linea.trimmed().startsWith("pause"))
-                pasos << linea;
-        QString error;
-        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
-        // A family's demo names its mode in a "# modalidad: MODE GAME" line, as scripts/run reads it.
-        QStringList extra{"puertos=" + QString::number(peer->port())};
-        const auto modo =
-            QRegularExpression("^# modalidad: (\\S+) (\\S+)", QRegularExpression::MultilineOption)
-                .match(texto);
-        if (modo.hasMatch())
-            extra << "modalidadWeb=" + modo.captured(1) << "gameName=" + modo.captured(2);
-        QMap<QString, QString> parametros;
-        EXPECT_EQ(
-            MainArgumentos::leerParametros(DEMO + "params.json", extra, QStringLiteral("demo"), &parametros),
-            "");
-        QVariantMap vars;
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        iniciar(vars);
-        if (frame()) {
-            chat = new ChatGrabador();
-            frame()->setChatMesa(chat);
-        }
-        return spin([&] { return peer->done(); }) && spin([&] { return !escenas().isEmpty(); });
+        const bool fin = ejecutarDemo(nombre, [this] {
+            if (frame()) {
+                chat = new ChatGrabador();
+                frame()->setChatMesa(chat);
+            }
+        });
+        return fin && spin([&] { return !escenas().isEmpty(); });
     }
     ChatGrabador* chat = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "UI/mesa/VentanaConfirmarPartido.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "config/Usuario.h"
+#include "core/mesa/MesaRules.h"
 #include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
@@ -99,6 +100,8 @@ TEST_F(MesaE2E, aReconnectionListWithFreeSeatsShowsTheWaitingMessage)
 {
     entrar("RECONEXION");
     ASSERT_TRUE(llego("47"));
+    // Conga tables keep a table with empty seats as it is; the common rules show the notice.
+    MesaRules::registerRules(std::make_unique<MesaRules>());
     peer->send("15", {"m7", "-", "-", "-", "300", "4", "-", "pub", "con", "1", "0;x"});
     peer->send("19", {"7", "Beto", "0", "", YO, "Ana Maria", "1", "", "8", "Caro", "2", ""});
     ASSERT_TRUE(spin([&] { return escenas().size() == 3; }));

@@ -4,52 +4,18 @@
 #include "../e2e_mesa/ClienteFixture.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "UI/MainArgumentos.h"
 #include "UI/mesa/FichaBurako.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "platform/TextField.h"
 #include "rumy/handandfoot/HandAndFootBaza.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace {
-
-const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
 
 class RumyDemo : public ClienteFixture {
 protected:
-    // Plays demo/NAME.peer in the mode NAME, the game named `juego`.
-    bool ejecutar(const QString& nombre = QStringLiteral("buraco"),
-                  const QString& juego = QStringLiteral("Buraco"))
-    {
-        QFile despliegue(DEMO + "deployment.json");
-        QFile script(DEMO + nombre + ".peer");
-        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
-            return false;
-        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
-                     .match(QString::fromUtf8(despliegue.readAll()))
-                     .captured(1));
-        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
-        QStringList pasos;
-        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
-            if (!linea.trimmed().startsWith("pause"))
-                pasos << linea;
-        QString error;
-        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
-        QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
-                                                 {"puertos=" + QString::number(peer->port()),
-                                                  "modalidadWeb=" + nombre, "gameName=" + juego},
-                                                 QStringLiteral("demo"), &parametros),
-                  "");
-        QVariantMap vars;
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        iniciar(vars);
-        return spin([&] { return peer->done(); });
-    }
+    // Plays demo/NAME.peer in the mode its script names.
+    bool ejecutar(const QString& nombre = QStringLiteral("buraco")) { return ejecutarDemo(nombre); }
     QString hoja(const QString& campo) const
     {
         auto* t = frame()->layoutParticular()->tablaPuntaje()->child<platform::TextField>(campo);
@@ -75,8 +41,7 @@ TEST_F(RumyDemo, theHandPlaysToTheScoreSheetAndTheWinners)
 
 TEST_F(RumyDemo, theBurakoHandPlaysWithTilesToTheWinners)
 {
-    ASSERT_TRUE(ejecutar(QStringLiteral("burako"), QStringLiteral("Burako")))
-        << peer->currentStep().toStdString();
+    ASSERT_TRUE(ejecutar(QStringLiteral("burako"))) << peer->currentStep().toStdString();
     ASSERT_TRUE(spin([&] { return hoja("totalRonda1") == "15"; }));
     EXPECT_EQ(hoja("totalRonda2"), "270");
     BazaPropiaParticularJuego* baza = frame()->layoutParticular()->bazaPropia();
@@ -88,8 +53,7 @@ TEST_F(RumyDemo, theBurakoHandPlaysWithTilesToTheWinners)
 
 TEST_F(RumyDemo, theHandAndFootHandTakesBothFeetAndCompressesBetosSide)
 {
-    ASSERT_TRUE(ejecutar(QStringLiteral("handandfoot"), QStringLiteral("HandAndFoot")))
-        << peer->currentStep().toStdString();
+    ASSERT_TRUE(ejecutar(QStringLiteral("handandfoot"))) << peer->currentStep().toStdString();
     // The score sheet of the hand is filled in.
     ASSERT_TRUE(spin([&] { return !hoja("totalRonda1").isEmpty(); }));
     auto* baza = qobject_cast<HandAndFootBaza*>(frame()->layoutParticular()->bazaPropia());

@@ -32,18 +32,24 @@ void estrella(QPainter& p, QPointF c, double r, const QColor& color)
 
 AvisoConga::AvisoConga(platform::View* parent) : platform::View(QStringLiteral("avisoConga"), parent)
 {
+    // The notice's own box, empty: the area sizes it and the stars burst from its middle.
+    setPainter(QRectF(QPointF(), TAMANO), [](QPainter&) {});
+    setMouseEnabled(false);
     estrellas_ = new platform::View(QStringLiteral("estrellas"), this);
     const QRectF caja(-ANCHO_ESTRELLAS / 2, -ALTO_ESTRELLAS / 2, ANCHO_ESTRELLAS, ALTO_ESTRELLAS);
     ArteUI::pintar(estrellas_, caja, QStringLiteral("avisoConga/estrellas"), [caja](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
         const QPointF c = caja.center();
-        // A ring of gold stars around a bright one.
-        for (int i = 0; i < 8; ++i) {
-            const double a = i * M_PI / 4;
-            estrella(p, c + QPointF(std::cos(a), std::sin(a)) * 62, 18, QColor(0xFF, 0xC8, 0x2E, 230));
+        // A ring of gold stars with smaller ones inside; the middle stays clear for the news.
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            estrella(p, c + QPointF(std::cos(a), std::sin(a)) * 82, 8, QColor(0xFF, 0xC8, 0x2E, 220));
         }
-        estrella(p, c, 40, QColor(0xFF, 0xF1, 0x9A));
+        for (int i = 0; i < 12; ++i) {
+            const double a = (i + 0.5) * M_PI / 6;
+            estrella(p, c + QPointF(std::cos(a), std::sin(a)) * 64, 4.5, QColor(0xFF, 0xF1, 0x9A, 200));
+        }
     });
 }
 

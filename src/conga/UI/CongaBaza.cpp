@@ -152,7 +152,7 @@ void CongaBaza::repartirCartasJugador(const QList<Carta>& cartas)
             escucharArrastre(c);
         }
     if (CongaLayout* a = owner())
-        a->mostrarEquipos(false);
+        a->ocultarPiezasRummy();
     cancelarHabilitar();
     habilitarCartasDelay();
 }
@@ -285,10 +285,12 @@ void CongaBaza::pickCardForDrag(CartaJuego* carta)
     CartaJuego* c = listaCartasMano.takeAt(i);
     _cartaDRAG_ID = i;
     _cartaDRAG = c;
-    QSizeF total(800, 600);
-    if (platform::Stage* s = platform::Stage::of(this))
-        total = s->sceneRect().size();
-    const QRectF limites(-total.width() / 2, -total.height() / 8, total.width(), total.height() / 4);
+    // The card stays whole on the stage: it can reach the pile and the cut spot, never leave.
+    QRectF limites;
+    if (platform::Stage* s = platform::Stage::of(this)) {
+        const QRectF escena = s->sceneRect().adjusted(0, 0, -c->width(), -c->height());
+        limites = QRectF(mapFromScene(escena.topLeft()), mapFromScene(escena.bottomRight())).normalized();
+    }
     c->startDrag(false, limites);
     c->bringToFront();
     desplegarCartasConAnimacion(false, true);

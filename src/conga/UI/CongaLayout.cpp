@@ -44,14 +44,7 @@ QString texto(const char* clave)
 
 CongaLayout::CongaLayout(platform::View* parent) : LayoutParticularJuego(parent)
 {
-    for (const char* n : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4", "graficoMazo"})
-        if (platform::View* v = child(QLatin1String(n)))
-            v->setVisible(false);
-    for (platform::View* v :
-         {static_cast<platform::View*>(marcadorPuntos()), static_cast<platform::View*>(mazoCamaleon()),
-          static_cast<platform::View*>(datosBuraco())})
-        if (v)
-            v->setVisible(false);
+    ocultarPiezasRummy();
     datosConga_ = new DatosCongaLayout();
     if (datosBuraco())
         datosConga_->setPos(datosBuraco()->pos());
@@ -65,12 +58,22 @@ CongaBaza* CongaLayout::congaBaza() const
     return dynamic_cast<CongaBaza*>(bazaPropia());
 }
 
+void CongaLayout::ocultarPiezasRummy()
+{
+    for (const char* n : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4", "graficoMazo"})
+        if (platform::View* v = child(QLatin1String(n)))
+            v->setVisible(false);
+    for (platform::View* v :
+         {static_cast<platform::View*>(marcadorPuntos()), static_cast<platform::View*>(mazoCamaleon()),
+          static_cast<platform::View*>(datosBuraco())})
+        if (v)
+            v->setVisible(false);
+}
+
 void CongaLayout::setUp(Mesa* mesa)
 {
     LayoutParticularJuego::setUp(mesa);
-    // The base shows the rummy badge again for a table with rummy rules; never here.
-    if (datosBuraco())
-        datosBuraco()->setVisible(false);
+    ocultarPiezasRummy();
     const QStringList params = mesa ? mesa->params() : QStringList();
     datosConga_->cargarDatos(CongaNetMsg::comodines(params), CongaNetMsg::reenganches(params));
 }
@@ -113,6 +116,15 @@ QString CongaLayout::estadoBonus(int cantidad)
     return {};
 }
 
+std::optional<QPointF> CongaLayout::sitioPuesto(Jugador* jugador) const
+{
+    LayoutJuegoGral* marco = layoutGral();
+    PuestoJugador* p = marco ? marco->getPuestoJugador(jugador) : nullptr;
+    if (!p)
+        return std::nullopt;
+    return mapFromItem(p, QPointF());
+}
+
 void CongaLayout::avisoBonus(Jugador* jugador, int cantidad)
 {
     const QString estado = estadoBonus(cantidad);
@@ -126,13 +138,11 @@ void CongaLayout::avisoBonus(Jugador* jugador, int cantidad)
         desde = nombre->pos();
         hasta = desde + QPointF(-20, -60);
     } else {
-        LayoutJuegoGral* marco = layoutGral();
-        PuestoJugador* p = marco ? marco->getPuestoJugador(jugador) : nullptr;
-        if (!p)
+        const std::optional<QPointF> puesto = sitioPuesto(jugador);
+        if (!puesto)
             return; // no seat on screen
-        const QPointF puesto = mapFromItem(p, QPointF());
-        desde = puesto + QPointF(0, 50);
-        hasta = puesto + QPointF(-75, -30);
+        desde = *puesto + QPointF(0, 50);
+        hasta = *puesto + QPointF(-75, -30);
     }
     auto* aviso = new AvisoCorteConga();
     aviso->gotoState(estado);

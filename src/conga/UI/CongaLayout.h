@@ -4,13 +4,14 @@
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/ventanas/Ventana.h"
+#include "conga/CongaScene.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <optional>
 
 class CongaBaza;
-class CongaScene;
 class DatosCongaLayout;
 
 // The table area of every Conga-family table: the conga hand, the table's options badge and the
@@ -44,6 +45,9 @@ public:
     CountdownSiguienteMano* timerMano() const { return timerMano_; }
 
     void setUp(Mesa* mesa) override;
+    // Hides the rummy parts of the base: the team badges, the points marker, the rummy stock and
+    // its graphic and the rummy badge. The base shows some of them again on a deal.
+    void ocultarPiezasRummy();
     void limpiarMesa() override;
     void ocultarResultadosMano() override;
 
@@ -56,6 +60,9 @@ public:
     void mostrarPuntaje(int segundos, const QList<Jugador*>& jugadores, const QStringList& puntos,
                         const QList<double>& cambios);
     void ocultarPuntaje(bool conCountdown = true);
+
+    // Where the seat view of a player stands, in the area's coordinates; none without one.
+    virtual std::optional<QPointF> sitioPuesto(Jugador* jugador) const;
 
     // The state of a bonus badge for an amount; empty for an amount that has none.
     static QString estadoBonus(int cantidad);

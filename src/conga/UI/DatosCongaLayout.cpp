@@ -56,8 +56,8 @@ void DatosCongaLayout::construir()
     ArteUI::pintar(comodin_, QRectF(0, 0, 14, 17), QStringLiteral("datosConga/comodin"),
                    [](QPainter& p) { ArteLobby::comodin(p, QRectF(0, 0, 14, 17)); });
     comodin_->setPos(8, 2);
-    etiqueta_ = linea(QStringLiteral("etiquetaReenganches"), this, QRectF(6, 21, 76, 17), false);
-    campo_ = linea(QStringLiteral("campoReenganches"), this, QRectF(80, 21, 20, 17), true);
+    etiqueta_ = linea(QStringLiteral("etiquetaReenganches"), this, QRectF(6, 21, 98, 17), false);
+    campo_ = linea(QStringLiteral("campoReenganches"), this, QRectF(106, 21, 22, 17), true);
 }
 
 void DatosCongaLayout::cargarDatos(bool comodines, int n)

@@ -12,7 +12,7 @@ class TextField;
 class DatosCongaLayout : public platform::View {
     Q_OBJECT
 public:
-    static constexpr double ANCHO = 104;
+    static constexpr double ANCHO = 132;
     static constexpr double ALTO = 40;
 
     explicit DatosCongaLayout(platform::View* parent = nullptr);

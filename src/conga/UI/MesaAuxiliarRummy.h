@@ -10,7 +10,8 @@ class TextField;
 class MesaAuxiliarRummy : public platform::View {
     Q_OBJECT
 public:
-    static constexpr double ANCHO = 460;
+    // Clear of the pass button on its right.
+    static constexpr double ANCHO = 330;
     static constexpr double ALTO = 80;
 
     explicit MesaAuxiliarRummy(platform::View* parent = nullptr);
