@@ -299,9 +299,14 @@ void CongaDealer::cbExponerJuego(const ComunicacionEvent& e)
     CongaScene* d = congaGameDelegate();
     if (!d || corto(e, 2))
         return;
+    // A meld number that is no number would read as 0 and merge melds (needed by conga2).
+    const std::optional<int> numero = ArgumentosMensaje(e.data).enteroEn(1, PUNTOS);
+    if (!numero) {
+        qCDebug(lcDealer) << "1014 skipped: the meld number is no number";
+        return;
+    }
     if (Jugador* j = jugadorDe(e.data.at(0), e))
-        d->netConga_avisoExponerJuego(j, ArgumentosMensaje(e.data).entero(1, PUNTOS),
-                                      CongaNetMsg::leerJuegoExpuesto(e.data));
+        d->netConga_avisoExponerJuego(j, *numero, CongaNetMsg::leerJuegoExpuesto(e.data));
 }
 
 void CongaDealer::cbColocarCartas(const ComunicacionEvent& e)
@@ -309,6 +314,11 @@ void CongaDealer::cbColocarCartas(const ComunicacionEvent& e)
     CongaScene* d = congaGameDelegate();
     if (!d || e.data.size() <= 2) {
         qCDebug(lcDealer) << "1015 skipped: too few arguments";
+        return;
+    }
+    const std::optional<int> numero = ArgumentosMensaje(e.data).enteroEn(2, PUNTOS);
+    if (!numero) {
+        qCDebug(lcDealer) << "1015 skipped: the meld number is no number";
         return;
     }
     Jugador* coloca = jugadorDe(e.data.at(0), e);
@@ -320,7 +330,7 @@ void CongaDealer::cbColocarCartas(const ComunicacionEvent& e)
     nuevas.reserve(cartas.size());
     for (const Carta& c : cartas)
         nuevas << c.nueva;
-    d->netConga_avisoColocar(coloca, dueno, ArgumentosMensaje(e.data).entero(2, PUNTOS), cartas, nuevas);
+    d->netConga_avisoColocar(coloca, dueno, *numero, cartas, nuevas);
 }
 
 void CongaDealer::cbValidate(const ComunicacionEvent& e)
@@ -329,8 +339,12 @@ void CongaDealer::cbValidate(const ComunicacionEvent& e)
     if (!d || corto(e, 2))
         return;
     const ArgumentosMensaje a(e.data);
-    d->netConga_avisoValidarJuego(a.entero(0, PUNTOS), a.entero(1, PUNTOS) == 1,
-                                  CongaNetMsg::leerCartas(e.data, 2, 3));
+    const std::optional<int> numero = a.enteroEn(0, PUNTOS);
+    if (!numero) {
+        qCDebug(lcDealer) << "1016 skipped: the meld number is no number";
+        return;
+    }
+    d->netConga_avisoValidarJuego(*numero, a.entero(1, PUNTOS) == 1, CongaNetMsg::leerCartas(e.data, 2, 3));
 }
 
 void CongaDealer::cbCantidadCartas(const ComunicacionEvent& e)

@@ -205,10 +205,13 @@ TEST_F(CongaJuegos, eachSeatLaysItsMeldsOutFromItsAnchor)
         EXPECT_DOUBLE_EQ(juegos(c.puesto)[1]->cartas()[0]->width(), 35);
     }
     // The user's two melds centred in the own-meld area, 34 apart, labelled above.
-    const platform::View* area = baza()->fondoJuegosPropios();
+    // The area is 680 x 128 at (-40, -180); placing hides it, and they stay where they are.
+    llega("1008", {"CO"});
+    baza()->desplegarJuegosMatriz(1, false);
+    advance(3000);
     const double total = 34 + 17 * 6;
-    const double x0 = std::trunc(area->x() + (area->width() - total) / 2);
-    const double y = std::trunc(area->y() + area->height() / 2 + 19);
+    const double x0 = std::trunc(-40 + (680 - total) / 2);
+    const double y = std::trunc(-180 + 128 / 2 + 19);
     JuegoBuraco* a = juegos(1)[0];
     JuegoBuraco* b = juegos(1)[1];
     EXPECT_EQ(a->cartas()[0]->pos(), QPointF(x0, y));
@@ -234,4 +237,19 @@ TEST_F(CongaJuegos, aDropOnAPrivateMealdCardAddsTheCardAndChecksTheMeld)
     EXPECT_EQ(textos(juegos(1).first()->cartas()), "O1 O2 O3 C7");
     EXPECT_FALSE(baza()->getCartaDRAG());
     EXPECT_EQ(mano(), "B5 C10 E12");
+}
+
+TEST_F(CongaJuegos, meldNumbersThatAreNoNumbersAndSeatsOutsideTheMatrixAreSkipped)
+{
+    jugando();
+    privado(7, true, "O1 O2 O3");
+    // Read as 0 these would all land in one meld.
+    llega("1016", {"x", "1", "E", "12", "0"});
+    llega("1014", {"201", "", "C", "1", "C", "2", "C", "3"});
+    llega("1014", {"999", "4", "C", "1", "C", "2", "C", "3"});
+    ASSERT_EQ(juegos(1).size(), 1);
+    EXPECT_TRUE(juegos(1).first()->isValid);
+    EXPECT_EQ(textos(juegos(1).first()->cartas()), "O1 O2 O3");
+    EXPECT_TRUE(juegos(2).isEmpty());
+    EXPECT_EQ(mano(), "B5 C7 C10 E12");
 }

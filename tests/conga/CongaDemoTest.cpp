@@ -31,8 +31,9 @@ TEST_F(CongaDemo, theHandPlaysFromTheDealToTheWinners)
     CongaLayout* a = conReenganche();
     ASSERT_TRUE(a);
     CongaBaza* b = a->congaBaza();
-    // The deal, the draws and the discards: seven cards again.
-    EXPECT_EQ(b->listaCartasMano.size(), 7);
+    // The deal, the draws and the discards left seven cards; three went into a meld, one onto
+    // Beto's.
+    EXPECT_EQ(b->listaCartasMano.size(), 3);
     EXPECT_EQ(a->datosConga()->campoReenganches()->text(), "2");
     EXPECT_TRUE(a->datosConga()->comodin()->isVisible());
     // The turn-over kept one card on the pile.

@@ -169,6 +169,8 @@ private:
     void entrarEnFase(const QString& boton, const QString& texto, const QString& detalles);
     void escucharColocar(CartaJuego* carta);
     void volarAlCorte(CartaJuego* carta, const QPointF& destino, const QSizeF& grande);
+    // The own-meld area's box in the hand's coordinates, where the user's melds are centred.
+    QRectF areaJuegosPropios() const;
     // The card the last cut request named: the one the user's cut notice takes.
     std::optional<Carta> cartaCorte_;
 

@@ -79,6 +79,28 @@ QList<Carta> modelos(const QList<QPointer<CartaJuego>>& cartas)
     return r;
 }
 
+// Each meld's cards over the ones before them, each label over its meld, the seat's melds in
+// their order. A seat already stacked so is left as it is: raising a view restacks all of the
+// hand's children, and a layout runs for every change of every seat.
+void alFrenteEnOrden(const QList<JuegoBuraco*>& juegos)
+{
+    QList<View*> orden;
+    for (JuegoBuraco* j : juegos) {
+        for (const QPointer<CartaJuego>& c : j->cartas())
+            orden.append(c);
+        if (j->membrete())
+            orden.append(j->membrete());
+    }
+    bool enOrden = true;
+    for (int i = 1; i < orden.size() && enOrden; ++i)
+        enOrden = orden[i]->parentItem() == orden[i - 1]->parentItem() &&
+                  orden[i]->zValue() > orden[i - 1]->zValue();
+    if (enOrden)
+        return;
+    for (View* v : orden)
+        v->bringToFront();
+}
+
 int ms(double segundos)
 {
     return int(segundos * 1000 + 0.5);
@@ -468,6 +490,9 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
     const int animMs = ms(getAnimTime());
     const platform::ViewTween tamanio{.width = double(ANCHO_CARTA_JUEGO), .height = double(ALTO_CARTA_JUEGO)};
     QList<JuegoBuraco*>& juegos = _matrizJuegos[puesto];
+    for (JuegoBuraco* j : juegos)
+        j->cartasMutables().removeAll(QPointer<CartaJuego>());
+    alFrenteEnOrden(juegos);
     if (puesto != 1) {
         const Posicion ancla = posicionesJuegos(puesto);
         double x = ancla.x;
@@ -476,7 +501,6 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
             int j = 0;
             for (const QPointer<CartaJuego>& c : juegos[i]->cartas()) {
                 if (c) {
-                    c->bringToFront();
                     platform::ViewTween t = tamanio;
                     t.x = x;
                     t.y = y;
@@ -498,19 +522,16 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
         return;
     }
     int total = 0;
-    for (JuegoBuraco* j : juegos) {
-        j->cartasMutables().removeAll(QPointer<CartaJuego>());
+    for (JuegoBuraco* j : juegos)
         total += int(j->cartas().size());
-    }
-    const View* area = fondoJuegosPropios();
+    const QRectF area = areaJuegosPropios();
     const double ancho =
         ENTRE_JUEGOS_PROPIOS * std::max<qsizetype>(juegos.size() - 1, 0) + PASO_CARTA * total;
-    double x = std::trunc(area->x() + (area->width() - ancho) / 2);
-    const double y = std::trunc(area->y() + area->height() / 2 + BAJA_PROPIOS);
+    double x = std::trunc(area.x() + (area.width() - ancho) / 2);
+    const double y = std::trunc(area.y() + area.height() / 2 + BAJA_PROPIOS);
     for (JuegoBuraco* juego : juegos) {
         const double inicio = x;
         for (const QPointer<CartaJuego>& c : juego->cartas()) {
-            c->bringToFront();
             platform::ViewTween t = tamanio;
             t.x = x;
             t.y = y;
@@ -519,7 +540,6 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
             x += PASO_CARTA;
         }
         if (MembreteBuraco* m = juego->membrete(); m && !juego->cartas().isEmpty()) {
-            m->bringToFront();
             m->setPos(inicio - 6, y - 17);
             // The width the cards move to, not the one they have half-way there.
             const double w = ANCHO_CARTA_JUEGO;
@@ -531,6 +551,17 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
         }
         x += ENTRE_JUEGOS_PROPIOS;
     }
+}
+
+QRectF CongaBaza::areaJuegosPropios() const
+{
+    // The area's drawn box, shown or not: the placing phase hides it, and a hidden view has no
+    // bounds to centre on.
+    const View* area = fondoJuegosPropios();
+    const View* fondo = area->child(QStringLiteral("fondo"));
+    const QRectF r = fondo ? fondo->contentRect().translated(fondo->pos()) : QRectF();
+    return QRectF(area->x() + r.x() * area->scaleX(), area->y() + r.y() * area->scaleY(),
+                  r.width() * area->scaleX(), r.height() * area->scaleY());
 }
 
 // ---- the cut ----
