@@ -62,6 +62,13 @@ TEST_F(Conga3E2E, aVintageHandFromTheProposalToTheLayDown)
     peer->send("1008", {"TC"});
     ASSERT_TRUE(spin([&] { return (esperar(500), b->botonCortar()->enabled()); }));
 
+    // A card dragged onto the pile is a discard: the pile lies well above the row.
+    CartaJuego* siete = b->listaCartasMano.last();
+    testkit::dragTo(siete, testkit::centreOf(b->mazoConga()->pozo()));
+    ASSERT_TRUE(llegoTexto("1010|TC|E|7|0"));
+    esperar(1000);
+    ASSERT_EQ(b->listaCartasMano.size(), 6) << "back in the hand until the server says";
+
     // The cut button sends the hand and the proposal opens the window.
     testkit::click(b->botonCortar());
     ASSERT_TRUE(llegoTexto("1016|O|1|0|O|2|0|O|3|0|C|4|0|C|5|0|E|7|0|"));

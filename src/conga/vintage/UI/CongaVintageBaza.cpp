@@ -169,9 +169,13 @@ void CongaVintageBaza::pickCardForDrag(CartaJuego* carta)
     CartaJuego* c = listaCartasMano.takeAt(i);
     _cartaDRAG_ID = i;
     _cartaDRAG = c;
-    QSizeF total(platform::Stage::of(this) ? platform::Stage::of(this)->sceneRect().size()
-                                           : QSizeF(750, 610));
-    const QRectF limites(-total.width() / 2, -total.height() / 8, total.width() - 60, total.height() / 4);
+    // The card stays whole on the stage, so it can reach the pile and the cut spot (a band of a
+    // quarter of the stage's height around the row would keep it from both).
+    QRectF limites;
+    if (platform::Stage* s = platform::Stage::of(this)) {
+        const QRectF escena = s->sceneRect().adjusted(0, 0, -c->width(), -c->height());
+        limites = QRectF(mapFromScene(escena.topLeft()), mapFromScene(escena.bottomRight())).normalized();
+    }
     c->startDrag(false, limites);
     c->bringToFront();
 }
