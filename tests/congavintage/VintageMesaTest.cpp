@@ -107,6 +107,12 @@ TEST_F(VintageMesa, dropsMoveCardsBetweenGroupsAndLockNothing)
     repartir(SIETE);
     llega("1008", {"TC"});
     fx.scheduler.advance(500);
+    // A pick leaves the row as it stands.
+    baza()->pickCardForDrag(baza()->listaCartasMano[0]);
+    fx.scheduler.advance(1000);
+    EXPECT_EQ(xs(), (QList<double>{145, 185, 285, 325, 365, 465}));
+    baza()->releaseCardAt();
+    fx.scheduler.advance(400);
     // In place: nothing changes, nothing locks.
     soltarEn(1, 145);
     EXPECT_EQ(offsets(), (QList<double>{0, 0, 60, 0, 0, 60, 0}));

@@ -159,25 +159,18 @@ void CongaVintageBaza::debounceDesplegarCartasConAnimacion(bool revelar)
 
 void CongaVintageBaza::pickCardForDrag(CartaJuego* carta)
 {
-    if (!canDrag_ || !carta)
-        return;
-    if (_cartaDRAG)
-        releaseCardAt();
-    const int i = getCartaIndex(carta);
-    if (i < 0)
-        return;
-    CartaJuego* c = listaCartasMano.takeAt(i);
-    _cartaDRAG_ID = i;
-    _cartaDRAG = c;
-    // The card stays whole on the stage, so it can reach the pile and the cut spot (a band of a
-    // quarter of the stage's height around the row would keep it from both).
-    QRectF limites;
-    if (platform::Stage* s = platform::Stage::of(this)) {
-        const QRectF escena = s->sceneRect().adjusted(0, 0, -c->width(), -c->height());
-        limites = QRectF(mapFromScene(escena.topLeft()), mapFromScene(escena.bottomRight())).normalized();
-    }
-    c->startDrag(false, limites);
-    c->bringToFront();
+    // The Conga hand's pick (the card held inside the stage, so it reaches the pile and the cut
+    // spot), without laying the other cards out again.
+    const bool antes = recogiendo_;
+    recogiendo_ = true;
+    CongaBaza::pickCardForDrag(carta);
+    recogiendo_ = antes;
+}
+
+void CongaVintageBaza::desplegarCartasConAnimacion(bool revelar, bool debounce)
+{
+    if (!recogiendo_)
+        CongaBaza::desplegarCartasConAnimacion(revelar, debounce);
 }
 
 void CongaVintageBaza::releaseCardAt(int indice)

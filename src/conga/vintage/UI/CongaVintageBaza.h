@@ -46,6 +46,7 @@ public:
     void releaseCardAt(int indice = -1) override;
     void tiraCartaUsuario(const Carta& carta) override;
     void debounceDesplegarCartasConAnimacion(bool revelar) override;
+    void desplegarCartasConAnimacion(bool revelar = false, bool debounce = false) override;
 
     // ---- from the vintage scene ----
     void avisoSolicitudCortar(const GruposVintage::Grupo& juego1, const GruposVintage::Grupo& juego2,
@@ -69,4 +70,6 @@ private:
 
     QPointer<VentanaBajarJuegos> ventana_;
     BotonComun* botonCortar_ = nullptr;
+    // A pick under way: the Conga hand's pick lays the row out, this one does not.
+    bool recogiendo_ = false;
 };
