@@ -196,6 +196,17 @@ TEST_F(IndianMesa, noSimpleScoreMarkerShows)
     llega("1028", {"1"});
 }
 
+TEST_F(IndianMesa, thePotStaysHidden)
+{
+    sentados();
+    repartir({"P", "1", "0"});
+    llega("1008", {"CM"});
+    llega("1041", {"500"});
+    for (const char* n : {"pozoApuesta", "bolsaPozo", "moneda1", "moneda2"})
+        EXPECT_FALSE(baza()->mazoConga()->findDescendant(n)->isVisible()) << n;
+    EXPECT_TRUE(baza()->mazoConga()->pila()->isVisible());
+}
+
 TEST_F(IndianMesa, theMatchEndClearsTheTable)
 {
     sentados();

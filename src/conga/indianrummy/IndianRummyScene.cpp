@@ -135,6 +135,13 @@ void IndianRummyScene::netConga_setPuntaje(Jugador* jugador, int)
             m->setVisible(false);
 }
 
+void IndianRummyScene::netConga_habilitarRobarMazo()
+{
+    CongaScene::netConga_habilitarRobarMazo();
+    if (IndianRummyBaza* b = indianBaza())
+        b->ocultarPozo();
+}
+
 void IndianRummyScene::netConga_abandonarSiguienteMano(bool leaving)
 {
     if (IndianRummyDealer* d = indianRummyDealer())

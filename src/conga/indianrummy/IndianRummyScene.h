@@ -31,6 +31,7 @@ public:
                                         const QStringList& puntos, const QStringList& difSaldos);
     virtual void netIndian_jugadorAbandonoMano(Jugador* jugador);
     void netConga_setPuntaje(Jugador* jugador, int puntos) override;
+    void netConga_habilitarRobarMazo() override;
     void netConga_avisoCantidadReenganches(int) override {}
     void netConga_abandonarSiguienteMano(bool leaving) override;
     void netConga_abandonarMano() override;

@@ -13,10 +13,7 @@ namespace E = platform::ViewEvents;
 
 IndianRummyBaza::IndianRummyBaza(platform::View* parent) : CongaBaza(parent)
 {
-    MazoConga* mazo = mazoConga();
-    for (const char* n : {"pozoApuesta", "bolsaPozo", "moneda1", "moneda2"})
-        if (platform::View* v = mazo->findDescendant(QString::fromLatin1(n)))
-            v->setVisible(false);
+    ocultarPozo();
     // The other seats' meld rows start nearer the seats than in Conga.
     _matrizPosicionesJuegos = {
         {{0, 0, u'h'}, {260, -105, u'h'}, {195, -400, u'h'}, {470, -350, u'v'}, {100, -350, u'v'}}};
@@ -27,6 +24,14 @@ IndianRummyBaza::IndianRummyBaza(platform::View* parent) : CongaBaza(parent)
                                                      [this](const platform::Event&) { willLeave(); });
     controles_->botonIrse()->addEventListener(E::CLICK, this, [this](const platform::Event&) { doLeave(); });
     controles_->etiquetar();
+}
+
+void IndianRummyBaza::ocultarPozo()
+{
+    MazoConga* mazo = mazoConga();
+    for (const char* n : {"pozoApuesta", "bolsaPozo", "moneda1", "moneda2"})
+        if (platform::View* v = mazo->findDescendant(QString::fromLatin1(n)))
+            v->setVisible(false);
 }
 
 void IndianRummyBaza::showControles()
@@ -77,6 +82,7 @@ void IndianRummyBaza::cortaUsuario()
 void IndianRummyBaza::repartirCartasJugador(const QList<Carta>& cartas)
 {
     CongaBaza::repartirCartasJugador(cartas);
+    ocultarPozo();
     showControles();
 }
 

@@ -17,6 +17,9 @@ public:
     ControlesIndianRummy* controles() const { return controles_; }
     bool controlesMostrados() const { return controles_->parentView() == this; }
 
+    // Indian Rummy has no pot: its text, bag and coins stay hidden whenever the stock widget
+    // shows its parts again.
+    void ocultarPozo();
     void showControles();
     void hideControles();
     void refreshControles();
