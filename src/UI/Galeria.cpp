@@ -12,6 +12,7 @@
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "conga/UI/MuestrasConga.h"
+#include "conga/chinchon/UI/MuestrasChinchonGin.h"
 #include "platform/Services.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
@@ -59,6 +60,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
     MuestrasConga::mesa(*this);
+    MuestrasChinchonGin::mesa(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     MuestrasCongaVintage::ventanas(*this);

@@ -94,7 +94,7 @@ public:
     virtual void mesaConga_levantarJuego(int numero);
     virtual void mesaConga_enviarValidarCartas(const QString& texto);
     virtual void mesa_responderReenganche(const QString& respuesta);
-    // Gin Rummy's upcard answer from the stock's buttons; nothing at other tables. // needed by conga2
+    // The answer to Gin Rummy's upcard offer ("1" take, "0" pass); the Gin scene sends it.
     virtual void mesa_responderRobarPozo(const QString&) {}
     virtual void conga_confirmarPartido();
 

@@ -253,3 +253,41 @@ TEST_F(CongaJuegos, meldNumbersThatAreNoNumbersAndSeatsOutsideTheMatrixAreSkippe
     EXPECT_TRUE(juegos(2).isEmpty());
     EXPECT_EQ(mano(), "B5 C7 C10 E12");
 }
+
+// Laying down as the player sees it: the valid meld's label blue, the invalid one's red-orange,
+// both with white text, over their cards, sharp at pixel ratio 2.
+TEST_F(CongaJuegos, CapturaDeBajadaConJuegoValidoEInvalido)
+{
+    jugando();
+    privado(1, true, "O1 O2 O3");
+    llega("1008", {"P", "BJ"});
+    // Made while laying down: the phase's start lifted none.
+    privado(2, false, "C7 C10");
+    advance(3000);
+    const QImage img = testkit::render(area(), 1.0, 2.0);
+    const QPointF origen = area()->bounds().topLeft();
+    auto rect = [&](const platform::View* v) {
+        const QRectF r = v->bounds(area()).translated(-origen);
+        return QRect((r.topLeft() * 2).toPoint(), (r.size() * 2).toSize());
+    };
+    const auto cerca = [](QRgb objetivo) {
+        return [objetivo](QRgb c) {
+            return std::abs(qRed(c) - qRed(objetivo)) < 40 && std::abs(qGreen(c) - qGreen(objetivo)) < 40 &&
+                   std::abs(qBlue(c) - qBlue(objetivo)) < 40;
+        };
+    };
+    const auto blanco = [](QRgb c) { return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225; };
+    JuegoBuraco* valido = juegos(1)[0];
+    JuegoBuraco* invalido = juegos(1)[1];
+    EXPECT_GT(testkit::fractionOf(img, cerca(0x2245FF), rect(valido->membrete()->fondo())), 0.5);
+    EXPECT_GT(testkit::fractionOf(img, cerca(0xFF4500), rect(invalido->membrete()->fondo())), 0.5);
+    for (JuegoBuraco* j : {valido, invalido}) {
+        EXPECT_GT(testkit::fractionOf(img, blanco, rect(j->membrete()->fondo())), 0.03);
+        // The label stands above its cards, which show their faces.
+        EXPECT_LE(j->membrete()->fondo()->bounds(area()).bottom(), j->cartas()[0]->bounds(area()).top() + 3);
+        EXPECT_GT(testkit::fractionOf(img, blanco, rect(j->cartas().last())), 0.3);
+    }
+    // The two labels do not overlap.
+    EXPECT_FALSE(valido->membrete()->fondo()->bounds(area()).intersects(
+        invalido->membrete()->fondo()->bounds(area())));
+}

@@ -13,7 +13,11 @@
 #include "conga/chinchon/UI/ChinchonLayout.h"
 #include "conga/ginrummy/GinRummyDealer.h"
 #include "conga/ginrummy/GinRummyFactory.h"
+#include "conga/ginrummy/GinRummyRules.h"
 #include "conga/ginrummy/GinRummyScene.h"
+#include "conga/ginrummy/UI/GinRummyClipMesa.h"
+#include "core/mesa/MesaRules.h"
+#include "model/Mesa.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -131,4 +135,35 @@ TEST_F(ChinchonTest, eachNoticeLeavesThreeSecondsAfterItStarted)
     EXPECT_EQ(avisos(area()), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     advance(1000);
+}
+
+TEST(GinRummyFabrica, makesItsOwnRulesDealerSceneAndTileWithFrenchCards)
+{
+    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
+    testkit::reiniciarCliente();
+    testkit::configurarCliente(
+        {{"idJugadorWeb", "100"}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}, {"modalidadWeb", "ginrummy"}});
+    Factory::registerFactory(std::make_unique<GinRummyFactory>());
+    MesaRules::registerDefault();
+    EXPECT_TRUE(dynamic_cast<GinRummyRules*>(&MesaRules::instance()));
+    EXPECT_TRUE(dynamic_cast<GinRummyDealer*>(Factory::crearNetDealer().get()));
+    Mesa mesa(QStringLiteral("g"));
+    mesa.setMaxJugadores(2);
+    EXPECT_TRUE(dynamic_cast<GinRummyScene*>(Factory::crearMesaScene(&mesa).get()));
+    std::unique_ptr<CartaJuego> carta(Factory::crearCartaJuego());
+    EXPECT_TRUE(dynamic_cast<CartaFrancesa*>(carta.get()));
+    // The tile: the padlock under the versus caption, between the two seats.
+    std::unique_ptr<clipMesa> tile(Factory::crearClipMesa());
+    ASSERT_TRUE(dynamic_cast<GinRummyClipMesa*>(tile.get()));
+    mesa.setParamsTexto(QStringLiteral("0;100"));
+    tile->setup(&mesa);
+    platform::View* vs = tile->child(QStringLiteral("etiquetaVs"));
+    platform::View* candado = tile->child(QStringLiteral("candado"));
+    ASSERT_TRUE(vs && candado);
+    EXPECT_NEAR(candado->x() + candado->width() / 2, vs->x() + vs->width() / 2, 0.5);
+    EXPECT_GT(candado->y(), vs->y());
+    EXPECT_FALSE(tile->child(QStringLiteral("datosConga")) &&
+                 tile->child(QStringLiteral("datosConga"))->isVisible());
+    tile.reset();
+    testkit::reiniciarCliente();
 }

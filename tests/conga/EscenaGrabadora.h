@@ -125,6 +125,7 @@ public:
         pedidos << QStringLiteral("validar:%1:").arg(n) + cartas(c);
     }
     void mesa_responderReenganche(const QString& r) override { pedidos << "reenganche:" + r; }
+    void mesa_responderRobarPozo(const QString& r) override { pedidos << "robarPozo:" + r; }
 
     void error_accionError(const QString& e) override
     {

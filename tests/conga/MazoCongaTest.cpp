@@ -51,6 +51,8 @@ TEST_F(MazoCongaTest, seatsWithoutAPointGetNoFlight)
     EXPECT_FALSE(MazoConga::getCoordenadas(0));
     EXPECT_FALSE(MazoConga::getCoordenadas(5));
     mazo->agregarCartaPozo(Carta("5", "O"), 0);
+    mazo->agregarCartaPozo(Carta("6", "O"), 0);
+    // The taken card leaves the pile at once; a draw makes no card.
     mazo->robarPozo(6);
     mazo->robarMazoJugador(-1);
     EXPECT_EQ(mazo->listaCartasPozo().size(), 1);
@@ -125,4 +127,20 @@ TEST_F(MazoCongaTest, theCutSpotReadsDeclareOnlyInIndianRummy)
     Opciones::fromStartVars(vars);
     mazo->etiquetar();
     EXPECT_EQ(mazo->etiquetaCortar()->text(), Idioma::getEtiqueta("declarar"));
+}
+
+TEST_F(MazoCongaTest, theUpcardOfferAnswersUntilTheServerHidesIt)
+{
+    mazo->avisoRobarPozo();
+    EXPECT_TRUE(mazo->botonRobar()->isVisible() && mazo->botonPasar()->isVisible());
+    EXPECT_TRUE(mazo->flechaPozo2()->isVisible());
+    testkit::click(mazo->botonRobar());
+    testkit::click(mazo->botonPasar());
+    EXPECT_EQ(pedidos(), QStringList({"robarPozo:1", "robarPozo:0"}));
+    // A click does not hide the buttons; the server's reply does.
+    EXPECT_TRUE(mazo->botonRobar()->isVisible());
+    mazo->esconderAvisoRobarPozo();
+    EXPECT_FALSE(mazo->botonRobar()->isVisible() || mazo->flechaPozo2()->isVisible());
+    testkit::click(mazo->botonRobar());
+    EXPECT_TRUE(pedidos().isEmpty());
 }

@@ -95,6 +95,8 @@ public:
     void levantarInvalidos();
 
     // ---- the cut (CongaBazaJuegos.cpp) ----
+    // Binds the cut spot's click with this hand as the listeners' owner: the disabling removes the
+    // hand's listeners from the spot.
     void habilitarCortar();
     virtual void cortaUsuario();
     virtual void cortaJugador(Jugador* jugador);
@@ -130,9 +132,11 @@ protected:
     virtual void bajarJuego();
     virtual void clickEnJuego(JuegoBuraco* juego);
     virtual void clickCartaJuego(CartaJuego* carta);
-    // Appends the picked card to the user's meld under the stage point; false when there is none.
+    // The release's meld step: with the point inside the own-meld area and on a card of one of the
+    // user's melds, appends the picked card to that meld, sends the meld for a check and returns
+    // true; false otherwise (the release goes on to the cut, the discard or re-placing).
     virtual bool soltarEnJuego(const QPointF& puntoStage);
-    // Unbinds the place-on-meld click from every card of every meld.
+    // Unbinds the place-on-meld click from every card of every meld (disabling, step 4).
     virtual void deshabilitarColocar();
     QList<JuegoBuraco*>& juegosDe(int puesto);
     struct Posicion {

@@ -396,11 +396,16 @@ void MazoConga::robarPozo(int puesto)
 {
     const std::optional<QPointF> hasta = getCoordenadas(puesto);
     CartaJuego* tope = cartaTope();
-    if (!tope || !hasta)
+    if (!tope)
         return;
     if (tope == topeHabilitado_)
         habilitarTope(false);
     listaCartasPozo_.removeAll(tope);
+    if (!hasta) {
+        // A seat without a point: the card leaves the pile without a flight.
+        delete tope;
+        return;
+    }
     tope->bringToFront();
     volarYQuitar(tope, *hasta, tope->rotationDeg());
 }
@@ -562,20 +567,18 @@ void MazoConga::clickPozoTope()
         s->mesaConga_enviarPeticion(QString(CongaNetMsg::PARAM_ROBAR_CARTA));
 }
 
-// Gin Rummy's scene answers the offer; the base family has none.
-// needed by conga2: the Gin scene hears the answers.
 void MazoConga::clickRobar()
 {
-    CongaBaza* b = owner();
-    if (CongaScene* s = b ? b->congaGameDelegate() : nullptr)
-        s->mesa_responderRobarPozo(QStringLiteral("1"));
+    if (CongaBaza* b = owner())
+        if (CongaScene* s = b->congaGameDelegate())
+            s->mesa_responderRobarPozo(QStringLiteral("1"));
 }
 
 void MazoConga::clickPasar()
 {
-    CongaBaza* b = owner();
-    if (CongaScene* s = b ? b->congaGameDelegate() : nullptr)
-        s->mesa_responderRobarPozo(QStringLiteral("0"));
+    if (CongaBaza* b = owner())
+        if (CongaScene* s = b->congaGameDelegate())
+            s->mesa_responderRobarPozo(QStringLiteral("0"));
 }
 
 void MazoConga::clickAyudaCortar()

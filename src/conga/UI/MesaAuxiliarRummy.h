@@ -12,7 +12,8 @@ class MesaAuxiliarRummy : public platform::View {
 public:
     // Clear of the pass button on its right.
     static constexpr double ANCHO = 330;
-    static constexpr double ALTO = 80;
+    // Deep enough to hold the labelled private melds laid out under its title (conga2).
+    static constexpr double ALTO = 132;
 
     explicit MesaAuxiliarRummy(platform::View* parent = nullptr);
     platform::TextField* titulo() const { return titulo_; }

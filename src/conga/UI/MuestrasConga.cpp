@@ -21,9 +21,7 @@
 
 using platform::View;
 
-namespace {
-
-void asentar(View* v)
+void MuestrasConga::asentar(View* v)
 {
     platform::Tween::killTweensOf(v, true);
     for (View* hijo : v->childViews())
@@ -31,7 +29,7 @@ void asentar(View* v)
 }
 
 // A conga area with its own hand and a table of three, as the set-up leaves it.
-CongaLayout* areaNueva(Mesa* mesa)
+CongaLayout* MuestrasConga::areaNueva(Mesa* mesa)
 {
     auto* area = new CongaLayout();
     area->addChild(new CongaBaza());
@@ -49,7 +47,7 @@ CongaLayout* areaNueva(Mesa* mesa)
     return area;
 }
 
-void enMano(CongaBaza* baza, std::initializer_list<std::pair<int, const char*>> lista)
+void MuestrasConga::enMano(CongaBaza* baza, std::initializer_list<std::pair<int, const char*>> lista)
 {
     for (const auto& [valor, palo] : lista) {
         const Carta c(QString::number(valor), QLatin1String(palo));
@@ -61,6 +59,8 @@ void enMano(CongaBaza* baza, std::initializer_list<std::pair<int, const char*>> 
     }
     baza->desplegarCartas();
 }
+
+namespace {
 
 Mesa* mesaConga()
 {
