@@ -22,6 +22,7 @@
 #include "trickgame/UI/MuestrasTrick.h"
 #include "truco/UI/MuestrasPanelTruco.h"
 #include "truco/UI/MuestrasTruco.h"
+#include "conga/vintage/UI/MuestrasCongaVintage.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -70,6 +71,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     MuestrasAceDouce::mesa(*this);
+    MuestrasCongaVintage::ventanas(*this);
     cerrarFila();
     ajustarHoja();
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "conga/UI/CongaBaza.h"
+#include "conga/indianrummy/UI/ControlesIndianRummy.h"
+
+// The own hand of Indian Rummy: the Conga hand with the leave controls, the indicator card, its
+// meld rows, and the cut as a declaration that needs every other card in the private melds.
+class IndianRummyBaza : public CongaBaza {
+    Q_OBJECT
+public:
+    static constexpr QPointF SITIO_CONTROLES{536, -159};
+    // Fixed, as the server's players know it.
+    static constexpr const char* BAJE_LOS_JUEGOS = "Baje los juegos antes de cortar";
+
+    explicit IndianRummyBaza(platform::View* parent = nullptr);
+
+    ControlesIndianRummy* controles() const { return controles_; }
+    bool controlesMostrados() const { return controles_->parentView() == this; }
+
+    // Indian Rummy has no pot: its text, bag and coins stay hidden whenever the stock widget
+    // shows its parts again.
+    void ocultarPozo();
+    void showControles();
+    void hideControles();
+    void refreshControles();
+    void willLeave();
+    void doLeave();
+
+    void cortaJugador(Jugador* jugador) override;
+    void cortaUsuario() override;
+    void repartirCartasJugador(const QList<Carta>& cartas) override;
+    void tiraCartaUsuario(const Carta& carta) override;
+    void habilitarBajarJuegos() override;
+    void etiquetar() override;
+
+protected:
+    void desplegarJuegosMatriz(int puesto, bool animar = true) override;
+    double getAnimTime() const override { return 0.4; }
+    void enviarCortar() override;
+
+private:
+    ControlesIndianRummy* controles_ = nullptr;
+};
