@@ -4,6 +4,8 @@
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
+#include "UI/mesa/PuestoJugador.h"
+#include "UI/ventanas/Ventana.h"
 #include "conga/CongaDealer.h"
 #include "conga/CongaFactory.h"
 #include "conga/CongaScene.h"
@@ -176,4 +178,21 @@ TEST_F(CongaEscena, aSpectatorGetsNoEndPanel)
     llega("1019", {"202"});
     fx.scheduler.advance(2000);
     EXPECT_FALSE(frame()->panelGanadorAbandono()->parentView());
+}
+
+// A question the player must answer lies above every seat of the frame.
+TEST_F(CongaEscena, theReentryQuestionLiesAboveTheSeatsAndGoesWithTheTable)
+{
+    sentadosConga();
+    area()->avisoReenganche(45, 2);
+    Ventana* v = area()->ventanaReenganche();
+    ASSERT_TRUE(v);
+    ASSERT_EQ(v->parentView(), frame());
+    for (int n = 1; n <= 6; ++n)
+        if (PuestoJugador* p = frame()->getPuestoAt(n))
+            EXPECT_GT(frame()->childIndex(v), frame()->childIndex(p)) << n;
+    // Leaving the table takes the open re-entry question with it.
+    QPointer<Ventana> pregunta = area()->ventanaReenganche();
+    llega("24", {"m1", USUARIO});
+    EXPECT_TRUE(!pregunta || pregunta->cerrada());
 }

@@ -389,11 +389,19 @@ void CongaBaza::preguntarCortar()
             ventana->cerrarVentana();
         enviarTirar();
     });
-    v->setY(-1);
-    if (CongaLayout* a = owner())
+    // Where the area puts it, but above the whole frame: the seats must not cover a question the
+    // player has to answer.
+    CongaLayout* a = owner();
+    if (LayoutJuegoGral* marco = layoutGral(); marco && a) {
+        v->setPos(marco->mapFromItem(a, QPointF(0, -1)));
+        marco->addChild(v);
+    } else if (a) {
+        v->setY(-1);
         a->addChild(v);
-    else
+    } else {
+        v->setY(-1);
         addChild(v);
+    }
 }
 
 void CongaBaza::clickCartaPozoDescartar()

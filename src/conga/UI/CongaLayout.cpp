@@ -89,6 +89,15 @@ void CongaLayout::limpiarMesa()
     ocultarResultadosMano();
 }
 
+void CongaLayout::tearDown()
+{
+    if (ventanaReenganche_) {
+        ventanaReenganche_->cerrarVentana();
+        ventanaReenganche_ = nullptr;
+    }
+    LayoutParticularJuego::tearDown();
+}
+
 void CongaLayout::ocultarResultadosMano()
 {
     ocultarPuntaje(true);
@@ -183,8 +192,15 @@ void CongaLayout::avisoReenganche(int puntos, int restantes)
         },
         CLAVE_DESCRIPCION);
     ventanaReenganche_ = v;
-    v->setY(-50);
-    addChild(v);
+    // Where the area puts it, but above the whole frame: the seats must not cover a question the
+    // player has to answer.
+    if (LayoutJuegoGral* marco = layoutGral()) {
+        v->setPos(marco->mapFromItem(this, QPointF(0, -50)));
+        marco->addChild(v);
+    } else {
+        v->setY(-50);
+        addChild(v);
+    }
     v->fondoNegro()->setVisible(false);
     v->botonAceptar()->addEventListener(CLICK, this, [this, ventana](const platform::Event&) {
         responderReenganche(ventana, QStringLiteral("1"));

@@ -49,6 +49,8 @@ public:
     // its graphic and the rummy badge. The base shows some of them again on a deal.
     void ocultarPiezasRummy();
     void limpiarMesa() override;
+    // An open re-entry question goes with the table.
+    void tearDown() override;
     void ocultarResultadosMano() override;
 
     // ---- for the scene ----
