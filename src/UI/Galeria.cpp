@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
+#include "trickgame/tute/UI/MuestrasTute.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -58,6 +59,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMano::mano(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
+    MuestrasTute::vistas(*this);
     cerrarFila();
     ajustarHoja();
 }
