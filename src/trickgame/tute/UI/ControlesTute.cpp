@@ -1,12 +1,16 @@
 #include "trickgame/tute/UI/ControlesTute.h"
 
 #include "UI/botones/BotonPresionable.h"
+#include "platform/TextField.h"
 #include "platform/ViewEvents.h"
 
 namespace {
-constexpr double ANCHO = 96;
+// "TUTE" across the top, the four suits two by two below it, clear of the own name plate.
+constexpr double ANCHO = 130;
 constexpr double ALTO = 24;
-constexpr double PASO = 27;
+constexpr double SEPARACION = 3;
+constexpr double ANCHO_PALO = (ANCHO - SEPARACION) / 2;
+constexpr int TAMANIO_PALO = 11;
 
 struct Boton {
     const char* tipo;
@@ -23,13 +27,19 @@ constexpr Boton BOTONES[] = {{TuteCantoControl::TUTE, "botonTute", "TUTE"},
 
 ControlesTute::ControlesTute(platform::View* parent) : platform::View(QStringLiteral("controles"), parent)
 {
-    double y = 0;
+    int i = 0;
     for (const Boton& b : BOTONES) {
-        auto* boton = new BotonPresionable(QLatin1String(b.nombre), QSizeF(ANCHO, ALTO), true, false, this);
-        boton->setPos(0, y);
+        const bool tute = i == 0;
+        auto* boton = new BotonPresionable(QLatin1String(b.nombre), QSizeF(tute ? ANCHO : ANCHO_PALO, ALTO),
+                                           true, false, this);
+        const int palo = i - 1;
+        boton->setPos(tute ? 0 : (palo % 2) * (ANCHO_PALO + SEPARACION),
+                      tute ? 0 : (1 + palo / 2) * (ALTO + SEPARACION));
         boton->etiquetar(QLatin1String(b.etiqueta));
+        if (platform::TextField* t = boton->etiqueta(); t && !tute)
+            t->setFontSize(TAMANIO_PALO);
         boton->activar(false);
-        y += PASO;
+        ++i;
     }
 }
 
