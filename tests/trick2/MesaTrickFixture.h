@@ -122,6 +122,30 @@ protected:
         return r;
     }
     void avanzar(qint64 ms) { fx.scheduler.advance(ms); }
+    // The user's deal ("suit|value|..."), run to its end.
+    void repartidas(const char* pares)
+    {
+        const QStringList campos = QString::fromLatin1(pares).split('|');
+        llega("1006", QStringList{USUARIO} + campos);
+        avanzar(300 * int(campos.size() / 2 + 1) + 1000);
+    }
+    CartaJuego* cartaDeMano(const char* valorPalo) const
+    {
+        for (const auto& c : baza()->listaCartasMano)
+            if (c && c->carta() && c->carta()->valor + c->carta()->palo == QLatin1String(valorPalo))
+                return c;
+        return nullptr;
+    }
+    // The cards that a press would play now (the others are shaded).
+    QStringList jugables()
+    {
+        avanzar(300);
+        QStringList r;
+        for (const auto& c : baza()->listaCartasMano)
+            if (c && c->carta() && c->tintStrength() == 0.0)
+                r << c->carta()->valor + c->carta()->palo;
+        return r;
+    }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
     Fabrica* factory = nullptr;

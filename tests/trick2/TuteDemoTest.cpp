@@ -64,10 +64,11 @@ protected:
 TEST_F(TuteDemo, theHandPlaysToTheSheetTheAnnouncementAndTheRematchPanel)
 {
     ASSERT_TRUE(ejecutar(QStringLiteral("tute"))) << peer->currentStep().toStdString();
-    // The winners come 2 s after their message.
-    fx.scheduler.advance(3000);
-    ASSERT_NE(frame()->panelGanadorAbandono(), nullptr);
-    EXPECT_TRUE(frame()->panelGanadorAbandono()->isVisible());
+    // The winners come 2 s after their message: the clock moves while the messages arrive.
+    ASSERT_TRUE(spin([&] {
+        fx.scheduler.advance(100);
+        return frame()->panelGanadorAbandono() && frame()->panelGanadorAbandono()->isVisible();
+    }));
     EXPECT_EQ(frame()->panelGanadorAbandono()->currentState(), "revancha");
     ASSERT_NE(qobject_cast<LayoutParticularTute*>(frame()->layoutParticular()), nullptr);
     ASSERT_NE(hoja(), nullptr);

@@ -176,3 +176,84 @@ TEST_F(TuteMesa, ASpectatorSeesNoRematchPanel)
     PanelGanadorAbandono* panel = frame()->panelGanadorAbandono();
     EXPECT_TRUE(!panel || !panel->isVisible());
 }
+
+TEST_F(TuteMesa, OnlyTheListedCardsArePlayableAndOnePressPlays)
+{
+    sentados();
+    repartidas("O|1|C|3|E|7|B|5");
+    llega("1008|C|T|0|O|1|TC|O|1|C|3");
+    EXPECT_EQ(jugables(), (QStringList{"1O", "3C"}));
+    testkit::press(cartaDeMano("1O"));
+    testkit::press(cartaDeMano("3C"));
+    EXPECT_EQ(link->sent(), QStringList{"1010|O|1"}) << "a second press before the next list sends nothing";
+
+    link->clearSent();
+    llega("1008|C|O|1");
+    testkit::press(cartaDeMano("1O"));
+    EXPECT_TRUE(link->sent().isEmpty()) << "announcements without a card list enable no card";
+    EXPECT_TRUE(encendido("O"));
+    llega("1008|TC|O|1");
+    EXPECT_EQ(jugables(), QStringList{"1O"});
+    EXPECT_TRUE(encendido("O")) << "the controls keep their state";
+}
+
+TEST_F(TuteMesa, ADrawIsThePairTheIndexNames)
+{
+    sentados();
+    repartidas("O|1|C|3");
+    llega("1011|201|O|5|1|E|3|B|7");
+    avanzar(1000);
+    EXPECT_TRUE(mano().contains("7B"));
+    EXPECT_FALSE(mano().contains("3E"));
+    const int antes = int(mano().size());
+    llega("1011|201|O|6");
+    llega("1011|201|O|4|5|E|3|B|7");
+    avanzar(1000);
+    EXPECT_EQ(mano().size(), antes) << "three fields, or an index outside the pairs: no draw";
+}
+
+TEST_F(TuteMesa, AnAnnouncementInTheTrumpSuitCountsForty)
+{
+    sentados();
+    llega("1007|O|7");
+    avanzar(1000);
+    llega("1035|0|201|O");
+    EXPECT_EQ(globo(2), "40 " + Idioma::getPalo("O"));
+    llega("1035|0|201|B");
+    EXPECT_EQ(globo(2), "20 " + Idioma::getPalo("B"));
+}
+
+TEST_F(TuteMesa, OnlyTheLastOfTwoQuickTrumpCardsMovesIn)
+{
+    sentados();
+    llega("1007|O|7");
+    avanzar(300);
+    llega("1007|C|2");
+    avanzar(400);
+    EXPECT_EQ(qobject_cast<CartaJuego*>(tute()->vistaMuestra())->carta(), nullptr)
+        << "the first is dropped, the second still waits";
+    avanzar(600);
+    const CartaJuego* ahora = qobject_cast<CartaJuego*>(tute()->vistaMuestra());
+    ASSERT_NE(ahora->carta(), nullptr);
+    EXPECT_EQ(*ahora->carta(), Carta("2", "C"));
+    EXPECT_EQ(ahora->pos(), TuteBaza::SITIO_MUESTRA_TUTE);
+}
+
+TEST_F(TuteMesa, TheUsersExchangeTakesTheTrumpAndGivesAHandCard)
+{
+    sentados();
+    repartidas("O|2|C|3|E|7");
+    llega("1035|0|100|M|O|7|O|2");
+    avanzar(1000);
+    EXPECT_TRUE(mano().contains("7O"));
+    EXPECT_FALSE(mano().contains("2O"));
+    // A given card the hand does not hold: the taken card joins, nothing leaves.
+    llega("1035|0|100|M|B|1|B|12");
+    avanzar(1000);
+    EXPECT_TRUE(mano().contains("1B"));
+    EXPECT_EQ(mano().size(), 4);
+    // Another player's exchange flies a card back to his seat and leaves the hand alone.
+    llega("1035|0|201|M|O|7|O|4");
+    avanzar(1000);
+    EXPECT_EQ(mano().size(), 4);
+}

@@ -33,7 +33,21 @@ void TuteBaza::componenteCreado()
 {
     // The common step replaces the trump card view with one of the factory's deck.
     TrickBaza::componenteCreado();
+    ubicarMuestra();
     crearControlesTute();
+}
+
+void TuteBaza::ubicarMuestra()
+{
+    if (platform::View* m = vistaMuestra())
+        m->setPos(SITIO_MUESTRA_TUTE);
+    ubicarEtiquetaMuestra();
+}
+
+void TuteBaza::ubicarEtiquetaMuestra()
+{
+    if (platform::View* e = etiquetaMuestra())
+        e->setPos(SITIO_MUESTRA_TUTE.x() - 8, SITIO_MUESTRA_TUTE.y() + ALTO_CARTA + 2);
 }
 
 void TuteBaza::crearControlesTute()
@@ -127,6 +141,10 @@ void TuteBaza::animateMuestra(const Carta& carta, platform::View* origen)
         [this, carta, desde] {
             muestraPendiente_ = 0;
             TrickBaza::animateMuestra(carta, desde.data());
+            // The common move ends at the common place: this one replaces it.
+            if (platform::View* m = vistaMuestra())
+                platform::Tween::to(m, ANIM_MS, {.x = SITIO_MUESTRA_TUTE.x(), .y = SITIO_MUESTRA_TUTE.y()});
+            ubicarEtiquetaMuestra();
         },
         diferidos());
 }

@@ -18,6 +18,8 @@ class TuteBaza : public TrickBaza {
 public:
     static constexpr QPointF SITIO_CONTROLES{560, -118};
     static constexpr int DEMORA_MUESTRA_MS = 2 * ANIM_MS;
+    // The trump card lies below the stock, clear of the chat and of the played cards.
+    static constexpr QPointF SITIO_MUESTRA_TUTE{173, -202};
 
     explicit TuteBaza(platform::View* parent = nullptr);
 
@@ -40,6 +42,9 @@ public:
     bool puedeTirar = false;
 
 private:
+    void ubicarMuestra();
+    void ubicarEtiquetaMuestra();
+
     QPointer<ControlesTute> controles_;
     platform::TimerId muestraPendiente_ = 0;
 };
