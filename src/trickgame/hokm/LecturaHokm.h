@@ -23,9 +23,10 @@ public:
     // 1034: the hands won [field 1, field 3].
     static QList<int> leerManos(const QStringList& campos);
 
-    // The table positions the hakem's cards land at: the first at the hakem's own, each further
-    // one at the next seated player in position order from 0, skipping the hakem. One card per
-    // seated player at most; an empty seat gets none.
+    // The table positions the hakem's cards land at: the first at the hakem's own (posHakem),
+    // each further one at the next seated player in position order from 0, skipping the hakem.
+    // One card per seated player at most (more would lie where no sweep takes them); an empty
+    // seat gets none; a hakem who is not seated (-1) gets none and places none.
     static QList<int> posicionesCartas(int posHakem, int cartas, int asientos,
                                        const std::function<bool(int posicion)>& ocupado);
 };
