@@ -176,13 +176,17 @@ TEST_F(MesaTrickComun, playedCardsGoToTheirSpotsAndAWonTrickIsSweptOneSecondLate
     EXPECT_EQ(sonidos(fx, "reparteCarta3"), 4);
     avanzar(300);
     const QPointer<CartaJuego> propia = baza()->cartasMesa().first();
-    EXPECT_DOUBLE_EQ(propia->x(), 301.55);
-    EXPECT_DOUBLE_EQ(propia->y(), -179.05);
+    // Each card stands centred on its seat's spot, turned by the seat's rotation.
+    auto centro = [](const CartaJuego* c) { return c->mapToParent(c->contentRect().center()); };
+    EXPECT_NEAR(centro(propia).x(), 301.55, 0.01);
+    EXPECT_DOUBLE_EQ(propia->rotationDeg(), 0);
     for (const auto& c : baza()->cartasMesa()) {
-        const int puesto = frame()->getPuesto(jugador(c->carta()->valor.toInt() - 1));
         if (c == propia)
             continue;
-        EXPECT_DOUBLE_EQ(c->x(), baza()->getMesaX(puesto));
+        const int puesto = frame()->getPuesto(jugador(c->carta()->valor.toInt() - 1));
+        EXPECT_NEAR(centro(c).x(), baza()->getMesaX(puesto), 0.01);
+        EXPECT_NEAR(centro(c).y(),
+                    TrickBaza::ALTURA_MESA + TrickBaza::ESCALA_ALTURA_MESA * baza()->getMesaY(puesto), 0.01);
         EXPECT_DOUBLE_EQ(c->rotationDeg(), baza()->getMesaRotation(puesto));
     }
 
