@@ -24,7 +24,7 @@ protected:
         QList<int> r;
         for (const auto& c : baza()->cartasMesa())
             for (int p = 1; p <= 6; ++p)
-                if (c && c->pos() == QPointF(baza()->getMesaX(p), baza()->getMesaY(p)))
+                if (c && c->pos() == baza()->posicionEnMesa(p))
                     r << p;
         return r;
     }

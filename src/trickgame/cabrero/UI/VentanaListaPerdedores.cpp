@@ -19,6 +19,8 @@ VentanaListaPerdedores::VentanaListaPerdedores(platform::View* parent) : SoloTim
         t->setText({});
     }
     Idioma::registrar(this, &VentanaListaPerdedores::etiquetar);
+    // Nothing in it to press: the hand below it stays playable while it shows.
+    setMouseEnabled(false);
     setVisible(false);
 }
 
