@@ -7,6 +7,7 @@
 #include "trickgame/cabrero/UI/VentanaListaPerdedores.h"
 #include "trickgame/hokm/UI/TablaPuntosHokm.h"
 #include "trickgame/pocha/UI/TablaResultadosPocha.h"
+#include "trickgame/pocha/UI/VentanasSeleccionManosPocha.h"
 #include "trickgame/tute/UI/ControlesTute.h"
 #include "trickgame/tute/UI/TablaPuntosCabrero.h"
 #include "trickgame/tute/sueca/UI/CartaSueca.h"
@@ -83,6 +84,16 @@ platform::View* cartasSueca()
     return fila;
 }
 
+// A bid request of the largest bid 5 with 3 forbidden.
+template <class Ventana> Ventana* ventanaBids()
+{
+    auto* v = new Ventana();
+    v->setMaximum(5);
+    v->disable(3);
+    v->mostrar();
+    return v;
+}
+
 } // namespace
 
 void MuestrasTute::vistas(Galeria& g)
@@ -103,4 +114,8 @@ void MuestrasTute::vistas(Galeria& g)
     g.celda("VentanaListaPerdedores", "VentanaListaPerdedores · con la cuenta", perdedores(),
             QSizeF(300, 280), true);
     g.celda("TablaResultadosPocha", "TablaResultadosPocha · 20 manos", hojaPocha(), QSizeF(340, 540), true);
+    g.celda("VentanaSeleccionManosPocha", "VentanaSeleccionManosPocha · hasta 5, sin el 3",
+            ventanaBids<VentanaSeleccionManosPocha>(), QSizeF(400, 200), true);
+    g.celda("VentanaSeleccionManosPodrida", "VentanaSeleccionManosPodrida · hasta 5, sin el 3",
+            ventanaBids<VentanaSeleccionManosPodrida>(), QSizeF(400, 200), true);
 }
