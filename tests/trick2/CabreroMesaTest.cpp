@@ -99,3 +99,12 @@ TEST_F(CabreroMesa, AWatchingUserKnockedOutSeesNothing)
     avanzar(3500);
     EXPECT_FALSE(panelVisible());
 }
+
+TEST_F(CabreroMesa, AKnockOutSurvivesAClearingOfTheTable)
+{
+    sentados(3);
+    llega("1030|100");
+    area()->limpiarMesa(); // as when seats fall empty
+    avanzar(3100);
+    EXPECT_TRUE(panelVisible());
+}

@@ -165,3 +165,14 @@ TEST_F(PodridaMesa, TheShortGameHasTwelveRowsAndThirteenBids)
     repartidas("P|1|C|12");
     EXPECT_EQ(cartaDeMano("12C")->currentState(), "12C") << "French faces";
 }
+
+TEST_F(PochaMesa, TheGridClearingSurvivesAClearingOfTheTable)
+{
+    sentados(4);
+    llega("1018|201");
+    avanzar(2000);
+    llega("1034|10000|100|5=5");
+    area()->limpiarMesa();
+    avanzar(1000);
+    EXPECT_EQ(grilla()->getTotal(0)->text(), "0") << "the clearing a second after the winners still ran";
+}

@@ -257,3 +257,12 @@ TEST_F(TuteMesa, TheUsersExchangeTakesTheTrumpAndGivesAHandCard)
     avanzar(1000);
     EXPECT_EQ(mano().size(), 4);
 }
+
+TEST_F(TuteMesa, ClearingTheTableDropsAPendingTrumpCard)
+{
+    sentados();
+    llega("1007|O|7");
+    area()->limpiarMesa();
+    avanzar(1000);
+    EXPECT_EQ(qobject_cast<CartaJuego*>(tute()->vistaMuestra())->carta(), nullptr);
+}
