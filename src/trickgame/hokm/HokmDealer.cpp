@@ -5,6 +5,7 @@
 #include "trickgame/hokm/HokmMesaScene.h"
 #include "trickgame/hokm/LecturaHokm.h"
 #include "trickgame/tute/LecturaTute.h"
+#include "trickgame/tute/RoboMazo.h"
 
 using CE = ComunicacionEventJuego;
 
@@ -34,14 +35,7 @@ void HokmDealer::tearDownTrickGame()
 void HokmDealer::cbAvisoAccion(const ComunicacionEvent& e)
 {
     TrickGameDealer::cbAvisoAccion(e);
-    HokmMesaScene* d = hokmDelegate();
-    if (!d || e.data.size() <= 3)
-        return;
-    const LecturaTute::Robo robo = LecturaTute::leerRobo(e.data);
-    if (!robo.hayRobo)
-        return;
-    if (Jugador* j = jugadorDe(e.data.first(), e))
-        d->netTrick_jugadorRobaCarta(j, robo.carta);
+    RoboMazo::pasar(trickGameDelegate(), e);
 }
 
 void HokmDealer::cbNivelMazo(const ComunicacionEvent& e)

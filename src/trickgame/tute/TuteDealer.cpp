@@ -4,6 +4,7 @@
 #include "core/net/ArgumentosMensaje.h"
 #include "platform/Log.h"
 #include "trickgame/tute/LecturaTute.h"
+#include "trickgame/tute/RoboMazo.h"
 #include "trickgame/tute/TuteMesaScene.h"
 #include "trickgame/tute/TuteNetMsg.h"
 
@@ -74,14 +75,7 @@ void TuteDealer::cbPuntajeRonda(const ComunicacionEvent& e)
 void TuteDealer::cbAvisoAccion(const ComunicacionEvent& e)
 {
     TrickGameDealer::cbAvisoAccion(e);
-    TuteMesaScene* d = tuteDelegate();
-    if (!d || e.data.size() <= 3)
-        return;
-    const LecturaTute::Robo robo = LecturaTute::leerRobo(e.data);
-    if (!robo.hayRobo)
-        return;
-    if (Jugador* j = jugadorDe(e.data.first(), e))
-        d->netTrick_jugadorRobaCarta(j, robo.carta);
+    RoboMazo::pasar(trickGameDelegate(), e);
 }
 
 void TuteDealer::cbPuntosContrato(const ComunicacionEvent& e)
