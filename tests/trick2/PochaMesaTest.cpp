@@ -176,3 +176,10 @@ TEST_F(PochaMesa, TheGridClearingSurvivesAClearingOfTheTable)
     avanzar(1000);
     EXPECT_EQ(grilla()->getTotal(0)->text(), "0") << "the clearing a second after the winners still ran";
 }
+
+TEST_F(PochaMesa, TheHandSortsTheThreeByItsNumber)
+{
+    sentados(4);
+    repartidas("O|3|O|1|O|12|O|2");
+    EXPECT_EQ(mano(), (QStringList{"2O", "3O", "12O", "1O"}));
+}

@@ -266,3 +266,10 @@ TEST_F(TuteMesa, ClearingTheTableDropsAPendingTrumpCard)
     avanzar(1000);
     EXPECT_EQ(qobject_cast<CartaJuego*>(tute()->vistaMuestra())->carta(), nullptr);
 }
+
+TEST_F(TuteMesa, TheHandSortsTheThreeUnderTheAce)
+{
+    sentados();
+    repartidas("O|3|O|1|O|12|O|2|O|7");
+    EXPECT_EQ(mano(), (QStringList{"2O", "7O", "12O", "3O", "1O"}));
+}
