@@ -203,8 +203,9 @@ TEST_P(FamiliaE2E, aShortHandWithTheGamesOwnStepToTheWinners)
     peer->send("1008", f.peticion);
     ASSERT_TRUE(spin([&] { return f.listo(*this); })) << f.modo;
     f.accion(*this);
-    if (*f.enviado)
+    if (*f.enviado) {
         ASSERT_TRUE(llegoTexto(QLatin1String(f.enviado))) << f.modo;
+    }
     for (const QStringList& m : f.respuesta)
         enviar(*peer, m);
     ASSERT_TRUE(spin([&] { return f.vista(*this); })) << f.modo;

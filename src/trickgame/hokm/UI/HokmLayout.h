@@ -13,7 +13,6 @@ class HokmLayout : public LayoutParticularTrickGame {
     Q_OBJECT
 public:
     static constexpr QPointF SITIO_VENTANA{200, 200};
-    static constexpr double Y_PUESTO_2 = 120;
     static constexpr double Y_TEXTO = 390;
     static constexpr double Y_DETALLES = 337;
 
