@@ -23,6 +23,7 @@
 #include "truco/UI/MuestrasPanelTruco.h"
 #include "truco/UI/MuestrasTruco.h"
 #include "conga/vintage/UI/MuestrasCongaVintage.h"
+#include "trickgame/tute/UI/MuestrasTute.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -72,6 +73,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasJugadores::jugadores(*this);
     MuestrasAceDouce::mesa(*this);
     MuestrasCongaVintage::ventanas(*this);
+    MuestrasTute::vistas(*this);
     cerrarFila();
     ajustarHoja();
 }

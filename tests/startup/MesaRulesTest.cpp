@@ -145,7 +145,7 @@ TEST(MesaRules, familyRulesOverrideOnlyWhatDiffers)
     EXPECT_EQ(spades.tipoMesa().at(1), (OpcionMesa{"200", QStringLiteral("200")}));
 }
 
-TEST(MesaRules, onlyTheTrickGamesThatCountHandsLabelThePointsSo)
+TEST(MesaRules, theTuteFamilyCountsHands)
 {
     const TuteGameRules tute;
     const KingRules king;
@@ -158,9 +158,9 @@ TEST(MesaRules, onlyTheTrickGamesThatCountHandsLabelThePointsSo)
         const char* etiqueta;
     } casos[] = {{"tute", tute, "manos"},
                  {"king", king, "manos"},
-                 {"pocha", pocha, "puntos"},
-                 {"cabrero", cabrero, "puntos"},
-                 {"sueca", sueca, "puntos"}};
+                 {"pocha", pocha, "manos"},
+                 {"cabrero", cabrero, "manos"},
+                 {"sueca", sueca, "manos"}};
     for (const auto& c : casos)
         EXPECT_EQ(c.reglas.etiquetaPuntos(), c.etiqueta) << c.juego;
 }

@@ -2,12 +2,11 @@
 
 #include "trickgame/tute/TuteGameRules.h"
 
-// The table rules of Pocha and Podrida: four seats, a quick and a full game.
+// The table rules of Pocha and Podrida: four seats, a quick and a full game, no teams.
 class PochaRules : public TuteGameRules {
 public:
     bool only4Mode() const override { return true; }
-    // Points to play to, as every game whose rules do not say hands.
-    QString etiquetaPuntos() const override { return MesaRules::etiquetaPuntos(); }
+    bool porEquipos() const override { return false; }
     QString clipMesaMode(const Mesa& mesa) const override;
 
 protected:

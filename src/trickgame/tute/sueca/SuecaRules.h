@@ -2,12 +2,11 @@
 
 #include "trickgame/tute/TuteGameRules.h"
 
-// The table rules of Sueca: no incognito tables.
+// The table rules of Sueca: no incognito tables, no chat balloons at the seats.
 class SuecaRules : public TuteGameRules {
 public:
     bool permitirMesasIncognito() const override { return false; }
-    // Points to play to, as every game whose rules do not say hands.
-    QString etiquetaPuntos() const override { return MesaRules::etiquetaPuntos(); }
+    bool mostrarGlobosChat() const override { return false; }
 
 protected:
     void populateTipoMesa() override;

@@ -1,0 +1,27 @@
+#include "trickgame/tute/sueca/UI/CartaSueca.h"
+
+void CartaSueca::valorCarta(const Carta* carta, const QString& modo)
+{
+    if (!carta || carta->mazo != QLatin1String("0")) {
+        CartaFrancesaC::valorCarta(carta, modo);
+        return;
+    }
+    bool ok = false;
+    const int valor = carta->valor.toInt(&ok);
+    if (!ok || valor < 10) {
+        CartaFrancesaC::valorCarta(carta, modo);
+        return;
+    }
+    // The caller's card (a list of the server's, a card of the hand) stays as it is.
+    Carta cara(QString::number(valor + 1), carta->palo, QLatin1String(MAZO_DESPLAZADO));
+    CartaFrancesaC::valorCarta(&cara, modo);
+}
+
+const Carta* CartaSueca::carta() const
+{
+    const Carta* propia = CartaFrancesaC::carta();
+    if (!propia || propia->mazo != QLatin1String(MAZO_DESPLAZADO))
+        return propia;
+    leida_ = Carta(QString::number(propia->valor.toInt() - 1), propia->palo, QStringLiteral("0"));
+    return &*leida_;
+}
