@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
+#include "trickgame/copas/UI/MuestrasCopas.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
     MuestrasRumy::mesas(*this);
+    MuestrasCopas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
