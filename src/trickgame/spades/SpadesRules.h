@@ -6,6 +6,8 @@
 class SpadesRules : public TrickGameRules {
 public:
     QString textoTipoMesa(const QString& tipo) const override;
+    // No partnerships: the abandonment panel always names an opponent.
+    bool porEquipos() const override { return false; }
 
 protected:
     void populateTipoMesa() override;

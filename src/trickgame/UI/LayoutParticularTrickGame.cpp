@@ -1,0 +1,202 @@
+#include "trickgame/UI/LayoutParticularTrickGame.h"
+
+#include "JuegoParticular/UI/MazoCamaleon.h"
+#include "JuegoParticular/UI/PiezasArea.h"
+#include "JuegoParticular/UI/PuntosBuraco.h"
+#include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/TablaPuntaje.h"
+#include "config/Usuario.h"
+#include "model/Jugador.h"
+#include "platform/Log.h"
+#include "platform/Scheduler.h"
+#include "platform/Services.h"
+#include "platform/TextField.h"
+#include "trickgame/UI/MarcadorPuntajeTrick.h"
+#include "trickgame/UI/TrickBaza.h"
+
+#include <QVariantList>
+
+LayoutParticularTrickGame::LayoutParticularTrickGame(platform::View* parent) : LayoutParticularJuego(parent)
+{
+    for (const char* n : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4", "graficoMazo"})
+        if (platform::View* v = child(QLatin1String(n)))
+            v->setVisible(false);
+    for (platform::View* v :
+         {static_cast<platform::View*>(marcadorPuntos()), static_cast<platform::View*>(mazoCamaleon()),
+          static_cast<platform::View*>(datosBuraco())})
+        if (v)
+            v->setVisible(false);
+    if (platform::View* boton = child(QStringLiteral("botonVerPuntos"))) {
+        boton->setHandCursor(true);
+        boton->addEventListener(platform::ViewEvents::CLICK, this,
+                                [this](const platform::Event&) { alternarTablaPuntaje(); });
+    }
+}
+
+LayoutParticularTrickGame::~LayoutParticularTrickGame()
+{
+    platform::Services::scheduler().cancelOwner(&diferidos_);
+}
+
+void LayoutParticularTrickGame::completarConstruccion()
+{
+    if (completa_)
+        return;
+    completa_ = true;
+    crearSeleccionTriunfo();
+}
+
+TrickBaza* LayoutParticularTrickGame::trickBaza() const
+{
+    return qobject_cast<TrickBaza*>(bazaPropia());
+}
+
+void LayoutParticularTrickGame::alternarTablaPuntaje()
+{
+    TablaPuntaje* t = tablaPuntaje();
+    if (!t)
+        return;
+    if (t->isVisible())
+        t->ocultar();
+    else
+        t->mostrar();
+}
+
+// ---- seats ----
+
+CartaJuego* LayoutParticularTrickGame::getMuertoAt(int puesto) const
+{
+    if (puesto < 1 || puesto > 6)
+        return nullptr;
+    return child<CartaJuego>(QStringLiteral("muerto%1").arg(puesto));
+}
+
+CartaJuego* LayoutParticularTrickGame::getMuerto(Jugador* jugador) const
+{
+    return getMuertoAt(puestoDe(jugador));
+}
+
+void LayoutParticularTrickGame::setMuerto(Jugador* jugador, bool visible)
+{
+    if (CartaJuego* m = getMuerto(jugador))
+        m->setVisible(visible);
+}
+
+void LayoutParticularTrickGame::setRepartidor(Jugador* jugador)
+{
+    if (jugador == _repartidor)
+        return;
+    if (_repartidor)
+        setMuerto(_repartidor, false);
+    _repartidor = jugador;
+    if (jugador)
+        setMuerto(jugador, true);
+}
+
+void LayoutParticularTrickGame::setContrato(Jugador* jugador, const QString& contrato, const QString& otro)
+{
+    bool numero = false;
+    const int valor = contrato.trimmed().toInt(&numero);
+    const bool mostrar = numero && valor >= 0;
+    if (mostrar && jugador && Usuario::configurado() && Usuario::soyYo(jugador))
+        ocultarSeleccionMano();
+    LayoutJuegoGral* marco = layoutGral();
+    MarcadorPuntajeTrick* marcador = marco ? marco->getMarcadorPuntajeJugador(jugador) : nullptr;
+    if (!marcador) {
+        qCDebug(lcFamily) << "bid marker skipped: the player has no seat here";
+        return;
+    }
+    marcador->valor1()->setText(otro);
+    marcador->valor2()->setText(contrato);
+    if (mostrar)
+        marcador->setVisible(true);
+}
+
+// ---- plays ----
+
+void LayoutParticularTrickGame::tirarCarta(Jugador* jugador, const Carta& carta)
+{
+    const int puesto = puestoDe(jugador);
+    if (puesto < 1) {
+        qCDebug(lcFamily) << "card played skipped: the player has no seat here";
+        return;
+    }
+    if (TrickBaza* mano = trickBaza())
+        mano->tiroCarta(puesto, carta);
+}
+
+void LayoutParticularTrickGame::hayGanadorMano(Jugador* jugador, int)
+{
+    // A winner without a seat here: his trick goes to the middle, as with no winner.
+    QPointer<Jugador> ganador = puestoDe(jugador) >= 1 ? jugador : nullptr;
+    platform::Services::scheduler().callLater(
+        DEMORA_BARRIDO_MS,
+        [this, ganador] {
+            if (TrickBaza* mano = trickBaza())
+                mano->jugadorLevantaMesa(ganador.data());
+        },
+        &diferidos_);
+}
+
+void LayoutParticularTrickGame::puntosContrato(const QList<Jugador*>& jugadores,
+                                               const QList<QStringList>& valores, int segundos)
+{
+    TablaPuntaje* t = tablaPuntaje();
+    if (!t)
+        return;
+    for (qsizetype i = 0; i < jugadores.size() && i < valores.size(); ++i) {
+        const int puesto = puestoDe(jugadores.at(i));
+        if (puesto < 1) {
+            qCDebug(lcFamily) << "hand scores row skipped: the player has no seat here";
+            continue;
+        }
+        QVariantList filas;
+        for (const QString& v : valores.at(i))
+            filas << v;
+        t->cargarDatos(segundos, puesto, filas);
+    }
+}
+
+// ---- lifecycle ----
+
+void LayoutParticularTrickGame::limpiarMesa()
+{
+    platform::Services::scheduler().cancelOwner(&diferidos_);
+    setRepartidor(nullptr);
+    ocultarSeleccionMuestra();
+    ocultarSeleccionMano();
+    if (TrickBaza* mano = trickBaza())
+        mano->limpiarMesa();
+    LayoutParticularJuego::limpiarMesa();
+}
+
+void LayoutParticularTrickGame::setUp(Mesa* mesa)
+{
+    completarConstruccion();
+    LayoutParticularJuego::setUp(mesa);
+    setRepartidor(nullptr);
+    _repartidor = nullptr;
+    if (LayoutJuegoGral* marco = layoutGral())
+        marco->ocultarMarcadoresPuntaje();
+}
+
+void LayoutParticularTrickGame::tearDown()
+{
+    platform::Services::scheduler().cancelOwner(&diferidos_);
+    LayoutParticularJuego::tearDown();
+    _repartidor = nullptr;
+}
+
+void LayoutParticularTrickGame::componenteCreado()
+{
+    LayoutParticularJuego::componenteCreado();
+    if (platform::View* boton = child(QStringLiteral("botonVerPuntos")))
+        boton->setVisible(true);
+}
+
+void LayoutParticularTrickGame::cantJugadores()
+{
+    if (teams)
+        LayoutParticularJuego::cantJugadores();
+}

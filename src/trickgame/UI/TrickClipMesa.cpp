@@ -1,0 +1,3 @@
+#include "trickgame/UI/TrickClipMesa.h"
+
+void TrickClipMesa::setupInterface() {}
