@@ -17,6 +17,7 @@
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
 #include "trickgame/copas/UI/MuestrasCopas.h"
+#include "trickgame/king/UI/MuestrasKing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -54,6 +55,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesa::cartas(*this);
     MuestrasMesas::mesas(*this);
     MuestrasRumy::mesas(*this);
+    MuestrasKing::mesas(*this);
     MuestrasCopas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);

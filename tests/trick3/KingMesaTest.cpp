@@ -7,7 +7,6 @@
 #include "model/Mesa.h"
 #include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
-#include "platform/TextMarkup.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/MarcadorTrick.h"
@@ -225,8 +224,7 @@ TEST_F(KingMesaTest, RemarksAndTheLeadingPlayerShowWithEscapedNames)
     llega("1120", {"BEN", "203"});
     EXPECT_TRUE(area()->getMuertoAt(4)->isVisible());
     // The name shows as typed, not as markup.
-    EXPECT_EQ(platform::TextMarkup::toPlainText(frame()->texto()->text()),
-              Idioma::reemplazar(et("leiComienzo"), "%", "<b>Dani</b>"));
+    EXPECT_EQ(frame()->texto()->text(), Idioma::reemplazar(et("leiComienzo"), "%", "<b>Dani</b>"));
     // Unknown steps and kinds do nothing harmful.
     llega("1120", {"XYZ", "1"});
     llega("1120", {"MSG", "201", "NADA"});

@@ -8,7 +8,6 @@
 #include "model/Mesa.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
-#include "platform/TextMarkup.h"
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/MarcadorTrick.h"
 #include "trickgame/UI/TrickBaza.h"
@@ -134,11 +133,11 @@ void KingMesaScene::netKing_setBeneficiario(Jugador* jugador)
     if (LayoutParticularTrickGame* area = trickGameLayout())
         if (CartaJuego* muerto = area->getMuerto(jugador))
             muerto->setVisible(true);
+    // The message line is plain text: the name shows as typed, whatever it holds.
     if (LayoutJuegoGral* marco = layoutGral())
-        marco->nuevoMensajeJuego(
-            Idioma::reemplazar(Idioma::getEtiqueta(QStringLiteral("leiComienzo")), QStringLiteral("%"),
-                               platform::TextMarkup::escapeMarkup(jugador->primerNombre())),
-            QString());
+        marco->nuevoMensajeJuego(Idioma::reemplazar(Idioma::getEtiqueta(QStringLiteral("leiComienzo")),
+                                                    QStringLiteral("%"), jugador->primerNombre()),
+                                 QString());
 }
 
 void KingMesaScene::netTrick_ganadorMano(Jugador* jugador, int n)

@@ -1,10 +1,13 @@
 #include "trickgame/king/UI/TablaPuntajeKing.h"
 
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Idioma.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/mesa/ArtePaneles.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/ColorMesa.h"
+#include "model/Jugador.h"
 #include "platform/TextField.h"
 
 #include <QPainter>
@@ -19,8 +22,11 @@ constexpr double X_ETIQUETAS = 18;
 constexpr double ANCHO_ETIQUETAS = 176;
 constexpr double X_CELDAS = 198;
 constexpr double ANCHO_COLUMNA = 60;
-constexpr double Y_FILAS = 56;
-constexpr double ALTO_FILA = 25;
+constexpr double Y_NOMBRES = 46;
+constexpr double Y_FILAS = 70;
+constexpr double ALTO_FILA = 24;
+// Names longer than a column's width are cut.
+constexpr int MAX_NOMBRE = 8;
 constexpr double Y_TOTALES = Y_FILAS + TablaPuntajeKing::FILAS * ALTO_FILA + 8;
 
 // The row labels of each form: a key, or a key and the trump contract's number.
@@ -84,6 +90,13 @@ TablaPuntajeKing::TablaPuntajeKing(View* parent) : TablaPuntaje(parent)
 
     titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(16, 12, TAMANIO.width() - 32, 28), 17,
                                  true);
+    for (int s = 1; s <= COLUMNAS; ++s) {
+        TextField* t =
+            ArtePaneles::texto(QStringLiteral("nombre%1").arg(s), this,
+                               QRectF(X_CELDAS + (s - 1) * ANCHO_COLUMNA, Y_NOMBRES, ANCHO_COLUMNA - 6, 20),
+                               12, true, Qt::AlignRight);
+        t->setTextColor(PaletaUI::ambarClaro());
+    }
     for (int r = 1; r <= FILAS; ++r) {
         const double y = Y_FILAS + (r - 1) * ALTO_FILA + 4;
         ArtePaneles::texto(QStringLiteral("etiqueta%1").arg(r), this,
@@ -179,8 +192,21 @@ void TablaPuntajeKing::cargarDatos(int segundos, int puesto, const QVariantList&
     total(puesto)->setText(QString::number(suma));
 }
 
+void TablaPuntajeKing::nombrarColumnas()
+{
+    // Each column under the first name of the player at its seat (plain text, as typed).
+    LayoutParticularJuego* area = layout();
+    LayoutJuegoGral* marco = area ? area->layoutGral() : nullptr;
+    for (int s = 1; s <= COLUMNAS; ++s) {
+        Jugador* j = marco ? marco->jugadorEnPuesto(s) : nullptr;
+        child<TextField>(QStringLiteral("nombre%1").arg(s))
+            ->setText(j ? j->primerNombre().left(MAX_NOMBRE) : QString());
+    }
+}
+
 void TablaPuntajeKing::mostrar()
 {
+    nombrarColumnas();
     // Until the preference is known the background stays as it stands.
     if (ColorMesa::consultar())
         ArtePaneles::aplicarColorMesa(fondo_);
@@ -191,6 +217,7 @@ void TablaPuntajeKing::mostrar()
 
 void TablaPuntajeKing::mostrarGanadores()
 {
+    nombrarColumnas();
     setPos(SITIO_GANADORES);
     setScaleX(TAMANIO_GANADORES.width() / TAMANIO.width());
     setScaleY(TAMANIO_GANADORES.height() / TAMANIO.height());

@@ -38,6 +38,7 @@ public:
 
 private:
     void etiquetar();
+    void nombrarColumnas();
 
     platform::View* fondo_ = nullptr;
     platform::TextField* titulo_ = nullptr;
