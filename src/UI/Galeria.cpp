@@ -18,6 +18,7 @@
 #include "rumy/UI/MuestrasRumy.h"
 #include "trickgame/copas/UI/MuestrasCopas.h"
 #include "trickgame/king/UI/MuestrasKing.h"
+#include "trickgame/tarneeb/UI/MuestrasTarneeb.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -56,6 +57,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasMesas::mesas(*this);
     MuestrasRumy::mesas(*this);
     MuestrasKing::mesas(*this);
+    MuestrasTarneeb::mesas(*this);
     MuestrasCopas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);

@@ -5,8 +5,8 @@
 #include "platform/TextField.h"
 
 namespace {
-constexpr double ANCHO_BOTON = 110;
-constexpr double Y_BOTONES = 136;
+constexpr double ANCHO_BOTON = 124;
+constexpr double Y_BOTONES = 116;
 } // namespace
 
 Ventana8Nulos::Ventana8Nulos(platform::View* parent) : View(QStringLiteral("ventana8Nulos"), parent)
@@ -14,7 +14,7 @@ Ventana8Nulos::Ventana8Nulos(platform::View* parent) : View(QStringLiteral("vent
     fondo_ = ArtePaneles::fondo(this, QRectF(QPointF(0, 0), TAMANIO), QStringLiteral("king/oferta"));
     titulo_ = ArtePaneles::texto(QStringLiteral("titulo"), this, QRectF(16, 14, TAMANIO.width() - 32, 28), 17,
                                  true);
-    mensaje_ = ArtePaneles::texto(QStringLiteral("mensaje"), this, QRectF(20, 52, TAMANIO.width() - 40, 70),
+    mensaje_ = ArtePaneles::texto(QStringLiteral("mensaje"), this, QRectF(20, 50, TAMANIO.width() - 40, 56),
                                   14, false, Qt::AlignHCenter, true);
     const QSizeF tam(ANCHO_BOTON, BotonComun::ALTO);
     botonAceptar_ = new BotonComun(QStringLiteral("botonAceptar"), tam, EstiloBoton::Principal, true, this);

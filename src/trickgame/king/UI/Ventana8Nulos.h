@@ -12,8 +12,8 @@ class TextField;
 class Ventana8Nulos : public platform::View {
     Q_OBJECT
 public:
-    static constexpr QSizeF TAMANIO{380, 190};
-    static constexpr QPointF SITIO{185, 160};
+    static constexpr QSizeF TAMANIO{420, 172};
+    static constexpr QPointF SITIO{165, 170};
 
     explicit Ventana8Nulos(platform::View* parent = nullptr);
 
