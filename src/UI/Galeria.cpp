@@ -16,6 +16,7 @@
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "rumy/UI/MuestrasRumy.h"
+#include "trickgame/UI/MuestrasTrick.h"
 #include "trickgame/copas/UI/MuestrasCopas.h"
 #include "trickgame/king/UI/MuestrasKing.h"
 #include "trickgame/tarneeb/UI/MuestrasTarneeb.h"
@@ -62,6 +63,7 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);
+    MuestrasTrick::mesas(*this);
     MuestrasLobby::lobby(*this);
     MuestrasJugadores::jugadores(*this);
     cerrarFila();

@@ -3,7 +3,9 @@
 #include "JuegoParticular/UI/MazoCamaleon.h"
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "UI/estilo/PaletaUI.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "config/Usuario.h"
@@ -27,7 +29,12 @@ LayoutParticularTrickGame::LayoutParticularTrickGame(platform::View* parent) : L
           static_cast<platform::View*>(datosBuraco())})
         if (v)
             v->setVisible(false);
-    if (platform::View* boton = child(QStringLiteral("botonVerPuntos"))) {
+    if (auto* boton = child<platform::TextField>(QStringLiteral("botonVerPuntos"))) {
+        // Clear of the bottom edge and of the user's bid marker, light on the felt.
+        boton->setPos(SITIO_VER_PUNTOS);
+        boton->setTextColor(PaletaUI::ambarClaro());
+        boton->setFontSize(13);
+        boton->setAlign(Qt::AlignHCenter);
         boton->setHandCursor(true);
         boton->addEventListener(platform::ViewEvents::CLICK, this,
                                 [this](const platform::Event&) { alternarTablaPuntaje(); });
@@ -175,6 +182,10 @@ void LayoutParticularTrickGame::setUp(Mesa* mesa)
 {
     completarConstruccion();
     LayoutParticularJuego::setUp(mesa);
+    // The hand needs the bottom of the table: the chat starts lowered.
+    if (LayoutJuegoGral* marco = layoutGral())
+        if (ChatMesa* chat = marco->chatMesa(); chat && chat->posicion() == ChatMesa::POSICION_ABIERTA)
+            chat->ocultarMostrar();
     setRepartidor(nullptr);
     _repartidor = nullptr;
     if (LayoutJuegoGral* marco = layoutGral())

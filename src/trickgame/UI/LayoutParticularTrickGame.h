@@ -23,6 +23,7 @@ class LayoutParticularTrickGame : public LayoutParticularJuego {
 public:
     // A won trick is swept this long after its winner is announced.
     static constexpr int DEMORA_BARRIDO_MS = 1000;
+    static constexpr QPointF SITIO_VER_PUNTOS{640, 502};
 
     explicit LayoutParticularTrickGame(platform::View* parent = nullptr);
     ~LayoutParticularTrickGame() override;

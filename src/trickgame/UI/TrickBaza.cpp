@@ -16,7 +16,9 @@
 #include "trickgame/TrickGameMesaScene.h"
 #include "trickgame/UI/LayoutParticularTrickGame.h"
 
+#include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -240,14 +242,14 @@ void TrickBaza::tiroCarta(int puesto, const Carta& carta)
         vista->setMouseEnabled(false);
         const LayoutParticularTrickGame* a = trickArea();
         const CartaJuego* muerto = a ? a->getMuertoAt(puesto) : nullptr;
-        vista->setPos(muerto ? mapFromItem(muerto, QPointF(0, 0))
-                             : QPointF(getMesaX(puesto), getMesaY(puesto)));
+        vista->setPos(muerto ? mapFromItem(muerto, QPointF(0, 0)) : posicionEnMesa(puesto));
         setCartaUp(vista);
     }
     _cartasMesa.append(vista);
     vista->bringToFront();
+    const QPointF destino = posicionEnMesa(puesto);
     platform::Tween::to(vista, ANIM_MS,
-                        {.x = getMesaX(puesto), .y = getMesaY(puesto), .rotation = getMesaRotation(puesto)},
+                        {.x = destino.x(), .y = destino.y(), .rotation = getMesaRotation(puesto)},
                         opcionesTween(platform::Ease::SineOut));
     sonar(SONIDO_TIRO);
 }
@@ -270,11 +272,18 @@ double TrickBaza::getMesaRotation(int puesto) const
     return s ? s->giro : 0;
 }
 
+QPointF TrickBaza::posicionEnMesa(int puesto) const
+{
+    const QPointF centro(getMesaX(puesto), ALTURA_MESA + ESCALA_ALTURA_MESA * getMesaY(puesto));
+    const double giro = qDegreesToRadians(getMesaRotation(puesto));
+    const double mx = ANCHO_CARTA / 2.0, my = ALTO_CARTA / 2.0;
+    return centro -
+           QPointF(mx * std::cos(giro) - my * std::sin(giro), mx * std::sin(giro) + my * std::cos(giro));
+}
+
 void TrickBaza::jugadorLevantaMesa(Jugador* ganador)
 {
-    _cartasMesa = Cartas(std::remove_if(_cartasMesa.begin(), _cartasMesa.end(),
-                                        [](const QPointer<CartaJuego>& c) { return c.isNull(); }),
-                         _cartasMesa.end());
+    _cartasMesa.removeIf([](const QPointer<CartaJuego>& c) { return c.isNull(); });
     if (_cartasMesa.isEmpty())
         return;
     const LayoutParticularTrickGame* a = trickArea();
@@ -321,8 +330,9 @@ void TrickBaza::jugadorRobaCarta(Jugador* jugador, const std::optional<Carta>& c
     dorso->setPos(cartaMazo()->pos());
     setCartaUp(dorso);
     QPointer<CartaJuego> c = dorso;
+    const QPointF destino = posicionEnMesa(puesto);
     platform::Tween::to(dorso, ANIM_MS,
-                        {.x = getMesaX(puesto), .y = getMesaY(puesto), .rotation = getMesaRotation(puesto)},
+                        {.x = destino.x(), .y = destino.y(), .rotation = getMesaRotation(puesto)},
                         opcionesTween(platform::Ease::SineOut, 0, [this, c] { quitarCarta(c); }));
 }
 

@@ -26,6 +26,11 @@ public:
     static constexpr double ESCALA_BARRIDO = 0.5;
     static constexpr int SONIDO_TIRO = 2;
     static constexpr int SONIDO_REPARTO = 3;
+    // The table spots are given for a taller table than ours: their heights are drawn closer
+    // together around the middle of the felt (hand y = ALTURA_MESA + ESCALA_ALTURA_MESA * spot y),
+    // and each card stands centred on its spot, turning about its centre.
+    static constexpr double ESCALA_ALTURA_MESA = 0.6;
+    static constexpr double ALTURA_MESA = 12.4;
 
     explicit TrickBaza(platform::View* parent = nullptr);
     ~TrickBaza() override;
@@ -55,6 +60,8 @@ public:
     virtual double getMesaX(int puesto) const;
     virtual double getMesaY(int puesto) const;
     virtual double getMesaRotation(int puesto) const;
+    // Where a card played from the seat stands on our table (its top-left corner, at its turn).
+    QPointF posicionEnMesa(int puesto) const;
     void clickCarta(CartaJuego* carta) override;
     // With a card the user's draw; without, another player's, face down.
     void jugadorRobaCarta(Jugador* jugador, const std::optional<Carta>& carta);

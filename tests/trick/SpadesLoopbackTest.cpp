@@ -1,0 +1,158 @@
+// A Spades hand end to end over loopback: the seat, the deal, the bid clicked in its window, the
+// card pressed in the hand, the bids and tricks as the server reports them, the results and the
+// winners 2 s after their message; and the demo script played headless to its last step.
+#include "../e2e_mesa/ClienteFixture.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "UI/MainArgumentos.h"
+#include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/PanelGanadores.h"
+#include "ViewHelpers.h"
+#include "config/Usuario.h"
+#include "core/Juego.h"
+#include "model/registry/JugadoresOnline.h"
+#include "model/registry/MesasOnline.h"
+#include "platform/TextField.h"
+#include "trickgame/UI/BotonSeleccionManos.h"
+#include "trickgame/UI/MarcadorPuntajeTrick.h"
+#include "trickgame/UI/TrickBaza.h"
+#include "trickgame/UI/VentanaSeleccionManos.h"
+#include "trickgame/spades/SpadesMesaScene.h"
+#include "trickgame/spades/UI/SpadesLayout.h"
+#include "trickgame/spades/UI/TablaResultadosSpades.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+const QString YO = QString::fromLatin1(ClienteFixture::USUARIO);
+const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
+
+class SpadesE2E : public ClienteFixture {
+protected:
+    SpadesLayout* area() const
+    {
+        return frame() ? qobject_cast<SpadesLayout*>(frame()->layoutParticular()) : nullptr;
+    }
+    SpadesMesaScene* escena() const
+    {
+        return main->juego() ? dynamic_cast<SpadesMesaScene*>(main->juego()->scene()) : nullptr;
+    }
+    QString total(int c) const
+    {
+        auto* t = area()->tablaResultadosSpades()->getTotal(c);
+        return t ? t->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(SpadesE2E, aHandFromTheSeatThroughTheBidAndAPlayToTheWinners)
+{
+    iniciarEnModo(QStringLiteral("spades"));
+    ASSERT_TRUE(llegoCodigo("0"));
+    peer->sendText("0|OK");
+    ASSERT_TRUE(llegoCodigo("37"));
+    peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
+                      "30", "4", "1", "1"});
+    ASSERT_TRUE(llegoCodigo("12"));
+    peer->send("4", {"201", "Beto", "2", "2"});
+    peer->send("12", {"Picas", "1", "0", "-", "-", "500", "-", "2", "0", "1", "1", "0;1"});
+    ASSERT_TRUE(spin([&] { return MesasOnline::getById("Picas")->maxJugadores() == 2; }));
+    Usuario::joinMesa(MesasOnline::getById("Picas"), std::nullopt, 0);
+    ASSERT_TRUE(llegoCodigo("17"));
+    peer->send("23", {"Picas", YO, "", "0", ""});
+    peer->send("23", {"Picas", "201", "", "1", ""});
+    ASSERT_TRUE(spin([&] { return escena() != nullptr && area() != nullptr; }));
+
+    peer->send("1004", {"201", "0"});
+    peer->send("1006", {YO, "P", "1", "C", "12", "D", "3"});
+    peer->send("1008", {"CON"});
+    ASSERT_TRUE(spin([&] { return area()->seleccionMano()->isVisible(); }));
+    testkit::click(area()->seleccionMano()->boton(2));
+    ASSERT_TRUE(llegoTexto("1007|2"));
+    peer->send("1007", {YO, "2", "0", "201", "1", "0"});
+    ASSERT_TRUE(spin([&] {
+        MarcadorPuntajeTrick* m = frame()->getMarcadorPuntajeJugador(Usuario::jugador());
+        return m && m->isVisible() && m->valor1()->text() == "2";
+    }));
+    fx.scheduler.advance(2000); // the deal's steps and the sort
+    peer->send("1008", {"TC", "C", "12"});
+    ASSERT_TRUE(spin([&] { return escena()->puedeTirarCartas(); }));
+    TrickBaza* mano = area()->trickBaza();
+    testkit::press(mano->getCarta(Carta("12", "C")));
+    testkit::press(mano->getCarta(Carta("12", "C")));
+    ASSERT_TRUE(llegoTexto("1010|C|12"));
+    peer->send("1011", {YO, "C", "12"});
+    peer->send("1011", {"201", "C", "1"});
+    peer->send("1028", {"201", "1"});
+    ASSERT_TRUE(spin([&] { return mano->cartasMesa().size() == 2; }));
+    fx.scheduler.advance(1300);
+    EXPECT_TRUE(mano->cartasMesa().isEmpty());
+
+    peer->send("1026", {"6000", "0", "20", "2", "0", "0", "-10", "0"});
+    peer->send("1034", {"0", "20", "2", "0", "-10", "0"});
+    ASSERT_TRUE(spin([&] { return total(3) == "-10" && area()->tablaResultadosSpades()->isVisible(); }));
+    peer->send("1018", {YO});
+    // A later message is seen only after the winners' one.
+    peer->send("1034", {"0", "20", "2", "0", "-5", "0"});
+    ASSERT_TRUE(spin([&] { return total(3) == "-5"; }));
+    fx.scheduler.advance(1999);
+    EXPECT_FALSE(frame()->ganadoresPendientes());
+    fx.scheduler.advance(1);
+    EXPECT_TRUE(frame()->ganadoresPendientes());
+    EXPECT_EQ(peer->codes().count("1010"), 1); // the double press sent one play
+}
+
+class SpadesDemo : public ClienteFixture {
+protected:
+    bool ejecutar()
+    {
+        QFile despliegue(DEMO + "deployment.json");
+        QFile script(DEMO + "spades.peer");
+        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
+            return false;
+        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
+                     .match(QString::fromUtf8(despliegue.readAll()))
+                     .captured(1));
+        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
+        QStringList pasos;
+        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
+            if (!linea.trimmed().startsWith("pause"))
+                pasos << linea;
+        QString error;
+        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        QMap<QString, QString> parametros;
+        EXPECT_EQ(MainArgumentos::leerParametros(
+                      DEMO + "params.json",
+                      {"puertos=" + QString::number(peer->port()), "modalidadWeb=spades", "gameName=Spades"},
+                      QStringLiteral("demo"), &parametros),
+                  "");
+        QVariantMap vars;
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+            vars.insert(it.key(), it.value());
+        iniciar(vars);
+        return spin([&] { return peer->done(); });
+    }
+    SpadesLayout* area() const
+    {
+        return frame() ? qobject_cast<SpadesLayout*>(frame()->layoutParticular()) : nullptr;
+    }
+};
+
+TEST_F(SpadesDemo, theHandPlaysToTheSheetAndTheWinners)
+{
+    ASSERT_TRUE(ejecutar()) << peer->currentStep().toStdString();
+    ASSERT_TRUE(spin([&] {
+        auto* t = area() ? area()->tablaResultadosSpades()->getTotal(3) : nullptr;
+        return t && t->text() == "40";
+    }));
+    EXPECT_EQ(escenas().last(), "MesaScene");
+    // Dario's marker shows his bid and the trick he took.
+    auto* m = frame()->getMarcadorPuntajeJugador(JugadoresOnline::getById("203"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->valor1()->text() + "/" + m->valor2()->text(), QStringLiteral("3/1"));
+    EXPECT_EQ(area()->trickBaza()->listaCartasMano.size(), 9);
+    fx.scheduler.advance(5000);
+    EXPECT_TRUE(frame()->panelGanadores()->isVisible());
+}
