@@ -74,8 +74,8 @@ protected:
     }
     void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
 
-    // The four players at table "m1" with the option texts given; `conUsuario` false leaves the
-    // user watching (position 0 empty... the user joins as a spectator).
+    // The four players at table "m1" with the option texts given; `conUsuario` false has the user
+    // watch the table, with "204" in the user's place.
     void sentados(const QString& params, bool conUsuario = true)
     {
         llega("0", {"OK"});
@@ -85,7 +85,12 @@ protected:
         llega("4", {"202", "Carla", "2", "2"});
         llega("4", {"203", "Dani", "2", "2"});
         llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "4", "0", "1", "2", params});
-        llega("23", {"m1", YO, "", conUsuario ? "0" : "-1", ""});
+        if (conUsuario) {
+            llega("23", {"m1", YO, "", "0", ""});
+        } else {
+            llega("27", {"m1"});
+            llega("23", {"m1", "204", "", "0", ""});
+        }
         for (int s = 1; s <= 3; ++s)
             llega("23", {"m1", QString::number(200 + s), "", QString::number(s), ""});
         // The lobby page slides away.
