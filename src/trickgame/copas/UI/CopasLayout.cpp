@@ -63,9 +63,11 @@ void CopasLayout::componenteCreado()
     LayoutParticularTrickGame::componenteCreado();
     if (platform::View* boton = child(QStringLiteral("botonVerPuntos")))
         boton->setVisible(false);
+    // At the back of the area, just over the table's felt so that it shows on it.
     if (platform::View* corazon = child(QStringLiteral("corazonFondo"))) {
         corazon->setVisible(true);
-        addChildAt(corazon, 0);
+        platform::View* felpa = mesaRedonda();
+        addChildAt(corazon, felpa ? childIndex(felpa) + 1 : 0);
     }
 }
 
