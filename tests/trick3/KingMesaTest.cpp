@@ -231,6 +231,18 @@ TEST_F(KingMesaTest, RemarksAndTheLeadingPlayerShowWithEscapedNames)
     llega("1120", {});
 }
 
+TEST_F(KingMesaTest, APreferenceAnswerAfterAQuestionClosedTouchesNothing)
+{
+    // The colour is not held: the questions ask the server and wait.
+    llega("1120", {"PB"});
+    llega("1120", {"MO", "201", "2"});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(king()->ventana(), nullptr);
+    Usuario::setMeta(QStringLiteral("mesa"), QStringLiteral("azul"), false);
+    llega("1120", {"SUB", "0", "0"});
+    EXPECT_EQ(subasta()->fondo()->currentState(), "azul");
+}
+
 TEST_F(KingMesaTest, ASecondSetUpListensOnceAndTheSheetTakesTheTableForm)
 {
     auto* hoja = qobject_cast<TablaPuntajeKing*>(area()->tablaPuntaje());

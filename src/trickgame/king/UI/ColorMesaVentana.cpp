@@ -1,6 +1,7 @@
 #include "trickgame/king/UI/ColorMesaVentana.h"
 
-#include "UI/mesa/ArtePaneles.h"
+#include "UI/estilo/PaletaUI.h"
+#include "UI/estilo/TextoUI.h"
 #include "config/Usuario.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
@@ -17,10 +18,17 @@ void pedirColorMesa(platform::View* fondo, const QList<platform::TextField*>& te
         if (!f || !valor || !f->hasState(*valor))
             return;
         f->gotoState(*valor);
-        QList<platform::TextField*> vivos;
-        for (const QPointer<platform::TextField>& x : t)
-            if (x)
-                vivos << x.data();
-        ArtePaneles::aplicarColorMesa(f, vivos);
+        // The texts take the colour's ink, shaded on light colours.
+        const TonosMesa tonos = PaletaUI::tonosMesa(*valor);
+        const bool claro = tonos.texto.lightness() > 128;
+        for (const QPointer<platform::TextField>& x : t) {
+            if (!x)
+                continue;
+            x->setTextColor(tonos.texto);
+            if (claro)
+                TextoUI::sombrear(x);
+            else
+                x->clearFilters();
+        }
     });
 }

@@ -1,7 +1,6 @@
 #include "trickgame/tarneeb/UI/TablaResultadosTarneeb.h"
 
 #include "UI/Idioma.h"
-#include "UI/mesa/ArtePaneles.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "config/Usuario.h"
 #include "platform/TextField.h"
@@ -60,7 +59,7 @@ void TablaResultadosTarneeb::mostrar()
     QPointer<platform::View> fondo = child(QStringLiteral("fondo"));
     Usuario::getMeta(QStringLiteral("mesa"), [fondo](const std::optional<QString>& color) {
         if (fondo && color && fondo->hasState(*color))
-            ArtePaneles::aplicarColorMesa(fondo);
+            fondo->gotoState(*color);
     });
 }
 
