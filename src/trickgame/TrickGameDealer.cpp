@@ -243,25 +243,27 @@ void TrickGameDealer::cbPuntosContrato(const ComunicacionEvent& e)
 
 void TrickGameDealer::cbResultadosMano(const ComunicacionEvent&) {}
 
-void TrickGameDealer::cbGanadorMano(const ComunicacionEvent& e)
+// A player and a count (1004, 1028): an empty id is no player, a count that is no number 0.
+void TrickGameDealer::jugadorYCuenta(const ComunicacionEvent& e,
+                                     void (TrickGameMesaScene::*llamar)(Jugador*, int))
 {
     TrickGameMesaScene* d = trickGameDelegate();
     if (!d)
         return;
     const ArgumentosMensaje a(e.data);
-    // No winner is a trick swept to the middle.
     Jugador* j = a.texto(0).isEmpty() ? nullptr : JugadoresOnline::getById(a.texto(0));
-    d->netTrick_ganadorMano(j, a.entero(1, LimitesTrick::CUENTA));
+    (d->*llamar)(j, a.entero(1, LimitesTrick::CUENTA));
+}
+
+void TrickGameDealer::cbGanadorMano(const ComunicacionEvent& e)
+{
+    // No winner is a trick swept to the middle.
+    jugadorYCuenta(e, &TrickGameMesaScene::netTrick_ganadorMano);
 }
 
 void TrickGameDealer::cbRepartidor(const ComunicacionEvent& e)
 {
-    TrickGameMesaScene* d = trickGameDelegate();
-    if (!d)
-        return;
-    const ArgumentosMensaje a(e.data);
-    Jugador* j = a.texto(0).isEmpty() ? nullptr : JugadoresOnline::getById(a.texto(0));
-    d->netTrick_setRepartidor(j, a.entero(1, LimitesTrick::CUENTA));
+    jugadorYCuenta(e, &TrickGameMesaScene::netTrick_setRepartidor);
 }
 
 void TrickGameDealer::cbHabilitarPeticiones(const ComunicacionEvent& e)

@@ -58,6 +58,8 @@ protected:
     static QList<Jugador*> ganadores(const ComunicacionEvent& e, bool& usuarioGano);
 
 private:
+    void jugadorYCuenta(const ComunicacionEvent& e, void (TrickGameMesaScene::*llamar)(Jugador*, int));
+
     struct Escucha {
         QLatin1StringView codigo;
         void (TrickGameDealer::*cb)(const ComunicacionEvent&);

@@ -151,3 +151,39 @@ TEST(TablaResultadosSpadesSola, aResultBeforeAnyClearingReadsZeroTotals)
     EXPECT_EQ(filas(&t), (QStringList{"0 0 0 0", "0 0 0 0", "0 0 0 0"}));
     EXPECT_EQ(t.anterior(), (std::array<int, 4>{0, 0, 0, 0}));
 }
+
+namespace {
+bool blanco(QRgb c)
+{
+    return qRed(c) > 225 && qGreen(c) > 225 && qBlue(c) > 225;
+}
+} // namespace
+
+// The dealt table as the player sees it at twice the pixels: the trump face left of the hand, the
+// hand's faces, and a trick's faces on the felt, none hidden under another view of the frame.
+TEST_F(MesaSpades, capturaDeLaMesaRepartidaConUnaBaza)
+{
+    sentados();
+    repartidas({"D",  "3", "C",  "13", "P", "7", "T", "8", "C",  "4", "P", "1", "D",
+                "10", "T", "11", "C",  "9", "D", "5", "P", "12", "T", "2", "D", "6"});
+    llega("1011", {"201", "C", "2"});
+    llega("1011", {"202", "C", "10"});
+    llega("1008", {"TC", "C", "13", "C", "9", "C", "4"});
+    avanzar(400);
+    ASSERT_EQ(baza()->listaCartasMano.size(), 13);
+    const QImage img = testkit::render(frame(), 1.0, 2.0);
+    const QPointF origen = frame()->bounds().topLeft();
+    auto rect = [&](const platform::View* v) {
+        const QRectF r = v->bounds(frame()).translated(-origen);
+        return QRect((r.topLeft() * 2).toPoint(), (r.size() * 2).toSize());
+    };
+    EXPECT_GT(testkit::fractionOf(img, blanco, rect(baza()->vistaMuestra())), 0.3);
+    for (const auto& c : baza()->cartasMesa())
+        EXPECT_GT(testkit::fractionOf(img, blanco, rect(c)), 0.3);
+    // A playable card shows its white face; the others are shaded (the last one shows whole).
+    EXPECT_GT(testkit::fractionOf(img, blanco, rect(cartaDeMano("C", "4"))), 0.3);
+    EXPECT_LT(testkit::fractionOf(img, blanco, rect(baza()->listaCartasMano.last())), 0.02);
+    // The chat lies lowered, clear of the hand.
+    const QRectF mano = baza()->listaCartasMano.first()->bounds(frame());
+    EXPECT_GT(frame()->chatMesa()->y(), mano.bottom()) << frame()->chatMesa()->y() << " " << mano.bottom();
+}

@@ -1,5 +1,6 @@
 // The trick-game core at a real table: the dealer's messages through the scene to the table area
 // and the own hand, and the user's plays back to the link.
+#include "JuegoParticular/UI/Configuracion.h"
 #include "MesaTrick.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
@@ -334,4 +335,24 @@ TEST_F(MesaTrickComun, winnersByAbandonmentShowAtOnceForASeatedUser)
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->currentState(), QStringLiteral("comun"));
+}
+
+TEST_F(MesaTrickComun, winnersByAbandonmentShowNothingToAWatcher)
+{
+    sentados();
+    Usuario::mesa()->removeJugador(Usuario::jugador()); // the user only watches now
+    llega("1019", {"201"});
+    EXPECT_FALSE(frame()->panelGanadorAbandono()->isVisible());
+}
+
+TEST_F(MesaTrickComun, withSoundOffAPlayIsSilent)
+{
+    sentados();
+    Configuracion::setSONIDO_ON(false);
+    llega("1011", {"201", "D", "4"});
+    EXPECT_EQ(baza()->cartasMesa().size(), 1);
+    EXPECT_EQ(sonidos(fx, "reparteCarta3"), 0);
+    Configuracion::setSONIDO_ON(true);
+    llega("1011", {"202", "D", "5"});
+    EXPECT_EQ(sonidos(fx, "reparteCarta3"), 1);
 }

@@ -107,12 +107,13 @@ View* mesaRepartida()
     }
     baza->ordenarCartas({}, false);
     baza->desplegarCartas();
-    baza->habilitarCartas({Carta("9", "C"), Carta("4", "C")});
     baza->setMuestra(Carta("1", "P"));
     baza->tiroCarta(3, Carta("2", "C"));
     baza->tiroCarta(2, Carta("10", "C"));
     baza->tiroCarta(4, Carta("7", "C"));
     baza->tiroCarta(1, Carta("13", "C"));
+    // A play disables the hand; the next permission lights the two hearts.
+    baza->habilitarCartas({Carta("9", "C"), Carta("4", "C")});
     asentar(area);
     return area;
 }

@@ -1,16 +1,14 @@
 #include "trickgame/UI/VentanaSeleccionManos.h"
 
 #include "UI/Idioma.h"
-#include "UI/estilo/ArteUI.h"
-#include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/ventanas/ColorMesa.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
+#include "trickgame/UI/FondoVentanaTrick.h"
 #include "trickgame/events/TrickContratoEvent.h"
 
-#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -64,15 +62,7 @@ void VentanaSeleccionManos::construir(const QList<int>& botones)
                         (pasar ? lado.height() + SEPARACION : 0) + MARGEN / 2;
     const QRectF caja(0, 0, ancho, alto);
 
-    auto* fondo = add(new View(QStringLiteral("fondo")));
-    for (const QString& color : PaletaUI::coloresMesa()) {
-        const TonosMesa tonos = PaletaUI::tonosMesa(color);
-        ArteUI::estado(fondo, color, caja, QStringLiteral("VentanaSeleccionManos/") + color,
-                       [caja, tonos](QPainter& p) { DibujoUI::panel(p, caja, tonos, 14); });
-    }
-    fondo->gotoState(QStringLiteral("verde"));
-    // The window keeps the pointer: nothing of the table under it reacts.
-    setHitArea(caja);
+    FondoVentanaTrick::crear(this, caja, QStringLiteral("VentanaSeleccionManos"));
 
     TextoUI::Formato f;
     f.tamanio = TextoUI::TAMANIO_MENSAJE;

@@ -1,16 +1,14 @@
 #include "trickgame/UI/VentanaSeleccionTriunfoTarneeb.h"
 
 #include "UI/Idioma.h"
-#include "UI/estilo/ArteUI.h"
-#include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "config/Usuario.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/BotonSeleccionTriunfo.h"
+#include "trickgame/UI/FondoVentanaTrick.h"
 #include "trickgame/events/TrickMuestraEvent.h"
 
-#include <QPainter>
 #include <QPointer>
 
 namespace {
@@ -22,14 +20,7 @@ VentanaSeleccionTriunfoTarneeb::VentanaSeleccionTriunfoTarneeb(platform::View* p
     : View(QStringLiteral("seleccionTriunfo"), parent)
 {
     const QRectF caja(0, 0, ANCHO, ALTO);
-    fondo_ = add(new View(QStringLiteral("fondo")));
-    for (const QString& color : PaletaUI::coloresMesa()) {
-        const TonosMesa tonos = PaletaUI::tonosMesa(color);
-        ArteUI::estado(fondo_, color, caja, QStringLiteral("VentanaSeleccionTriunfoTarneeb/") + color,
-                       [caja, tonos](QPainter& p) { DibujoUI::panel(p, caja, tonos, 14); });
-    }
-    fondo_->gotoState(QStringLiteral("verde"));
-    setHitArea(caja);
+    fondo_ = FondoVentanaTrick::crear(this, caja, QStringLiteral("VentanaSeleccionTriunfoTarneeb"));
     TextoUI::Formato f;
     f.tamanio = TextoUI::TAMANIO_MENSAJE;
     f.negrita = true;
