@@ -68,6 +68,7 @@ TEST_F(KingDemo, theHandPlaysToTheSheetAndTheWinners)
     }));
     EXPECT_EQ(escenas().last(), "MesaScene");
     EXPECT_EQ(hoja->tipo(), 5);
+    EXPECT_EQ(hoja->child<platform::TextField>(QStringLiteral("nombre2"))->text(), "Carla");
     EXPECT_EQ(hoja->celda(1, 2)->text(), "50");
     EXPECT_EQ(hoja->etiquetaFila(2)->text(), Idioma::getEtiqueta("laMuestra") + " 1");
     EXPECT_EQ(frame()->getMarcadorTrick(Usuario::jugador())->campoParcial()->text(), "25");
