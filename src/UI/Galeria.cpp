@@ -24,6 +24,9 @@
 #include "truco/UI/MuestrasTruco.h"
 #include "conga/vintage/UI/MuestrasCongaVintage.h"
 #include "trickgame/tute/UI/MuestrasTute.h"
+#include "trickgame/copas/UI/MuestrasCopas.h"
+#include "trickgame/king/UI/MuestrasKing.h"
+#include "trickgame/tarneeb/UI/MuestrasTarneeb.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,6 +66,9 @@ Galeria::Galeria() : hoja_(std::make_unique<platform::View>(QStringLiteral("gale
     MuestrasRumy::mesas(*this);
     MuestrasPanelTruco::panel(*this);
     MuestrasTruco::mesas(*this);
+    MuestrasKing::mesas(*this);
+    MuestrasTarneeb::mesas(*this);
+    MuestrasCopas::mesas(*this);
     MuestrasGaleria::mesaVistas(*this);
     MuestrasGaleria::panelesMesa(*this);
     MuestrasMano::mano(*this);

@@ -9,6 +9,7 @@ public:
     QString etiquetaPuntos() const override;
     QString clipMesaMode(const Mesa& mesa) const override;
     QString textoTipoMesa(const QString& tipo) const override;
+    bool porEquipos() const override { return false; }
 
 protected:
     void populateTipoMesa() override;

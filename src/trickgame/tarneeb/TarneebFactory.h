@@ -6,4 +6,8 @@
 class TarneebFactory : public TrickGameFactory {
 protected:
     std::unique_ptr<MesaRules> nuevoMesaComponent() override;
+    std::unique_ptr<NetDealer> nuevoNetDealer() override;
+    std::unique_ptr<MesaScene> nuevoMesaScene(Mesa* mesa) override;
+    platform::View* nuevoLayoutParticular() override;
+    TablaPuntaje* nuevaTablaPuntaje() override;
 };

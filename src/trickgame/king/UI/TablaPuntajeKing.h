@@ -1,0 +1,48 @@
+#pragma once
+
+#include "UI/mesa/TablaPuntaje.h"
+
+namespace platform {
+class TextField;
+}
+
+// The King score sheet: one column per seat (1 the user's own), one row per contract of the match
+// with the contract names down the side, each column's total of the latest load at the foot and
+// the countdown to the next hand.
+class TablaPuntajeKing : public TablaPuntaje {
+    Q_OBJECT
+public:
+    static constexpr int COLUMNAS = 4;
+    static constexpr int FILAS = 10;
+    static constexpr QSizeF TAMANIO{443, 429};
+    static constexpr QSizeF TAMANIO_GANADORES{403, 390};
+    static constexpr QPointF SITIO_GANADORES{-39, 3};
+
+    explicit TablaPuntajeKing(platform::View* parent = nullptr);
+
+    // The number of hands of the match (10, 7 or 5); relabels the rows.
+    void setupFor(int tipo);
+    int tipo() const { return type_; }
+
+    void limpiar() override;
+    CountdownSiguienteMano* SiguienteMano() const override { return avisoSiguienteMano_; }
+    // One column's values of a hand result: the countdown, the cells of rows 1 to 10 and the
+    // column's total, the sum of this load alone.
+    void cargarDatos(int segundos, int puesto, const QVariantList& valores) override;
+    void mostrar() override;
+    void mostrarGanadores() override;
+
+    platform::TextField* celda(int columna, int fila) const;
+    platform::TextField* total(int columna) const;
+    platform::TextField* etiquetaFila(int fila) const;
+
+private:
+    void etiquetar();
+    void nombrarColumnas();
+
+    platform::View* fondo_ = nullptr;
+    platform::TextField* titulo_ = nullptr;
+    platform::TextField* etiquetaTotal_ = nullptr;
+    CountdownSiguienteMano* avisoSiguienteMano_ = nullptr;
+    int type_ = 10;
+};
