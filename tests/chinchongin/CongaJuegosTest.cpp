@@ -90,6 +90,20 @@ TEST_F(CongaJuegos, aClickOnAPrivateMeldAbsorbsTheLockedCardsOrLiftsIt)
     EXPECT_EQ(texto(baza()->getCartaDRAG()), "O2");
 }
 
+// The laying-down phase names the pass button whichever code comes first, also after a language
+// load.
+TEST_F(CongaJuegos, theLayingDownPhaseNamesThePassButtonWhateverTheOrderOfItsCodes)
+{
+    jugando(QStringLiteral("O1 O2 O3 C7"));
+    llega("1008", {"BJ", "P"});
+    ASSERT_TRUE(baza()->botonPasarConga());
+    EXPECT_EQ(baza()->botonPasarConga()->etiqueta()->text(), Idioma::getEtiqueta("confirmar"));
+    Idioma::getInstance().cambiarIdioma(QStringLiteral("en"));
+    advance(0);
+    EXPECT_EQ(baza()->botonPasarConga()->etiqueta()->text(), Idioma::getEtiqueta("confirmar"));
+    EXPECT_EQ(Idioma::getEtiqueta("confirmar"), "Confirm");
+}
+
 TEST_F(CongaJuegos, theConfirmLiftsEveryInvalidMeldAndLaysDownTheValidOnes)
 {
     jugando(QStringLiteral("O1 O2 O3 E10 E11 E12 B5 B6 B7 C7"));

@@ -122,7 +122,7 @@ void CongaBaza::etiquetar()
     BazaPropiaParticularJuego::etiquetar();
     mesaAuxiliar_->titulo()->setText(Idioma::getEtiqueta(QStringLiteral("mesaAuxiliar")));
     if (botonPasarConga_)
-        botonPasarConga_->etiquetar(Idioma::getEtiqueta(QStringLiteral("pasar")));
+        botonPasarConga_->etiquetar(Idioma::getEtiqueta(etiquetaPasar_));
 }
 
 void CongaBaza::repartirCartasJugador(const QList<Carta>& cartas)
@@ -454,7 +454,8 @@ void CongaBaza::habilitarPasar()
     botonPasarConga_ = b;
     addChild(b);
     b->setPos(SITIO_PASAR);
-    b->etiquetar(Idioma::getEtiqueta(QStringLiteral("pasar")));
+    // A phase enabled before the button (its code listed first) has already named it.
+    b->etiquetar(Idioma::getEtiqueta(etiquetaPasar_));
     b->addEventListener(CLICK, this, [this](const platform::Event&) { clickBotonPasar(); });
 }
 
@@ -581,6 +582,7 @@ void CongaBaza::deshabilitarTirarCarta()
     // 5. The pass button.
     if (botonPasarConga_)
         delete botonPasarConga_.data();
+    etiquetaPasar_ = QStringLiteral("pasar");
     // 6. Marks and tints.
     for (const QPointer<CartaJuego>& c : listaCartasMano)
         if (c) {
@@ -648,6 +650,7 @@ void CongaBaza::limpiar()
         a->ocultarResultadosMano();
     if (botonPasarConga_)
         delete botonPasarConga_.data();
+    etiquetaPasar_ = QStringLiteral("pasar");
     if (cartaCortarAux_)
         delete cartaCortarAux_.data();
 }

@@ -161,6 +161,8 @@ protected:
     QPointer<Ventana> ventanaCortar_;
     QPointer<CartaJuego> cartaCortarAux_;
     QPointer<BotonComun> botonPasarConga_;
+    // The pass button's label key: "pasar", or the laying-down or placing phase's own.
+    QString etiquetaPasar_ = QStringLiteral("pasar");
 
 private:
     void desplegarTrasRobo();

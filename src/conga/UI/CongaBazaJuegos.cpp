@@ -323,6 +323,7 @@ void CongaBaza::entrarEnFase(const QString& boton, const QString& texto, const Q
         marco->texto()->setY(Y_TEXTO_FASES);
         marco->detalles()->setY(Y_DETALLES_FASES);
     }
+    etiquetaPasar_ = boton;
     if (botonPasarConga_)
         botonPasarConga_->etiquetar(Idioma::getEtiqueta(boton));
     platform::Services::scheduler().callLater(
