@@ -7,6 +7,7 @@
 #include "JuegoParticular/UI/PuntosBuraco.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
@@ -308,6 +309,13 @@ void LayoutParticularJuego::mostrarEquipos(bool equipos)
 void LayoutParticularJuego::cantJugadores()
 {
     mostrarEquipos(mesa_ && mesa_->maxJugadores() > 2);
+}
+
+void LayoutParticularJuego::bajarChat()
+{
+    if (LayoutJuegoGral* marco = layoutGral())
+        if (ChatMesa* chat = marco->chatMesa(); chat && chat->posicion() == ChatMesa::POSICION_ABIERTA)
+            chat->ocultarMostrar();
 }
 
 void LayoutParticularJuego::limpiarMesa()

@@ -69,6 +69,8 @@ public:
     virtual int puestoDe(Jugador* jugador) const;
     // The team badges of the seats: teams of two (four seats) or a single opponent.
     void mostrarEquipos(bool equipos);
+    // A hand that needs the bottom of the table lowers the frame's chat (when it is open).
+    void bajarChat();
 
     MesaRedonda* mesaRedonda() const { return mesaRedonda_; }
     // The own hand (its child "bazaPropia").

@@ -73,6 +73,8 @@ void CongaLayout::ocultarPiezasRummy()
 void CongaLayout::setUp(Mesa* mesa)
 {
     LayoutParticularJuego::setUp(mesa);
+    // The hand runs under the chat's place: the chat starts lowered.
+    bajarChat();
     ocultarPiezasRummy();
     const QStringList params = mesa ? mesa->params() : QStringList();
     datosConga_->cargarDatos(CongaNetMsg::comodines(params), CongaNetMsg::reenganches(params));

@@ -199,9 +199,7 @@ LayoutRumy::~LayoutRumy() = default;
 void LayoutRumy::setUp(Mesa* mesa)
 {
     LayoutParticularJuego::setUp(mesa);
-    if (auto* marco = qobject_cast<LayoutJuegoGral*>(parentView()))
-        if (ChatMesa* chat = marco->chatMesa(); chat && chat->posicion() == ChatMesa::POSICION_ABIERTA)
-            chat->ocultarMostrar();
+    bajarChat();
 }
 
 ManoRumy* LayoutRumy::manoRumy() const

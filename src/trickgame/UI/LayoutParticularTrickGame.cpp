@@ -183,9 +183,7 @@ void LayoutParticularTrickGame::setUp(Mesa* mesa)
     completarConstruccion();
     LayoutParticularJuego::setUp(mesa);
     // The hand needs the bottom of the table: the chat starts lowered.
-    if (LayoutJuegoGral* marco = layoutGral())
-        if (ChatMesa* chat = marco->chatMesa(); chat && chat->posicion() == ChatMesa::POSICION_ABIERTA)
-            chat->ocultarMostrar();
+    bajarChat();
     setRepartidor(nullptr);
     _repartidor = nullptr;
     if (LayoutJuegoGral* marco = layoutGral())
