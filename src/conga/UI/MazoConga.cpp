@@ -192,11 +192,14 @@ void MazoConga::construir()
     botonRobar_ =
         new BotonComun(QStringLiteral("botonRobar"), {90, BotonComun::ALTO}, EstiloBoton::Principal);
     addChild(botonRobar_);
-    botonRobar_->setPos(SITIO_POZO.x() - 100, SPOT.height() + 12);
+    // The Gin offer's buttons stand right of the pile, in the cut spot's place (no cut is offered
+    // with the upcard) and clear of the seat across: below the piles they would cover the stock
+    // count and the own melds' label.
+    botonRobar_->setPos(SITIO_CORTAR.x(), 26);
     botonPasar_ =
         new BotonComun(QStringLiteral("botonPasar"), {90, BotonComun::ALTO}, EstiloBoton::Secundario);
     addChild(botonPasar_);
-    botonPasar_->setPos(SITIO_POZO.x() + 2, SPOT.height() + 12);
+    botonPasar_->setPos(SITIO_CORTAR.x(), 26 + BotonComun::ALTO + 6);
 
     bolsaPozo_ = new View(QStringLiteral("bolsaPozo"), this);
     ArteUI::pintar(bolsaPozo_, QRectF(0, 0, 30, 30), QStringLiteral("mazoConga/bolsa"),
