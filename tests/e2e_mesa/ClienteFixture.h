@@ -73,25 +73,35 @@ protected:
         p.insert(extra);
         iniciar(p);
     }
+    // The text of demo/NAME.peer, empty when it cannot be read.
+    static QString guionDemo(const QString& nombre)
+    {
+        QFile script(QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/") + nombre + ".peer");
+        return script.open(QIODevice::ReadOnly) ? QString::fromUtf8(script.readAll()) : QString();
+    }
     // Plays demo/NAME.peer as ./scripts/run does (demo/params.json, demo/deployment.json and the
     // script's "# modalidad: MODE GAME" line) without its real-time pauses; true once the peer ran
-    // its last step. `alIniciar` runs once the client has started, before any message is read.
-    bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {})
+    // its last step. `alIniciar` runs once the client has started, before any message is read;
+    // with `hasta`, the script ends before its first comment line that begins with it.
+    bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {},
+                      const QString& hasta = {})
     {
         const QString demo = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
         QFile despliegue(demo + "deployment.json");
-        QFile script(demo + nombre + ".peer");
-        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
+        const QString texto = guionDemo(nombre);
+        if (!despliegue.open(QIODevice::ReadOnly) || texto.isEmpty())
             return false;
         preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
                      .match(QString::fromUtf8(despliegue.readAll()))
                      .captured(1));
         EXPECT_EQ(Despliegue::aplicarArchivo(demo + "deployment.json"), "");
-        const QString texto = QString::fromUtf8(script.readAll());
         QStringList pasos;
-        for (const QString& linea : texto.split('\n'))
+        for (const QString& linea : texto.split('\n')) {
+            if (!hasta.isEmpty() && linea.startsWith("# " + hasta))
+                break;
             if (!linea.trimmed().startsWith("pause"))
                 pasos << linea;
+        }
         QString error;
         EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
         QStringList extra{"puertos=" + QString::number(peer->port())};
