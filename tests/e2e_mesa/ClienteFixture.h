@@ -12,7 +12,9 @@
 #include "UI/mesa/PuestoJugador.h"
 #include "ViewHelpers.h"
 #include "config/Despliegue.h"
+#include "config/Usuario.h"
 #include "core/Juego.h"
+#include "model/registry/MesasOnline.h"
 #include "platform/QtAssets.h"
 #include "platform/Stage.h"
 
@@ -121,6 +123,32 @@ protected:
         if (alIniciar)
             alIniciar();
         return spin([&] { return peer->done(); });
+    }
+    // Answers the login and the user's profile, then seats the user at position 0 and players 201,
+    // 202... of these nicknames after them at the table `mesa` of as many seats, stake 500, with
+    // these options. The caller waits for the views it needs.
+    void sentarseEnMesa(const QString& mesa, const QStringList& nicks, const QString& opciones)
+    {
+        const QString yo = QString::fromLatin1(USUARIO);
+        const int asientos = int(nicks.size()) + 1;
+        ASSERT_TRUE(llegoCodigo("0"));
+        peer->sendText("0|OK");
+        ASSERT_TRUE(llegoCodigo("37"));
+        peer->send("37", {yo, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
+                          "30", "4", "1", "1"});
+        ASSERT_TRUE(llegoCodigo("12"));
+        QStringList jugadores;
+        for (int p = 1; p < asientos; ++p)
+            jugadores << QString::number(200 + p) << nicks[p - 1] << "2"
+                      << "2";
+        peer->send("4", jugadores);
+        peer->send(
+            "12", {mesa, "1", "0", "-", "-", "500", "-", QString::number(asientos), "0", "1", "1", opciones});
+        ASSERT_TRUE(spin([&] { return MesasOnline::getById(mesa)->maxJugadores() == asientos; }));
+        Usuario::joinMesa(MesasOnline::getById(mesa), std::nullopt, 0);
+        ASSERT_TRUE(llegoCodigo("17"));
+        for (int p = 0; p < asientos; ++p)
+            peer->send("23", {mesa, p == 0 ? yo : QString::number(200 + p), "", QString::number(p), ""});
     }
     // A client message with that code, or with exactly that text, has reached the peer.
     bool llegoCodigo(const QString& codigo)
