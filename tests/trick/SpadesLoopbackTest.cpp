@@ -9,7 +9,6 @@
 #include "config/Usuario.h"
 #include "core/Juego.h"
 #include "model/registry/JugadoresOnline.h"
-#include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
@@ -44,19 +43,7 @@ protected:
 TEST_F(SpadesE2E, aHandFromTheSeatThroughTheBidAndAPlayToTheWinners)
 {
     iniciarEnModo(QStringLiteral("spades"));
-    ASSERT_TRUE(llegoCodigo("0"));
-    peer->sendText("0|OK");
-    ASSERT_TRUE(llegoCodigo("37"));
-    peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                      "30", "4", "1", "1"});
-    ASSERT_TRUE(llegoCodigo("12"));
-    peer->send("4", {"201", "Beto", "2", "2"});
-    peer->send("12", {"Picas", "1", "0", "-", "-", "500", "-", "2", "0", "1", "1", "0;1"});
-    ASSERT_TRUE(spin([&] { return MesasOnline::getById("Picas")->maxJugadores() == 2; }));
-    Usuario::joinMesa(MesasOnline::getById("Picas"), std::nullopt, 0);
-    ASSERT_TRUE(llegoCodigo("17"));
-    peer->send("23", {"Picas", YO, "", "0", ""});
-    peer->send("23", {"Picas", "201", "", "1", ""});
+    ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Picas", {"Beto"}, "0;1"));
     ASSERT_TRUE(spin([&] { return escena() != nullptr && area() != nullptr; }));
 
     peer->send("1004", {"201", "0"});
