@@ -188,9 +188,11 @@ TEST_F(CongaEscena, theReentryQuestionLiesAboveTheSeatsAndGoesWithTheTable)
     Ventana* v = area()->ventanaReenganche();
     ASSERT_TRUE(v);
     ASSERT_EQ(v->parentView(), frame());
-    for (int n = 1; n <= 6; ++n)
-        if (PuestoJugador* p = frame()->getPuestoAt(n))
+    for (int n = 1; n <= 6; ++n) {
+        if (PuestoJugador* p = frame()->getPuestoAt(n)) {
             EXPECT_GT(frame()->childIndex(v), frame()->childIndex(p)) << n;
+        }
+    }
     // Leaving the table takes the open re-entry question with it.
     QPointer<Ventana> pregunta = area()->ventanaReenganche();
     llega("24", {"m1", USUARIO});
