@@ -5,14 +5,12 @@
 #include "JuegoParticular/UI/PuntosBuraco.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
-#include "config/Usuario.h"
 #include "conga/CongaScene.h"
 #include "conga/UI/CongaBaza.h"
 #include "conga/UI/CongaLayout.h"
 #include "conga/UI/MazoConga.h"
 #include "conga/ginrummy/GinRummyScene.h"
 #include "core/Juego.h"
-#include "model/registry/MesasOnline.h"
 
 namespace {
 
@@ -28,19 +26,7 @@ protected:
     // The user and Beto seated at the two-seat table "Norte 1".
     void sentados(const QString& opciones)
     {
-        ASSERT_TRUE(llegoCodigo("0"));
-        peer->sendText("0|OK");
-        ASSERT_TRUE(llegoCodigo("37"));
-        peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                          "30", "4", "1", "1"});
-        ASSERT_TRUE(llegoCodigo("12"));
-        peer->send("4", {"201", "Beto", "2", "2"});
-        peer->send("12", {"Norte 1", "1", "0", "-", "-", "500", "-", "2", "0", "1", "1", opciones});
-        ASSERT_TRUE(spin([&] { return MesasOnline::getById("Norte 1")->maxJugadores() == 2; }));
-        Usuario::joinMesa(MesasOnline::getById("Norte 1"), std::nullopt, 0);
-        ASSERT_TRUE(llegoCodigo("17"));
-        peer->send("23", {"Norte 1", YO, "", "0", ""});
-        peer->send("23", {"Norte 1", "201", "", "1", ""});
+        ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Norte 1", {"Beto"}, opciones));
         ASSERT_TRUE(spin([&] { return baza() != nullptr; }));
     }
     // A deal of these cards ("O1 O2"), revealed, then the given requests enabled.

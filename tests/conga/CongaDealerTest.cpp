@@ -1,7 +1,7 @@
 // The Conga dealer: what each message calls on the scene, and what each request sends.
 #include "conga/CongaDealer.h"
 
-#include "ClienteConfigurado.h"
+#include "DealerEnlaceFalso.h"
 #include "EscenaGrabadora.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
@@ -32,13 +32,7 @@ class CongaDealerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testkit::reiniciarCliente();
-        testkit::configurarCliente({{"idJugadorWeb", YO}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}});
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        auto d = std::make_unique<CongaDealer>(std::move(l));
-        dealer = d.get();
-        NetDealer::registerNetDealer(std::move(d));
+        dealer = testkit::dealerEnlaceFalso<CongaDealer>(link);
         mesa = std::make_unique<Mesa>(QStringLiteral("m1"));
         mesa->setMaxJugadores(3);
         for (int s = 0; s < 3; ++s)

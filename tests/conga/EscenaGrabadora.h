@@ -1,31 +1,17 @@
 #pragma once
 
+#include "TextoLlamadas.h"
 #include "conga/CongaScene.h"
 #include "model/Jugador.h"
 
 #include <QStringList>
 
 // A conga scene that writes every call from the dealer as one line: "name:arg,arg".
-class EscenaGrabadora : public CongaScene {
+class EscenaGrabadora : public CongaScene, public testkit::TextoLlamadas {
 public:
     using CongaScene::CongaScene;
     QStringList llamadas;
 
-    static QString cartas(const QList<Carta>& cs)
-    {
-        QStringList t;
-        for (const Carta& c : cs)
-            t << c.toString();
-        return t.join(QString());
-    }
-    static QString id(const Jugador* j) { return j ? j->ID() : QStringLiteral("-"); }
-    static QString ids(const QList<Jugador*>& js)
-    {
-        QStringList t;
-        for (const Jugador* j : js)
-            t << id(j);
-        return t.join(u' ');
-    }
     void anotar(const char* op, const QStringList& args = {})
     {
         llamadas << QLatin1StringView(op) + (args.isEmpty() ? QString() : u':' + args.join(u','));

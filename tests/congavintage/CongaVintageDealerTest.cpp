@@ -2,7 +2,7 @@
 // what the requests put on the wire, and which handlers live while a table is set up.
 #include "conga/vintage/CongaVintageDealer.h"
 
-#include "ClienteConfigurado.h"
+#include "DealerEnlaceFalso.h"
 #include "FakeLink.h"
 #include "ReinicioCliente.h"
 #include "conga/vintage/CongaVintageScene.h"
@@ -68,13 +68,7 @@ class VintageDealer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testkit::reiniciarCliente();
-        testkit::configurarCliente({{"idJugadorWeb", YO}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}});
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        auto d = std::make_unique<CongaVintageDealer>(std::move(l));
-        dealer = d.get();
-        NetDealer::registerNetDealer(std::move(d));
+        dealer = testkit::dealerEnlaceFalso<CongaVintageDealer>(link);
         mesa = std::make_unique<Mesa>(QStringLiteral("m1"));
         mesa->setMaxJugadores(2);
         mesa->addJugador(0, JugadoresOnline::getById(YO));

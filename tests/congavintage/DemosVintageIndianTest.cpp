@@ -1,6 +1,6 @@
 // The vintage and Indian Rummy demos as ./scripts/run --demo congavintage and indianrummy play
 // them, headless: what each must show reaches the views.
-#include "DemoConga3.h"
+#include "../e2e_mesa/ClienteFixture.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
@@ -13,8 +13,13 @@
 
 namespace {
 
-class DemosConga3 : public DemoConga3 {
+// The demo played up to the comment line that begins with `hasta`, when one is given.
+class DemosConga3 : public ClienteFixture {
 protected:
+    bool ejecutar(const QString& nombre, const QString& hasta = {})
+    {
+        return ejecutarDemo(nombre, {}, hasta);
+    }
     CongaVintageBaza* vintage() const
     {
         return frame() ? dynamic_cast<CongaVintageBaza*>(frame()->layoutParticular()->bazaPropia()) : nullptr;

@@ -6,13 +6,11 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
-#include "config/Usuario.h"
 #include "conga/CongaScene.h"
 #include "conga/UI/CongaLayout.h"
 #include "conga/UI/MazoConga.h"
 #include "conga/indianrummy/UI/IndianRummyBaza.h"
 #include "conga/vintage/UI/CongaVintageBaza.h"
-#include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -25,19 +23,7 @@ protected:
     void sentarse(const QString& modo, const QString& params)
     {
         iniciarEnModo(modo);
-        ASSERT_TRUE(llegoCodigo("0"));
-        peer->sendText("0|OK");
-        ASSERT_TRUE(llegoCodigo("37"));
-        peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                          "30", "4", "1", "1"});
-        ASSERT_TRUE(llegoCodigo("12"));
-        peer->send("4", {"201", "Beto", "2", "2"});
-        peer->send("12", {"Norte 1", "1", "0", "-", "-", "500", "-", "2", "0", "1", "1", params});
-        ASSERT_TRUE(spin([&] { return MesasOnline::getById("Norte 1")->maxJugadores() == 2; }));
-        Usuario::joinMesa(MesasOnline::getById("Norte 1"), std::nullopt, 0);
-        ASSERT_TRUE(llegoCodigo("17"));
-        peer->send("23", {"Norte 1", YO, "", "0", ""});
-        peer->send("23", {"Norte 1", "201", "", "1", ""});
+        ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Norte 1", {"Beto"}, params));
         ASSERT_TRUE(spin([&] { return escenas().contains("MesaScene") && frame()->layoutParticular(); }));
     }
     template <class Baza> Baza* baza() const

@@ -12,7 +12,9 @@
 #include "UI/mesa/PuestoJugador.h"
 #include "ViewHelpers.h"
 #include "config/Despliegue.h"
+#include "config/Usuario.h"
 #include "core/Juego.h"
+#include "model/registry/MesasOnline.h"
 #include "platform/QtAssets.h"
 #include "platform/Stage.h"
 
@@ -73,25 +75,35 @@ protected:
         p.insert(extra);
         iniciar(p);
     }
+    // The text of demo/NAME.peer, empty when it cannot be read.
+    static QString guionDemo(const QString& nombre)
+    {
+        QFile script(QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/") + nombre + ".peer");
+        return script.open(QIODevice::ReadOnly) ? QString::fromUtf8(script.readAll()) : QString();
+    }
     // Plays demo/NAME.peer as ./scripts/run does (demo/params.json, demo/deployment.json and the
     // script's "# modalidad: MODE GAME" line) without its real-time pauses; true once the peer ran
-    // its last step. `alIniciar` runs once the client has started, before any message is read.
-    bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {})
+    // its last step. `alIniciar` runs once the client has started, before any message is read;
+    // with `hasta`, the script ends before its first comment line that begins with it.
+    bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {},
+                      const QString& hasta = {})
     {
         const QString demo = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
         QFile despliegue(demo + "deployment.json");
-        QFile script(demo + nombre + ".peer");
-        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
+        const QString texto = guionDemo(nombre);
+        if (!despliegue.open(QIODevice::ReadOnly) || texto.isEmpty())
             return false;
         preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
                      .match(QString::fromUtf8(despliegue.readAll()))
                      .captured(1));
         EXPECT_EQ(Despliegue::aplicarArchivo(demo + "deployment.json"), "");
-        const QString texto = QString::fromUtf8(script.readAll());
         QStringList pasos;
-        for (const QString& linea : texto.split('\n'))
+        for (const QString& linea : texto.split('\n')) {
+            if (!hasta.isEmpty() && linea.startsWith("# " + hasta))
+                break;
             if (!linea.trimmed().startsWith("pause"))
                 pasos << linea;
+        }
         QString error;
         EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
         QStringList extra{"puertos=" + QString::number(peer->port())};
@@ -111,6 +123,32 @@ protected:
         if (alIniciar)
             alIniciar();
         return spin([&] { return peer->done(); });
+    }
+    // Answers the login and the user's profile, then seats the user at position 0 and players 201,
+    // 202... of these nicknames after them at the table `mesa` of as many seats, stake 500, with
+    // these options. The caller waits for the views it needs.
+    void sentarseEnMesa(const QString& mesa, const QStringList& nicks, const QString& opciones)
+    {
+        const QString yo = QString::fromLatin1(USUARIO);
+        const int asientos = int(nicks.size()) + 1;
+        ASSERT_TRUE(llegoCodigo("0"));
+        peer->sendText("0|OK");
+        ASSERT_TRUE(llegoCodigo("37"));
+        peer->send("37", {yo, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
+                          "30", "4", "1", "1"});
+        ASSERT_TRUE(llegoCodigo("12"));
+        QStringList jugadores;
+        for (int p = 1; p < asientos; ++p)
+            jugadores << QString::number(200 + p) << nicks[p - 1] << "2"
+                      << "2";
+        peer->send("4", jugadores);
+        peer->send(
+            "12", {mesa, "1", "0", "-", "-", "500", "-", QString::number(asientos), "0", "1", "1", opciones});
+        ASSERT_TRUE(spin([&] { return MesasOnline::getById(mesa)->maxJugadores() == asientos; }));
+        Usuario::joinMesa(MesasOnline::getById(mesa), std::nullopt, 0);
+        ASSERT_TRUE(llegoCodigo("17"));
+        for (int p = 0; p < asientos; ++p)
+            peer->send("23", {mesa, p == 0 ? yo : QString::number(200 + p), "", QString::number(p), ""});
     }
     // A client message with that code, or with exactly that text, has reached the peer.
     bool llegoCodigo(const QString& codigo)

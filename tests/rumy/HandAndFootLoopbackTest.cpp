@@ -6,9 +6,7 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
-#include "config/Usuario.h"
 #include "core/Juego.h"
-#include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
 #include "rumy/RumyMesaRules.h"
 #include "rumy/handandfoot/HandAndFootBaza.h"
@@ -46,19 +44,7 @@ protected:
 
 TEST_F(HandAndFootE2E, aHandWithBothFeetAndACompressedSide)
 {
-    ASSERT_TRUE(llegoCodigo("0"));
-    peer->sendText("0|OK");
-    ASSERT_TRUE(llegoCodigo("37"));
-    peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                      "30", "4", "1", "1"});
-    ASSERT_TRUE(llegoCodigo("12"));
-    peer->send("4", {"201", "Beto", "2", "2"});
-    peer->send("12", {"Norte 1", "1", "0", "-", "-", "500", "-", "2", "0", "1", "1", "0;2000;1;0;1;1"});
-    ASSERT_TRUE(spin([&] { return MesasOnline::getById("Norte 1")->maxJugadores() == 2; }));
-    Usuario::joinMesa(MesasOnline::getById("Norte 1"), std::nullopt, 0);
-    ASSERT_TRUE(llegoCodigo("17"));
-    peer->send("23", {"Norte 1", YO, "", "0", ""});
-    peer->send("23", {"Norte 1", "201", "", "1", ""});
+    ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Norte 1", {"Beto"}, "0;2000;1;0;1;1"));
     ASSERT_TRUE(spin([&] { return escena() != nullptr && baza() != nullptr; }));
 
     RequisitosHandAndFoot* badge = escena()->requisitosHandAndFoot();

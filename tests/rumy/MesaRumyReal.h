@@ -1,81 +1,29 @@
 #pragma once
 
 #include "FactoryEnlaceFalso.h"
-#include "FakeLink.h"
-#include "FakeServices.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "ReinicioCliente.h"
-#include "UI/Idioma.h"
-#include "UI/lobby/FondoFijo.h"
+#include "MesaReal.h"
 #include "UI/mesa/CartaJuego.h"
-#include "UI/mesa/LayoutJuegoGral.h"
 #include "ViewHelpers.h"
-#include "config/Despliegue.h"
-#include "config/Opciones.h"
-#include "config/ParametrosInicio.h"
-#include "config/Servidor.h"
-#include "config/Usuario.h"
-#include "core/Juego.h"
-#include "core/RaizJuego.h"
-#include "platform/QtAssets.h"
 #include "rumy/RumyDealer.h"
 
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
-inline const QString USUARIO = QStringLiteral("100");
-
-class RaizConShell : public RaizJuego {
-public:
-    RaizConShell() { root.addChild(shell); }
-    platform::View* vistaRaiz() override { return &root; }
-    void reloadImpl(bool) override {}
-    bool gotoSala(const QString&) override { return false; }
-    platform::View root{QStringLiteral("main")};
-    FondoFijo* shell = new FondoFijo();
-};
+inline const QString& USUARIO = testkit::USUARIO_MESA;
 
 // A rummy table of the given family factory with the real frame, table area and own hand, its
 // dealer on a fake link, for the game mode given. Another family passes its dealer, or a factory
 // of its own on the fake link.
 template <class Familia, class Dealer = RumyDealer,
           class FabricaDe = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>>
-class MesaRumyReal : public ::testing::Test {
+class MesaRumyReal : public testkit::MesaReal<FabricaDe> {
 protected:
-    using Fabrica = FabricaDe;
+    using Base = testkit::MesaReal<FabricaDe>;
+    using Base::frame;
+    using Base::link;
+    using Base::llega;
+    using typename Base::Fabrica;
 
-    explicit MesaRumyReal(QString modo) : modo_(std::move(modo)) {}
-
-    void SetUp() override
-    {
-        testkit::reiniciarCliente();
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", USUARIO}, {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"},      {"puertos", "8185"},      {"modalidadWeb", modo_},
-                         {"idiomaWeb", "es"}};
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
-        fx.scheduler.advance(0);
-        auto f = std::make_unique<Fabrica>();
-        factory = f.get();
-        Factory::registerFactory(std::move(f));
-        raiz = std::make_unique<RaizConShell>();
-        juego = std::make_unique<Juego>(*raiz);
-        link = factory->link;
-        frame()->setupLayout();
-    }
-    void TearDown() override
-    {
-        juego.reset();
-        raiz.reset();
-        testkit::reiniciarCliente();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
+    explicit MesaRumyReal(QString modo) : Base(std::move(modo)) {}
 
     // The user and Beto seated at the two-seat Buraco table "m1".
     void sentados()
@@ -89,7 +37,6 @@ protected:
         llega("23", {"m1", "201", "", "1", ""});
         link->clearSent();
     }
-    LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
     LayoutParticularJuego* area() const { return frame()->layoutParticular(); }
     BazaPropiaParticularJuego* baza() const { return area()->bazaPropia(); }
     QStringList mano() const
@@ -100,10 +47,4 @@ protected:
                 r << c->carta()->toString();
         return r;
     }
-    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
-    Fabrica* factory = nullptr;
-    QString modo_;
-    std::unique_ptr<RaizConShell> raiz;
-    std::unique_ptr<Juego> juego;
-    QPointer<testkit::FakeLink> link;
 };

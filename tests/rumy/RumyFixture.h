@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ClienteConfigurado.h"
+#include "DealerEnlaceFalso.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
 #include "RecordingDelegates.h"
 #include "ReinicioCliente.h"
+#include "TextoLlamadas.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
@@ -19,18 +20,10 @@
 inline const QString YO = QStringLiteral("100");
 
 // A rummy scene that writes every call it gets as one line: "name:arg,arg".
-class RumyGrabador : public testkit::RecordingDelegates, public RumyDelegate {
+class RumyGrabador : public testkit::RecordingDelegates, public RumyDelegate, public testkit::TextoLlamadas {
 public:
     QStringList rumy;
 
-    static QString cartas(const QList<Carta>& cs)
-    {
-        QStringList t;
-        for (const Carta& c : cs)
-            t << c.toString();
-        return t.join(QString());
-    }
-    static QString id(const Jugador* j) { return j ? j->ID() : QStringLiteral("-"); }
     static QString enteros(const QList<int>& v)
     {
         QStringList t;
@@ -115,13 +108,7 @@ class RumyDealerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testkit::reiniciarCliente();
-        testkit::configurarCliente({{"idJugadorWeb", YO}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}});
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        auto d = std::make_unique<RumyDealer>(std::move(l));
-        dealer = d.get();
-        NetDealer::registerNetDealer(std::move(d));
+        dealer = testkit::dealerEnlaceFalso<RumyDealer>(link);
         sentarEn(2);
         dealer->setMesaDelegate(&escena);
         dealer->setUpRumy();

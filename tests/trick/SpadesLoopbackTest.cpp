@@ -3,14 +3,12 @@
 // winners 2 s after their message; and the demo script played headless to its last step.
 #include "../e2e_mesa/ClienteFixture.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "UI/MainArgumentos.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "ViewHelpers.h"
 #include "config/Usuario.h"
 #include "core/Juego.h"
 #include "model/registry/JugadoresOnline.h"
-#include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
@@ -20,14 +18,9 @@
 #include "trickgame/spades/UI/SpadesLayout.h"
 #include "trickgame/spades/UI/TablaResultadosSpades.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace {
 
 const QString YO = QString::fromLatin1(ClienteFixture::USUARIO);
-const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
-
 class SpadesE2E : public ClienteFixture {
 protected:
     SpadesLayout* area() const
@@ -50,19 +43,7 @@ protected:
 TEST_F(SpadesE2E, aHandFromTheSeatThroughTheBidAndAPlayToTheWinners)
 {
     iniciarEnModo(QStringLiteral("spades"));
-    ASSERT_TRUE(llegoCodigo("0"));
-    peer->sendText("0|OK");
-    ASSERT_TRUE(llegoCodigo("37"));
-    peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                      "30", "4", "1", "1"});
-    ASSERT_TRUE(llegoCodigo("12"));
-    peer->send("4", {"201", "Beto", "2", "2"});
-    peer->send("12", {"Picas", "1", "0", "-", "-", "500", "-", "2", "0", "1", "1", "0;1"});
-    ASSERT_TRUE(spin([&] { return MesasOnline::getById("Picas")->maxJugadores() == 2; }));
-    Usuario::joinMesa(MesasOnline::getById("Picas"), std::nullopt, 0);
-    ASSERT_TRUE(llegoCodigo("17"));
-    peer->send("23", {"Picas", YO, "", "0", ""});
-    peer->send("23", {"Picas", "201", "", "1", ""});
+    ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Picas", {"Beto"}, "0;1"));
     ASSERT_TRUE(spin([&] { return escena() != nullptr && area() != nullptr; }));
 
     peer->send("1004", {"201", "0"});
@@ -106,34 +87,6 @@ TEST_F(SpadesE2E, aHandFromTheSeatThroughTheBidAndAPlayToTheWinners)
 
 class SpadesDemo : public ClienteFixture {
 protected:
-    bool ejecutar()
-    {
-        QFile despliegue(DEMO + "deployment.json");
-        QFile script(DEMO + "spades.peer");
-        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
-            return false;
-        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
-                     .match(QString::fromUtf8(despliegue.readAll()))
-                     .captured(1));
-        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
-        QStringList pasos;
-        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
-            if (!linea.trimmed().startsWith("pause"))
-                pasos << linea;
-        QString error;
-        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
-        QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(
-                      DEMO + "params.json",
-                      {"puertos=" + QString::number(peer->port()), "modalidadWeb=spades", "gameName=Spades"},
-                      QStringLiteral("demo"), &parametros),
-                  "");
-        QVariantMap vars;
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        iniciar(vars);
-        return spin([&] { return peer->done(); });
-    }
     SpadesLayout* area() const
     {
         return frame() ? qobject_cast<SpadesLayout*>(frame()->layoutParticular()) : nullptr;
@@ -142,7 +95,7 @@ protected:
 
 TEST_F(SpadesDemo, theHandPlaysToTheSheetAndTheWinners)
 {
-    ASSERT_TRUE(ejecutar()) << peer->currentStep().toStdString();
+    ASSERT_TRUE(ejecutarDemo("spades")) << peer->currentStep().toStdString();
     ASSERT_TRUE(spin([&] {
         auto* t = area() ? area()->tablaResultadosSpades()->getTotal(3) : nullptr;
         return t && t->text() == "40";

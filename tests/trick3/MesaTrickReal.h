@@ -1,78 +1,28 @@
 #pragma once
 
 #include "FactoryEnlaceFalso.h"
-#include "FakeLink.h"
-#include "FakeServices.h"
-#include "ReinicioCliente.h"
-#include "UI/Idioma.h"
-#include "UI/lobby/FondoFijo.h"
-#include "UI/mesa/LayoutJuegoGral.h"
+#include "MesaReal.h"
 #include "ViewHelpers.h"
-#include "config/Despliegue.h"
-#include "config/Opciones.h"
-#include "config/ParametrosInicio.h"
-#include "config/Servidor.h"
-#include "config/Usuario.h"
-#include "core/Juego.h"
-#include "core/RaizJuego.h"
 #include "model/registry/JugadoresOnline.h"
-#include "platform/QtAssets.h"
 #include "trickgame/UI/LayoutParticularTrickGame.h"
 #include "trickgame/UI/TrickBaza.h"
 
-#include <QCoreApplication>
-#include <gtest/gtest.h>
-
-inline const QString YO = QStringLiteral("100");
-
-class RaizTrick : public RaizJuego {
-public:
-    RaizTrick() { root.addChild(shell); }
-    platform::View* vistaRaiz() override { return &root; }
-    void reloadImpl(bool) override {}
-    bool gotoSala(const QString&) override { return false; }
-    platform::View root{QStringLiteral("main")};
-    FondoFijo* shell = new FondoFijo();
-};
+inline const QString& YO = testkit::USUARIO_MESA;
 
 // A four-seat trick table of a game's factory and dealer with the real frame, table area and own
 // hand, the dealer on a fake link, in English. The user sits at position 0, "201" to the right
 // (seat 3), "202" opposite (seat 2) and "203" to the left (seat 4).
-template <class Familia, class Dealer> class MesaTrickReal : public ::testing::Test {
+template <class Familia, class Dealer>
+class MesaTrickReal : public testkit::MesaReal<testkit::FactoryEnlaceFalsoDe<Familia, Dealer>> {
 protected:
-    using Fabrica = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>;
+    using Base = testkit::MesaReal<testkit::FactoryEnlaceFalsoDe<Familia, Dealer>>;
+    using Base::frame;
+    using Base::fx;
+    using Base::link;
+    using Base::llega;
+    using typename Base::Fabrica;
 
-    explicit MesaTrickReal(QString modo) : modo_(std::move(modo)) {}
-
-    void SetUp() override
-    {
-        testkit::reiniciarCliente();
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", YO}, {"nickWeb", "Ana Maria"}, {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"}, {"puertos", "8185"},      {"modalidadWeb", modo_},
-                         {"idiomaWeb", "en"}};
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("en"));
-        fx.scheduler.advance(0);
-        auto f = std::make_unique<Fabrica>();
-        factory = f.get();
-        Factory::registerFactory(std::move(f));
-        raiz = std::make_unique<RaizTrick>();
-        juego = std::make_unique<Juego>(*raiz);
-        link = factory->link;
-        frame()->setupLayout();
-    }
-    void TearDown() override
-    {
-        juego.reset();
-        raiz.reset();
-        testkit::reiniciarCliente();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
+    explicit MesaTrickReal(QString modo) : Base(std::move(modo), QStringLiteral("en")) {}
 
     // The four players at table "m1" with the option texts given; `conUsuario` false has the user
     // watch the table, with "204" in the user's place.
@@ -103,7 +53,6 @@ protected:
         return r;
     }
     static Jugador* jugador(const char* id) { return JugadoresOnline::getById(QLatin1String(id)); }
-    LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
     LayoutParticularTrickGame* area() const
     {
         return qobject_cast<LayoutParticularTrickGame*>(frame()->layoutParticular());
@@ -112,11 +61,4 @@ protected:
     static QString et(const char* clave) { return Idioma::getEtiqueta(QLatin1String(clave)); }
     // Visible on screen: the view and every ancestor.
     static bool visible(const platform::View* v) { return v && v->isVisible(); }
-
-    testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
-    Fabrica* factory = nullptr;
-    QString modo_;
-    std::unique_ptr<RaizTrick> raiz;
-    std::unique_ptr<Juego> juego;
-    QPointer<testkit::FakeLink> link;
 };

@@ -2,7 +2,7 @@
 // and what it skips.
 #include "truco/TrucoDealer.h"
 
-#include "ClienteConfigurado.h"
+#include "DealerEnlaceFalso.h"
 #include "FakeLink.h"
 #include "FakeServices.h"
 #include "ReinicioCliente.h"
@@ -22,13 +22,7 @@ class TrucoDealerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        testkit::reiniciarCliente();
-        testkit::configurarCliente({{"idJugadorWeb", YO}, {"nickWeb", "Yo"}, {"passwordWeb", "x"}});
-        auto l = std::make_unique<testkit::FakeLink>();
-        link = l.get();
-        auto d = std::make_unique<TrucoPADealer>(std::move(l));
-        dealer = d.get();
-        NetDealer::registerNetDealer(std::move(d));
+        dealer = testkit::dealerEnlaceFalso<TrucoPADealer>(link);
         dealer->setMesaDelegate(&escena);
         dealer->setUpTruco();
     }

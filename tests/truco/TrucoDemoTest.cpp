@@ -1,7 +1,6 @@
 // The Truco demo as ./scripts/run --demo truco plays it (demo/params.json in the mode the script
 // names), headless and without the peer's pauses: the whole hand reaches the views.
 #include "../e2e_mesa/ClienteFixture.h"
-#include "UI/MainArgumentos.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PuestoJugador.h"
@@ -12,50 +11,12 @@
 #include "truco/UI/TablaPuntosGrande.h"
 #include "truco/UI/TrucoBaza.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
 
-const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
-
 class TrucoDemo : public ClienteFixture {
 protected:
-    bool ejecutar()
-    {
-        QFile despliegue(DEMO + "deployment.json");
-        QFile script(DEMO + "truco.peer");
-        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
-            return false;
-        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
-                     .match(QString::fromUtf8(despliegue.readAll()))
-                     .captured(1));
-        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
-        const QString texto = QString::fromUtf8(script.readAll());
-        const QRegularExpressionMatch modo =
-            QRegularExpression("^# modalidad: *([a-z0-9_]+) *([A-Za-z0-9_]+)",
-                               QRegularExpression::MultilineOption)
-                .match(texto);
-        EXPECT_TRUE(modo.hasMatch());
-        QStringList pasos;
-        for (const QString& linea : texto.split('\n'))
-            if (!linea.trimmed().startsWith("pause"))
-                pasos << linea;
-        QString error;
-        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
-        QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
-                                                 {"puertos=" + QString::number(peer->port()),
-                                                  "modalidadWeb=" + modo.captured(1),
-                                                  "gameName=" + modo.captured(2)},
-                                                 QStringLiteral("demo"), &parametros),
-                  "");
-        QVariantMap vars;
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        iniciar(vars);
-        return spin([&] { return peer->done(); });
-    }
     LayoutParticularTruco* area() const
     {
         return frame() ? qobject_cast<LayoutParticularTruco*>(frame()->layoutParticular()) : nullptr;
@@ -66,7 +27,11 @@ protected:
 
 TEST_F(TrucoDemo, theHandPlaysToTheRematchPanel)
 {
-    ASSERT_TRUE(ejecutar()) << peer->currentStep().toStdString();
+    EXPECT_TRUE(QRegularExpression("^# modalidad: *([a-z0-9_]+) *([A-Za-z0-9_]+)",
+                                   QRegularExpression::MultilineOption)
+                    .match(guionDemo("truco"))
+                    .hasMatch());
+    ASSERT_TRUE(ejecutarDemo("truco")) << peer->currentStep().toStdString();
     ASSERT_TRUE(spin([&] { return area() && area()->trucoBaza()->ultimoGanadorMano(); }));
     ASSERT_TRUE(spin([&] { return area()->trucoBaza()->rondaActual() == 2; }));
     TrucoBaza* baza = area()->trucoBaza();

@@ -1,30 +1,19 @@
 #pragma once
 
 #include "RecordingDelegates.h"
+#include "TextoLlamadas.h"
 #include "model/Jugador.h"
 #include "truco/TrucoDelegate.h"
 
 // A Truco scene that writes every call it gets as one line: "name:arg,arg".
-class TrucoGrabador : public testkit::RecordingDelegates, public TrucoDelegate, public TrucoPADelegate {
+class TrucoGrabador : public testkit::RecordingDelegates,
+                      public TrucoDelegate,
+                      public TrucoPADelegate,
+                      public testkit::TextoLlamadas {
 public:
     QStringList llamadas;
 
-    static QString id(const Jugador* j) { return j ? j->ID() : QStringLiteral("-"); }
     static QString carta(const std::optional<Carta>& c) { return c ? c->toString() : QStringLiteral("-"); }
-    static QString cartas(const QList<Carta>& cs)
-    {
-        QStringList t;
-        for (const Carta& c : cs)
-            t << c.toString();
-        return t.join(QString());
-    }
-    static QString ids(const QList<Jugador*>& js)
-    {
-        QStringList t;
-        for (const Jugador* j : js)
-            t << id(j);
-        return t.join(u' ');
-    }
     void anotar(const char* op, const QStringList& args = {})
     {
         llamadas << QLatin1StringView(op) + u':' + args.join(u',');

@@ -4,9 +4,7 @@
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
-#include "config/Usuario.h"
 #include "core/Juego.h"
-#include "model/registry/MesasOnline.h"
 #include "truco/TrucoDealer.h"
 #include "truco/TrucoScene.h"
 #include "truco/UI/LayoutParticularTruco.h"
@@ -35,19 +33,7 @@ protected:
 
 TEST_F(TrucoE2E, aFourSeatHandFromTheSeatToTheRematch)
 {
-    ASSERT_TRUE(llegoCodigo("0"));
-    peer->sendText("0|OK");
-    ASSERT_TRUE(llegoCodigo("37"));
-    peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                      "30", "4", "1", "1"});
-    ASSERT_TRUE(llegoCodigo("12"));
-    peer->send("4", {"201", "Beto", "2", "2", "202", "Carla", "2", "2", "203", "Dani", "2", "2"});
-    peer->send("12", {"Norte 1", "1", "0", "-", "-", "500", "-", "4", "0", "1", "1", "0;30;1;1"});
-    ASSERT_TRUE(spin([&] { return MesasOnline::getById("Norte 1")->maxJugadores() == 4; }));
-    Usuario::joinMesa(MesasOnline::getById("Norte 1"), std::nullopt, 0);
-    ASSERT_TRUE(llegoCodigo("17"));
-    for (int p = 0; p < 4; ++p)
-        peer->send("23", {"Norte 1", p == 0 ? YO : QString::number(200 + p), "", QString::number(p), ""});
+    ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Norte 1", {"Beto", "Carla", "Dani"}, "0;30;1;1"));
     ASSERT_TRUE(spin([&] { return escena() != nullptr && baza() != nullptr; }));
 
     peer->send("1004", {"203"});

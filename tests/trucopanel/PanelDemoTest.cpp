@@ -2,7 +2,6 @@
 // mode), headless and without the peer's pauses: the hand reaches the boards, and the windows
 // that waited for the user went without an answer, as the server's turn end decides.
 #include "../e2e_mesa/ClienteFixture.h"
-#include "UI/MainArgumentos.h"
 #include "UI/botones/BotonComun.h"
 #include "platform/TextField.h"
 #include "truco/UI/ColumnaPuntos.h"
@@ -13,43 +12,10 @@
 #include "truco/UI/TablaPuntosGrande.h"
 #include "truco/UI/TrucoBaza.h"
 
-#include <QFile>
-#include <QRegularExpression>
-
 namespace {
-
-const QString DEMO = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
 
 class PanelDemo : public ClienteFixture {
 protected:
-    bool ejecutar(const QString& nombre)
-    {
-        QFile despliegue(DEMO + "deployment.json");
-        QFile script(DEMO + nombre + ".peer");
-        if (!despliegue.open(QIODevice::ReadOnly) || !script.open(QIODevice::ReadOnly))
-            return false;
-        preparar(QRegularExpression("\"semilla\"\\s*:\\s*\"([a-z]*)\"")
-                     .match(QString::fromUtf8(despliegue.readAll()))
-                     .captured(1));
-        EXPECT_EQ(Despliegue::aplicarArchivo(DEMO + "deployment.json"), "");
-        QStringList pasos;
-        for (const QString& linea : QString::fromUtf8(script.readAll()).split('\n'))
-            if (!linea.trimmed().startsWith("pause"))
-                pasos << linea;
-        QString error;
-        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
-        QMap<QString, QString> parametros;
-        EXPECT_EQ(MainArgumentos::leerParametros(DEMO + "params.json",
-                                                 {"puertos=" + QString::number(peer->port()),
-                                                  "modalidadWeb=" + nombre, "gameName=Truco"},
-                                                 QStringLiteral("demo"), &parametros),
-                  "");
-        QVariantMap vars;
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        iniciar(vars);
-        return spin([&] { return peer->done(); });
-    }
     LayoutParticularTruco* area() const
     {
         return frame() ? qobject_cast<LayoutParticularTruco*>(frame()->layoutParticular()) : nullptr;
@@ -69,7 +35,7 @@ protected:
 
 TEST_F(PanelDemo, trucoUyShowsTheDogsThenPlaysTheHandToTheTally)
 {
-    ASSERT_TRUE(ejecutar(QStringLiteral("truco_uy"))) << peer->currentStep().toStdString();
+    ASSERT_TRUE(ejecutarDemo(QStringLiteral("truco_uy"))) << peer->currentStep().toStdString();
     ASSERT_NE(area(), nullptr);
     ASSERT_TRUE(spin([&] { return area()->tablaPuntosTruco()->equipo1()->entradas().size() == 2; }));
     fx.scheduler.advance(3000);
@@ -83,7 +49,7 @@ TEST_F(PanelDemo, trucoUyShowsTheDogsThenPlaysTheHandToTheTally)
 
 TEST_F(PanelDemo, trucoPaCountsTheScoreAndClosesTheUnansweredPrompt)
 {
-    ASSERT_TRUE(ejecutar(QStringLiteral("truco_pa"))) << peer->currentStep().toStdString();
+    ASSERT_TRUE(ejecutarDemo(QStringLiteral("truco_pa"))) << peer->currentStep().toStdString();
     auto* pa = qobject_cast<LayoutTrucoPA*>(area());
     ASSERT_NE(pa, nullptr);
     ASSERT_TRUE(spin([&] { return pa->tablaPuntosSimple()->valorAlcanzar1() == 12; }));

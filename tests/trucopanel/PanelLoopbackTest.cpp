@@ -6,9 +6,7 @@
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/CheckboxCustom.h"
 #include "UI/mesa/CartaJuego.h"
-#include "config/Usuario.h"
 #include "core/Juego.h"
-#include "model/registry/MesasOnline.h"
 #include "platform/TextField.h"
 #include "truco/UI/ColumnaPuntos.h"
 #include "truco/UI/ControlesTruco.h"
@@ -36,19 +34,7 @@ protected:
     void sentarse(const QString& modo, const QString& params)
     {
         iniciarEnModo(modo);
-        ASSERT_TRUE(llegoCodigo("0"));
-        peer->sendText("0|OK");
-        ASSERT_TRUE(llegoCodigo("37"));
-        peer->send("37", {YO, "-", "Perez", "1990-01-01", "F", "1250000", "10", "5", "1", "", "", "2", "1500",
-                          "30", "4", "1", "1"});
-        ASSERT_TRUE(llegoCodigo("12"));
-        peer->send("4", {"201", "Beto", "2", "2", "202", "Carla", "2", "2", "203", "Dani", "2", "2"});
-        peer->send("12", {"Norte 1", "1", "0", "-", "-", "500", "-", "4", "0", "1", "1", params});
-        ASSERT_TRUE(spin([&] { return MesasOnline::getById("Norte 1")->maxJugadores() == 4; }));
-        Usuario::joinMesa(MesasOnline::getById("Norte 1"), std::nullopt, 0);
-        ASSERT_TRUE(llegoCodigo("17"));
-        for (int p = 0; p < 4; ++p)
-            peer->send("23", {"Norte 1", p == 0 ? YO : QString::number(200 + p), "", QString::number(p), ""});
+        ASSERT_NO_FATAL_FAILURE(sentarseEnMesa("Norte 1", {"Beto", "Carla", "Dani"}, params));
         ASSERT_TRUE(spin([&] { return panel() != nullptr && area()->trucoDelegate() != nullptr; }));
         fx.scheduler.advance(1000); // the lobby page slides away
     }
