@@ -183,14 +183,7 @@ void TrickBaza::habilitarCartas(const QList<Carta>& lista)
                              });
         c->removeEventListener(platform::ViewEvents::MOUSE_DOWN, this, CLAVE_JUGABLE);
         if (jugable) {
-            QPointer<CartaJuego> carta = c;
-            c->addEventListener(
-                platform::ViewEvents::MOUSE_DOWN, this,
-                [this, carta](const platform::Event&) {
-                    if (carta)
-                        clickCarta(carta);
-                },
-                platform::Hold::Weak, CLAVE_JUGABLE);
+            escucharClick(c, CLAVE_JUGABLE);
             c->setMouseChildren(false);
             c->setHandCursor(true);
             c->setSeleccionada(false);

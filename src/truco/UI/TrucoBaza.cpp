@@ -288,14 +288,7 @@ void TrucoBaza::habilitarCartas(const QList<Carta>&)
         if (!c)
             continue;
         platform::Tween::to(c, HABILITAR_MS, {.tintStrength = 0.0});
-        QPointer<CartaJuego> carta = c;
-        c->addEventListener(
-            platform::ViewEvents::MOUSE_DOWN, this,
-            [this, carta](const platform::Event&) {
-                if (carta)
-                    clickCarta(carta);
-            },
-            platform::Hold::Weak, CLAVE_TIRAR);
+        escucharClick(c, CLAVE_TIRAR);
         c->setHandCursor(true);
     }
 }
