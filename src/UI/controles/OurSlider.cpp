@@ -56,6 +56,12 @@ void OurSlider::updateValue()
     value_ = std::floor(head_->x() * (max_ - 1) / RECORRIDO) + min_;
 }
 
+double OurSlider::montoDeCabeza(double desde) const
+{
+    const double crudo = desde + std::floor(head_->x() * (max_ - 1) / RECORRIDO);
+    return std::clamp(std::isfinite(crudo) ? crudo : desde, desde, std::max(desde, max_));
+}
+
 QRectF OurSlider::limites() const
 {
     return QRectF(0, head_->y(), RECORRIDO, 0);

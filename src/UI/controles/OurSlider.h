@@ -19,6 +19,10 @@ public:
     double value() const { return value_; }
     void setValue(double v);
     void updateValue();
+    // The amount the head's place reads counted from `desde` (as updateValue does from min), held
+    // to [desde, max]: the far end would otherwise give desde + max - 1. A reading that is no
+    // number gives desde.
+    double montoDeCabeza(double desde) const;
 
     // Where the head may be dragged, in the slider's coordinates.
     QRectF limites() const;

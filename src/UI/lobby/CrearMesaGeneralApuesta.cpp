@@ -188,12 +188,7 @@ void CrearMesaGeneral::seguirArrastre()
 {
     if (!arrastrando_)
         return;
-    const int m = apuestaMinima();
-    const double max = slider_->max();
-    // The drag's far end would give m + max - 1: the stake stays within [m, max].
-    const double crudo = m + std::floor(slider_->head()->x() * (max - 1) / RECORRIDO);
-    const double tope = std::max<double>(m, max);
-    fijarApuesta(int(std::clamp(std::isfinite(crudo) ? crudo : m, double(m), tope)));
+    fijarApuesta(int(slider_->montoDeCabeza(apuestaMinima())));
 }
 
 void CrearMesaGeneral::terminarArrastre()

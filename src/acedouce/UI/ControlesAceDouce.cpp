@@ -165,11 +165,7 @@ void ControlesAceDouce::seguirArrastre()
 {
     if (!puedeApostar_)
         return;
-    const double min = sliderApuesta_->min();
-    const double max = sliderApuesta_->max();
-    // The head's far end would give min + max - 1: the amount stays within [min, max].
-    const double crudo = std::floor(sliderApuesta_->head()->x() * (max - 1) / RECORRIDO) + min;
-    const double monto = std::clamp(std::isfinite(crudo) ? crudo : min, min, std::max(min, max));
+    const double monto = sliderApuesta_->montoDeCabeza(sliderApuesta_->min());
     // The head stays where the pointer put it; only the value and the field follow.
     const double x = sliderApuesta_->head()->x();
     fijarValor(monto);
