@@ -18,7 +18,6 @@ namespace E = platform::ViewEvents;
 namespace {
 constexpr double RECORRIDO = 200;
 const QByteArray CLAVE_APUESTA("apuesta");
-const QByteArray CLAVE_ARRASTRE("arrastre");
 
 bool esTrucoVe()
 {
@@ -171,17 +170,11 @@ void CrearMesaGeneral::alCambiarPuntos()
 
 void CrearMesaGeneral::empezarArrastre()
 {
-    platform::Stage* stage = platform::Stage::of(this);
-    if (!stage)
+    if (!platform::Stage::of(this))
         return;
     arrastrando_ = true;
-    slider_->head()->startDrag(false, slider_->limites());
-    stage->addEventListener(
-        E::MOUSE_MOVE, this, [this](const platform::Event&) { seguirArrastre(); }, platform::Hold::Weak,
-        CLAVE_ARRASTRE);
-    stage->addEventListener(
-        E::MOUSE_UP, this, [this](const platform::Event&) { terminarArrastre(); }, platform::Hold::Weak,
-        CLAVE_ARRASTRE);
+    slider_->arrastrarCabeza(
+        this, [this] { seguirArrastre(); }, [this] { terminarArrastre(); });
 }
 
 void CrearMesaGeneral::seguirArrastre()
@@ -197,11 +190,7 @@ void CrearMesaGeneral::terminarArrastre()
         return;
     seguirArrastre();
     arrastrando_ = false;
-    slider_->head()->stopDrag();
-    if (platform::Stage* stage = platform::Stage::of(this)) {
-        stage->removeEventListener(E::MOUSE_MOVE, this, CLAVE_ARRASTRE);
-        stage->removeEventListener(E::MOUSE_UP, this, CLAVE_ARRASTRE);
-    }
+    slider_->soltarCabeza(this);
 }
 
 void CrearMesaGeneral::clicEnPista(const platform::Event& e)
