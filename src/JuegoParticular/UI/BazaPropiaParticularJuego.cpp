@@ -608,6 +608,15 @@ CartaJuego* BazaPropiaParticularJuego::nuevaCarta(const Carta* carta)
     return c;
 }
 
+CartaJuego* BazaPropiaParticularJuego::nuevaCartaMano(const Carta& carta)
+{
+    CartaJuego* c = nuevaCarta(&carta);
+    c->setVisible(false);
+    c->agregarSombraCarta();
+    listaCartasMano.append(c);
+    return c;
+}
+
 void BazaPropiaParticularJuego::escucharClick(CartaJuego* c, const QByteArray& clave)
 {
     QPointer<CartaJuego> carta = c;
@@ -851,10 +860,7 @@ void BazaPropiaParticularJuego::repartirCartasJugador(const QList<Carta>& cartas
     for (int i = 0; i < n; ++i) {
         if (r && r->aplicaRegla3Rojo(cartas[i]))
             continue;
-        CartaJuego* c = nuevaCarta(&cartas[i]);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        nuevaCartaMano(cartas[i]);
     }
     desplegarCartas();
     platform::Scheduler& reloj = platform::Services::scheduler();

@@ -176,6 +176,8 @@ public:
 
 protected:
     CartaJuego* nuevaCarta(const Carta* carta);
+    // A new card of the hand, hidden with its shadow until the deal shows it.
+    CartaJuego* nuevaCartaMano(const Carta& carta);
     void escucharComoCartaMano(CartaJuego* c);
     // A press on the card calls clickCarta while the card lives; a second one with the same key is
     // ignored, and removing the key ends it.

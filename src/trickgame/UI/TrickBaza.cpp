@@ -156,10 +156,7 @@ void TrickBaza::repartirCartasJugador(const QList<Carta>& cartas)
     for (int i = 0; i < n; ++i) {
         if (getCarta(cartas[i]))
             continue;
-        CartaJuego* c = nuevaCarta(&cartas[i]);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        nuevaCartaMano(cartas[i]);
     }
     desplegarCartas();
     if (n == 0)

@@ -226,10 +226,7 @@ void TrucoBaza::repartirCartasJugador(const QList<Carta>& cartas)
             listaCartas_.append(nullptr);
             continue;
         }
-        CartaJuego* c = nuevaCarta(&carta);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        CartaJuego* c = nuevaCartaMano(carta);
         listaCartas_.append(c);
     }
     desplegarCartas();
