@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "RecordingSound.h"
@@ -74,10 +75,5 @@ BENCHMARK(BM_FrameBurakoCuarentaYSeisEnManoSesentaEnMesa)->Unit(benchmark::kMill
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

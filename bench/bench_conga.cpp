@@ -1,3 +1,5 @@
+#include "BenchMain.h"
+#include "EntornoBench.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaJuego.h"
@@ -20,12 +22,9 @@ namespace {
 
 // The scheduler, the assets, a recording sound, the conga factory and rules, and a conga area on
 // the stage with a hand of 15 Spanish cards.
-struct Entorno {
+struct Entorno : bench::EntornoFamilia<CongaFactory, CongaRules> {
     Entorno()
     {
-        platform::Services::setSound(std::make_unique<testkit::RecordingSound>());
-        Factory::registerFactory(std::make_unique<CongaFactory>());
-        MesaRules::registerRules(std::make_unique<CongaRules>());
         area = new CongaLayout();
         servicios.stage().add(area, platform::Layer::Cards);
         baza = area->congaBaza();
@@ -37,14 +36,7 @@ struct Entorno {
         baza->repartirCartasJugador(cartas);
         servicios.scheduler().advance(5000);
     }
-    ~Entorno()
-    {
-        delete area;
-        MesaRules::reiniciar();
-        Factory::reiniciar();
-        platform::Services::setSound(nullptr);
-    }
-    testkit::ServicesScope servicios;
+    ~Entorno() { delete area; }
     CongaLayout* area = nullptr;
     CongaBaza* baza = nullptr;
 };
@@ -76,9 +68,5 @@ BENCHMARK(BM_DespliegueDiferidoDeQuince)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

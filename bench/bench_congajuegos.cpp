@@ -1,5 +1,6 @@
 // The Conga meld matrix: a placing notice that rebuilds a long meld with every seat's melds on
 // the table, and laying out every seat's melds (the tweens set up).
+#include "BenchMain.h"
 #include "ServicesFixture.h"
 #include "conga/CongaFactory.h"
 #include "conga/CongaRules.h"
@@ -105,10 +106,5 @@ BENCHMARK(BM_DesplegarTodosLosPuestos)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

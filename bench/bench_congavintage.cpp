@@ -1,3 +1,5 @@
+#include "BenchMain.h"
+#include "EntornoBench.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
@@ -21,21 +23,7 @@ using platform::View;
 namespace {
 
 // The scheduler, the assets, a recording sound, the vintage factory and the Conga rules.
-struct Entorno {
-    Entorno()
-    {
-        platform::Services::setSound(std::make_unique<testkit::RecordingSound>());
-        Factory::registerFactory(std::make_unique<CongaVintageFactory>());
-        MesaRules::registerRules(std::make_unique<CongaRules>());
-    }
-    ~Entorno()
-    {
-        MesaRules::reiniciar();
-        Factory::reiniciar();
-        platform::Services::setSound(nullptr);
-    }
-    testkit::ServicesScope servicios;
-};
+using Entorno = bench::EntornoFamilia<CongaVintageFactory, CongaRules>;
 
 QList<Carta> cartas(int n)
 {
@@ -108,9 +96,5 @@ BENCHMARK(BM_VentanaTrasSoltar)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

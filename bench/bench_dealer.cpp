@@ -2,6 +2,7 @@
 // with seated players (message 12), from the decoded message to the registry's EVENT_READY, into
 // empty registries. The counter bytes_per_item is the heap the handled list leaves held, per
 // player or per table, to show that memory grows linearly with the list.
+#include "BenchMain.h"
 #include "FakeLink.h"
 #include "core/net/NetDealer.h"
 #include "model/registry/JugadoresOnline.h"
@@ -115,9 +116,5 @@ BENCHMARK(BM_ListaMesas)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::correrSinPantalla(argc, argv);
 }

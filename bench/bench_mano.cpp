@@ -1,3 +1,5 @@
+#include "BenchMain.h"
+#include "EntornoBench.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
@@ -21,24 +23,8 @@ using platform::View;
 namespace {
 
 // The scheduler, the assets, a recording sound with sound on, the rummy factory and rules.
-struct Entorno {
-    Entorno()
-    {
-        auto s = std::make_unique<testkit::RecordingSound>();
-        sonido = s.get();
-        platform::Services::setSound(std::move(s));
-        Factory::registerFactory(std::make_unique<RumyFactory>());
-        MesaRules::registerRules(std::make_unique<RumyMesaRules>());
-        Configuracion::setSONIDO_ON(true);
-    }
-    ~Entorno()
-    {
-        MesaRules::reiniciar();
-        Factory::reiniciar();
-        platform::Services::setSound(nullptr);
-    }
-    testkit::ServicesScope servicios;
-    testkit::RecordingSound* sonido = nullptr;
+struct Entorno : bench::EntornoFamilia<RumyFactory, RumyMesaRules> {
+    Entorno() : EntornoFamilia(bench::Sonido::Activo) {}
 };
 
 QList<Carta> cartas(int n)
@@ -134,9 +120,5 @@ BENCHMARK(BM_OrdenarYDesplegarCuarentaYSeis)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

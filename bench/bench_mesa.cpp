@@ -1,6 +1,7 @@
 // The table frame's hot paths: a whole redraw of the frame with six seated players and a full
 // table chat, one with six running seat clocks and six balloons, and making the card sprites of a
 // deal.
+#include "BenchMain.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaFrancesa.h"
@@ -116,9 +117,5 @@ BENCHMARK(BM_CrearCienCartas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

@@ -1,3 +1,5 @@
+#include "BenchMain.h"
+#include "EntornoBench.h"
 #include "ManualScheduler.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
@@ -18,17 +20,7 @@ using platform::View;
 namespace {
 
 // The scheduler, the assets and a sound that records (cleared as the benchmarks go).
-struct Entorno {
-    Entorno()
-    {
-        auto s = std::make_unique<testkit::RecordingSound>();
-        sonido = s.get();
-        platform::Services::setSound(std::move(s));
-    }
-    ~Entorno() { platform::Services::setSound(nullptr); }
-    testkit::ServicesScope servicios;
-    testkit::RecordingSound* sonido = nullptr;
-};
+using Entorno = bench::EntornoSonido;
 
 // Six seat clocks and the own countdown, as a table shows them.
 struct Relojes {
@@ -121,9 +113,5 @@ BENCHMARK(BM_RedibujoRelojesYGlobos)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

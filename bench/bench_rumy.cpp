@@ -1,6 +1,7 @@
 // The rummy dealer from the decoded message to the scene's call: a Canasta discard pile of 108
 // cards (1007 "P") and cards added to a 20-card meld (1015). The scene here only counts the cards
 // it gets, so the figure is the dealer's share of the message-to-views path.
+#include "BenchMain.h"
 #include "FakeLink.h"
 #include "RecordingDelegates.h"
 #include "rumy/RumyDealer.h"
@@ -92,10 +93,5 @@ BENCHMARK(BM_ColocarEnJuego20)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::correrSinPantalla(argc, argv);
 }

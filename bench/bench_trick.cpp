@@ -2,6 +2,8 @@
 // four cards fly to the middle of the table and are swept to the winner. Each iteration is one
 // frame: the clock moves one frame tick (every deal step, move and sweep on it) and the stage is
 // drawn. The deal starts again (untimed) when it has ended.
+#include "BenchMain.h"
+#include "EntornoBench.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
@@ -27,24 +29,8 @@ using platform::View;
 
 namespace {
 
-struct Entorno {
-    Entorno()
-    {
-        auto s = std::make_unique<testkit::RecordingSound>();
-        sonido = s.get();
-        platform::Services::setSound(std::move(s));
-        Factory::registerFactory(std::make_unique<TrickGameFactory>());
-        MesaRules::registerRules(std::make_unique<TrickGameRules>());
-        Configuracion::setSONIDO_ON(true);
-    }
-    ~Entorno()
-    {
-        MesaRules::reiniciar();
-        Factory::reiniciar();
-        platform::Services::setSound(nullptr);
-    }
-    testkit::ServicesScope servicios;
-    testkit::RecordingSound* sonido = nullptr;
+struct Entorno : bench::EntornoFamilia<TrickGameFactory, TrickGameRules> {
+    Entorno() : EntornoFamilia(bench::Sonido::Activo) {}
 };
 
 QList<Carta> trece()
@@ -111,10 +97,5 @@ BENCHMARK(BM_FrameRepartoYBazaDpr2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

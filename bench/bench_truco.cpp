@@ -1,3 +1,4 @@
+#include "BenchMain.h"
 #include "ClienteConfigurado.h"
 #include "RecordingSound.h"
 #include "ReinicioCliente.h"
@@ -93,10 +94,5 @@ BENCHMARK(BM_TweensTrucoSeisAsientos)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }

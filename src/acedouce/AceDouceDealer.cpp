@@ -4,6 +4,7 @@
 #include "acedouce/AceDouceMesaScene.h"
 #include "config/Usuario.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LecturaMensaje.h"
 #include "model/Mesa.h"
 #include "platform/Log.h"
 #include "trickgame/TrickGameNetMsg.h"
@@ -18,10 +19,7 @@ constexpr auto PARAM_APUESTA = "B";
 
 bool corto(const ComunicacionEvent& e, int n)
 {
-    if (e.data.size() >= n)
-        return false;
-    qCDebug(lcDealer) << "ace-deuce message" << e.type << "skipped: too few arguments";
-    return true;
+    return LecturaMensaje::corto(e, n, "ace-deuce");
 }
 
 } // namespace

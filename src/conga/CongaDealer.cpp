@@ -5,6 +5,7 @@
 #include "conga/CongaNetMsg.h"
 #include "conga/CongaScene.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LecturaMensaje.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
 #include "platform/Log.h"
@@ -21,10 +22,7 @@ using LimitesDealer::PUNTOS;
 
 bool corto(const ComunicacionEvent& e, int n)
 {
-    if (e.data.size() >= n)
-        return false;
-    qCDebug(lcDealer) << "conga message" << e.type << "skipped: too few arguments";
-    return true;
+    return LecturaMensaje::corto(e, n, "conga");
 }
 
 } // namespace
@@ -159,25 +157,7 @@ void CongaDealer::onError(const QString& errorText, const QString& parametro, co
 
 Jugador* CongaDealer::jugadorDe(const QString& id, const ComunicacionEvent& e)
 {
-    if (id.isEmpty()) {
-        qCDebug(lcDealer) << "conga message" << e.type << "skipped: no player id";
-        return nullptr;
-    }
-    return JugadoresOnline::getById(id);
-}
-
-QList<Jugador*> CongaDealer::jugadores(const ComunicacionEvent& e, bool& usuarioGano)
-{
-    QList<Jugador*> lista;
-    usuarioGano = false;
-    for (const QString& id : e.data) {
-        if (id.isEmpty())
-            continue;
-        Jugador* j = JugadoresOnline::getById(id);
-        lista << j;
-        usuarioGano = usuarioGano || Usuario::soyYo(j);
-    }
-    return lista;
+    return LecturaMensaje::jugador(id, e, "conga");
 }
 
 void CongaDealer::cbRepartoCartas(const ComunicacionEvent& e)
@@ -362,7 +342,7 @@ void CongaDealer::cbGanador(const ComunicacionEvent& e)
     if (!d)
         return;
     bool gano = false;
-    const QList<Jugador*> lista = jugadores(e, gano);
+    const QList<Jugador*> lista = LecturaMensaje::jugadores(e, gano);
     // The call belongs to the scene: a scene destroyed meanwhile gets nothing; a torn-down one
     // ignores it.
     QPointer<CongaScene> escena = d;
@@ -381,7 +361,7 @@ void CongaDealer::cbGanadorAbandono(const ComunicacionEvent& e)
     if (!d)
         return;
     bool gano = false;
-    const QList<Jugador*> lista = jugadores(e, gano);
+    const QList<Jugador*> lista = LecturaMensaje::jugadores(e, gano);
     d->netConga_ganadoresAbandono(lista, gano);
 }
 

@@ -86,7 +86,4 @@ private:
     };
     static constexpr int CANT_ESCUCHAS = 23;
     static const std::array<Escucha, CANT_ESCUCHAS>& escuchas();
-
-    // The players of every argument in order, and whether the user is one of them.
-    static QList<Jugador*> jugadores(const ComunicacionEvent& e, bool& usuarioGano);
 };

@@ -1,6 +1,7 @@
 #include "conga/CongaNetMsg.h"
 
 #include "platform/Log.h"
+#include "rumy/LectorCartas.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ bool CongaNetMsg::esPalo(const QString& s)
 
 bool CongaNetMsg::esDecimal(const QString& s)
 {
-    if (s.isEmpty() || s.size() > 4)
-        return false;
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
+    return LectorCartas::esDecimal(s);
 }
 
 int CongaNetMsg::pasoDe(const QStringList& args, int desde)

@@ -12,7 +12,10 @@ bool esPalo(const QString& s)
            s == QLatin1StringView(Carta::COMODIN);
 }
 
-// Plain decimal digits, a few of them: a value or deck number.
+} // namespace
+
+namespace LectorCartas {
+
 bool esDecimal(const QString& s)
 {
     if (s.isEmpty() || s.size() > 4)
@@ -22,10 +25,6 @@ bool esDecimal(const QString& s)
             return false;
     return true;
 }
-
-} // namespace
-
-namespace LectorCartas {
 
 bool leer(const QStringList& args, qsizetype i, Carta& carta)
 {

@@ -14,6 +14,8 @@ namespace LectorCartas {
 // The card of one triple at i, or false when it is not well formed.
 bool leer(const QStringList& args, qsizetype i, Carta& carta);
 QList<Carta> leerLista(const QStringList& args, qsizetype desde);
+// Plain decimal digits, a few of them: a value or deck number.
+bool esDecimal(const QString& s);
 // The triples of the cards, in list order, as the requests send them.
 QStringList aTexto(const QList<Carta>& cartas);
 

@@ -4,6 +4,7 @@
 #include "ComunicacionLogicaServidor/ErrorCode.h"
 #include "config/Usuario.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LecturaMensaje.h"
 #include "event/JugadorEvent.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
@@ -24,10 +25,7 @@ using LimitesDealer::PUNTOS;
 
 bool corto(const ComunicacionEvent& e, int n)
 {
-    if (e.data.size() >= n)
-        return false;
-    qCDebug(lcDealer) << "rummy message" << e.type << "skipped: too few arguments";
-    return true;
+    return LecturaMensaje::corto(e, n, "rummy");
 }
 
 Mesa* mesaDe(RumyDelegate* d)
@@ -157,11 +155,7 @@ void RumyDealer::onError(const QString& errorText, const QString& parametro, con
 
 Jugador* RumyDealer::jugadorDe(const QString& id, const ComunicacionEvent& e)
 {
-    if (id.isEmpty()) {
-        qCDebug(lcDealer) << "rummy message" << e.type << "skipped: no player id";
-        return nullptr;
-    }
-    return JugadoresOnline::getById(id);
+    return LecturaMensaje::jugador(id, e, "rummy");
 }
 
 void RumyDealer::cbRepartoCartas(const ComunicacionEvent& e)
@@ -175,15 +169,8 @@ void RumyDealer::ganadores(const ComunicacionEvent& e, bool abandono)
     RumyDelegate* d = rumyDelegate();
     if (!d)
         return;
-    QList<Jugador*> lista;
     bool gano = false;
-    for (const QString& id : e.data) {
-        if (id.isEmpty())
-            continue;
-        Jugador* j = JugadoresOnline::getById(id);
-        lista << j;
-        gano = gano || Usuario::soyYo(j);
-    }
+    const QList<Jugador*> lista = LecturaMensaje::jugadores(e, gano);
     d->rumy_hayGanadores(lista, gano, abandono);
 }
 

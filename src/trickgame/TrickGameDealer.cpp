@@ -3,6 +3,7 @@
 #include "ComunicacionLogicaServidor/ComunicacionEventJuego.h"
 #include "config/Usuario.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LecturaMensaje.h"
 #include "event/JugadorEvent.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
@@ -107,11 +108,7 @@ QList<Carta> TrickGameDealer::leerCartas(const QStringList& args, int desde, boo
 
 Jugador* TrickGameDealer::jugadorDe(const QString& id, const ComunicacionEvent& e)
 {
-    if (id.isEmpty()) {
-        qCDebug(lcDealer) << "trick message" << e.type << "skipped: no player id";
-        return nullptr;
-    }
-    return JugadoresOnline::getById(id);
+    return LecturaMensaje::jugador(id, e, "trick");
 }
 
 bool TrickGameDealer::esNumero(const QString& texto)
@@ -120,20 +117,6 @@ bool TrickGameDealer::esNumero(const QString& texto)
     if (i < texto.size() && (texto.at(i) == u'-' || texto.at(i) == u'+'))
         ++i;
     return i < texto.size() && texto.at(i).isDigit();
-}
-
-QList<Jugador*> TrickGameDealer::ganadores(const ComunicacionEvent& e, bool& usuarioGano)
-{
-    QList<Jugador*> lista;
-    usuarioGano = false;
-    for (const QString& id : e.data) {
-        if (id.isEmpty())
-            continue;
-        Jugador* j = JugadoresOnline::getById(id);
-        lista << j;
-        usuarioGano = usuarioGano || Usuario::soyYo(j);
-    }
-    return lista;
 }
 
 // ---- handlers ----
@@ -166,7 +149,7 @@ void TrickGameDealer::cbGanadorAbandono(const ComunicacionEvent& e)
     if (!d)
         return;
     bool gano = false;
-    const QList<Jugador*> lista = ganadores(e, gano);
+    const QList<Jugador*> lista = LecturaMensaje::jugadores(e, gano);
     d->netTrick_ganadoresAbandono(lista, gano);
 }
 
@@ -176,7 +159,7 @@ void TrickGameDealer::cbGanador(const ComunicacionEvent& e)
     if (!d)
         return;
     bool gano = false;
-    const QList<QPointer<Jugador>> lista = retener(ganadores(e, gano));
+    const QList<QPointer<Jugador>> lista = retener(LecturaMensaje::jugadores(e, gano));
     QPointer<TrickGameMesaScene> escena = d;
     d->diferir(LimitesTrick::DEMORA_GANADORES_MS, [escena, lista, gano] {
         if (escena)

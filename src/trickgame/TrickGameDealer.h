@@ -54,9 +54,6 @@ protected:
     virtual void cbRepartoCartas(const ComunicacionEvent& e);
     virtual void cbAvisoAccion(const ComunicacionEvent& e);
 
-    // The winners of 1018 and 1019 in order, and whether the user is among them.
-    static QList<Jugador*> ganadores(const ComunicacionEvent& e, bool& usuarioGano);
-
 private:
     void jugadorYCuenta(const ComunicacionEvent& e, void (TrickGameMesaScene::*llamar)(Jugador*, int));
 

@@ -3,6 +3,7 @@
 #include "ComunicacionLogicaServidor/ComunicacionEventJuego.h"
 #include "config/Usuario.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LecturaMensaje.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
 #include "platform/Log.h"
@@ -142,19 +143,12 @@ void TrucoDealer::enviarRespuestaManoDeOnce(const QString& respuesta)
 
 bool TrucoDealer::corto(const ComunicacionEvent& e, int n)
 {
-    if (e.data.size() >= n)
-        return false;
-    qCDebug(lcDealer) << "truco message" << e.type << "skipped: too few arguments";
-    return true;
+    return LecturaMensaje::corto(e, n, "truco");
 }
 
 Jugador* TrucoDealer::jugadorDe(const QString& id, const ComunicacionEvent& e)
 {
-    if (id.isEmpty()) {
-        qCDebug(lcDealer) << "truco message" << e.type << "skipped: no player";
-        return nullptr;
-    }
-    return JugadoresOnline::getById(id);
+    return LecturaMensaje::jugador(id, e, "truco");
 }
 
 std::pair<TrucoDelegate*, Jugador*> TrucoDealer::conJugador(const ComunicacionEvent& e, int n) const

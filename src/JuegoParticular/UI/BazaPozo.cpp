@@ -322,10 +322,7 @@ void BazaPropiaParticularJuego::jugadorLevantaPie(Jugador* jugador, int cantidad
         const Carta& carta = (*cartas)[i];
         if (carta.palo.isEmpty() || carta.valor.isEmpty() || (r && r->aplicaRegla3Rojo(carta)))
             continue;
-        CartaJuego* c = nuevaCarta(&carta);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        nuevaCartaMano(carta);
         ++ocultas;
     }
     desplegarCartas();

@@ -110,6 +110,23 @@ BazaPropiaParticularJuego::~BazaPropiaParticularJuego()
     qDeleteAll(listaJuegosAjenos);
 }
 
+void BazaPropiaParticularJuego::pintarFlecha(QPainter& p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath f;
+    f.moveTo(-6, -24);
+    f.lineTo(6, -24);
+    f.lineTo(6, -10);
+    f.lineTo(13, -10);
+    f.lineTo(0, 4);
+    f.lineTo(-13, -10);
+    f.lineTo(-6, -10);
+    f.closeSubpath();
+    p.setPen(QPen(QColor(0x7A, 0x46, 0x00), 1.5));
+    p.setBrush(QColor(0xFF, 0xC2, 0x2E));
+    p.drawPath(f);
+}
+
 // ---- the artwork ----
 
 void BazaPropiaParticularJuego::construirArte()
@@ -142,21 +159,7 @@ void BazaPropiaParticularJuego::construirArte()
     campoPozo_->setMouseEnabled(false);
 
     flecha_ = new View(QStringLiteral("flecha"), this);
-    flecha_->setPainter(QRectF(-14, -24, 28, 28), [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath f;
-        f.moveTo(-6, -24);
-        f.lineTo(6, -24);
-        f.lineTo(6, -10);
-        f.lineTo(13, -10);
-        f.lineTo(0, 4);
-        f.lineTo(-13, -10);
-        f.lineTo(-6, -10);
-        f.closeSubpath();
-        p.setPen(QPen(QColor(0x7A, 0x46, 0x00), 1.5));
-        p.setBrush(QColor(0xFF, 0xC2, 0x2E));
-        p.drawPath(f);
-    });
+    flecha_->setPainter(QRectF(-14, -24, 28, 28), &BazaPropiaParticularJuego::pintarFlecha);
     flecha_->setPos(234, -262);
     flecha_->setMouseEnabled(false);
 
@@ -605,7 +608,16 @@ CartaJuego* BazaPropiaParticularJuego::nuevaCarta(const Carta* carta)
     return c;
 }
 
-void BazaPropiaParticularJuego::escucharComoCartaMano(CartaJuego* c)
+CartaJuego* BazaPropiaParticularJuego::nuevaCartaMano(const Carta& carta)
+{
+    CartaJuego* c = nuevaCarta(&carta);
+    c->setVisible(false);
+    c->agregarSombraCarta();
+    listaCartasMano.append(c);
+    return c;
+}
+
+void BazaPropiaParticularJuego::escucharClick(CartaJuego* c, const QByteArray& clave)
 {
     QPointer<CartaJuego> carta = c;
     c->addEventListener(
@@ -614,7 +626,13 @@ void BazaPropiaParticularJuego::escucharComoCartaMano(CartaJuego* c)
             if (carta)
                 clickCarta(carta);
         },
-        platform::Hold::Weak, CLAVE_MANO);
+        platform::Hold::Weak, clave);
+}
+
+void BazaPropiaParticularJuego::escucharComoCartaMano(CartaJuego* c)
+{
+    escucharClick(c, CLAVE_MANO);
+    QPointer<CartaJuego> carta = c;
     c->addEventListener(
         platform::ViewEvents::DOUBLE_CLICK, this,
         [this, carta](const platform::Event&) {
@@ -842,10 +860,7 @@ void BazaPropiaParticularJuego::repartirCartasJugador(const QList<Carta>& cartas
     for (int i = 0; i < n; ++i) {
         if (r && r->aplicaRegla3Rojo(cartas[i]))
             continue;
-        CartaJuego* c = nuevaCarta(&cartas[i]);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        nuevaCartaMano(cartas[i]);
     }
     desplegarCartas();
     platform::Scheduler& reloj = platform::Services::scheduler();

@@ -40,6 +40,9 @@ public:
     explicit BazaPropiaParticularJuego(platform::View* parent = nullptr);
     ~BazaPropiaParticularJuego() override;
 
+    // The arrow that points down at the pile to draw from, within (-14, -24, 28, 28).
+    static void pintarFlecha(QPainter& p);
+
     // ---- neighbours ----
     LayoutParticularJuego* area() const;
     LayoutJuegoGral* layoutGral() const;
@@ -173,7 +176,12 @@ public:
 
 protected:
     CartaJuego* nuevaCarta(const Carta* carta);
+    // A new card of the hand, hidden with its shadow until the deal shows it.
+    CartaJuego* nuevaCartaMano(const Carta& carta);
     void escucharComoCartaMano(CartaJuego* c);
+    // A press on the card calls clickCarta while the card lives; a second one with the same key is
+    // ignored, and removing the key ends it.
+    void escucharClick(CartaJuego* c, const QByteArray& clave);
     void dejarDeEscucharComoCartaMano(CartaJuego* c);
     void escucharComoCartaJuego(CartaJuego* c);
     void sonar(int indice);

@@ -19,11 +19,7 @@ constexpr int MINIMO_ETIQUETA = 4;
 
 TextField* linea(const QString& nombre, platform::View* padre, const QRectF& caja, bool valor)
 {
-    TextoUI::Formato f;
-    f.tamanio = 12;
-    f.negrita = valor;
-    f.color = valor ? PaletaUI::ambarClaro() : PaletaUI::textoTenue();
-    return TextoUI::crear(nombre, padre, caja, f);
+    return TextoUI::lineaDato(nombre, padre, caja, valor);
 }
 
 // The language text of a key, or the key itself when the file has none.

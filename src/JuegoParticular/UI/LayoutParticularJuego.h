@@ -87,6 +87,9 @@ public:
     void setRumyDelegate(RumyMesaDelegate* d) { rumyDelegate_ = d; }
     bool trinca() const { return trinca_; }
     bool batidaLimpia() const { return batidaLimpia_; }
+    // Hides the rummy parts, for a family that has none: the team badges, the points marker, the
+    // rummy stock and its graphic and the rummy badge. A deal shows some of them again.
+    void ocultarPiezasRummy();
 
 protected:
     // A family area that adds a hand of its own puts it in the place of the factory's.

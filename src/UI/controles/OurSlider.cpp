@@ -3,6 +3,8 @@
 #include "UI/ConstantesControles.h"
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/DibujoUI.h"
+#include "platform/Stage.h"
+#include "platform/ViewEvents.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,6 +15,7 @@ namespace {
 constexpr double RECORRIDO = ConstantesControles::RECORRIDO_SLIDER;
 constexpr double ALTO_PISTA = 8;
 constexpr double RADIO_CABEZA = 10;
+const QByteArray CLAVE_ARRASTRE("arrastre");
 } // namespace
 
 OurSlider::OurSlider(const QString& name, platform::View* parent) : platform::View(name, parent)
@@ -56,7 +59,39 @@ void OurSlider::updateValue()
     value_ = std::floor(head_->x() * (max_ - 1) / RECORRIDO) + min_;
 }
 
+double OurSlider::montoDeCabeza(double desde) const
+{
+    const double crudo = desde + std::floor(head_->x() * (max_ - 1) / RECORRIDO);
+    return std::clamp(std::isfinite(crudo) ? crudo : desde, desde, std::max(desde, max_));
+}
+
 QRectF OurSlider::limites() const
 {
     return QRectF(0, head_->y(), RECORRIDO, 0);
+}
+
+void OurSlider::arrastrarCabeza(const platform::View* dueno, std::function<void()> mover,
+                                std::function<void()> soltar)
+{
+    head_->startDrag(false, limites());
+    platform::Stage* stage = platform::Stage::of(dueno);
+    if (!stage)
+        return;
+    stage->addEventListener(
+        platform::ViewEvents::MOUSE_MOVE, dueno,
+        [mover = std::move(mover)](const platform::Event&) { mover(); }, platform::Hold::Weak,
+        CLAVE_ARRASTRE);
+    stage->addEventListener(
+        platform::ViewEvents::MOUSE_UP, dueno,
+        [soltar = std::move(soltar)](const platform::Event&) { soltar(); }, platform::Hold::Weak,
+        CLAVE_ARRASTRE);
+}
+
+void OurSlider::soltarCabeza(const platform::View* dueno)
+{
+    head_->stopDrag();
+    if (platform::Stage* stage = platform::Stage::of(dueno)) {
+        stage->removeEventListener(platform::ViewEvents::MOUSE_MOVE, dueno, CLAVE_ARRASTRE);
+        stage->removeEventListener(platform::ViewEvents::MOUSE_UP, dueno, CLAVE_ARRASTRE);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/View.h"
 
+#include <functional>
 #include <limits>
 
 // A value slider: the head ("head") runs along a 200-pixel track ("bg"). Setting the value moves
@@ -19,9 +20,19 @@ public:
     double value() const { return value_; }
     void setValue(double v);
     void updateValue();
+    // The amount the head's place reads counted from `desde` (as updateValue does from min), held
+    // to [desde, max]: the far end would otherwise give desde + max - 1. A reading that is no
+    // number gives desde.
+    double montoDeCabeza(double desde) const;
 
     // Where the head may be dragged, in the slider's coordinates.
     QRectF limites() const;
+    // Starts dragging the head within limites(); on the owner's stage, `mover` runs as the
+    // pointer moves and `soltar` when it is let go (listeners held by the owner). Without a stage
+    // only the head's drag starts. soltarCabeza() stops the drag and removes the listeners.
+    void arrastrarCabeza(const platform::View* dueno, std::function<void()> mover,
+                         std::function<void()> soltar);
+    void soltarCabeza(const platform::View* dueno);
 
     platform::View* head() const { return head_; }
     platform::View* bg() const { return bg_; }

@@ -1,5 +1,6 @@
 #include "UI/estilo/TextoUI.h"
 
+#include "UI/estilo/PaletaUI.h"
 #include "platform/DisplayConstants.h"
 #include "platform/TextField.h"
 
@@ -51,4 +52,13 @@ void TextoUI::sombrear(platform::View* v)
     s.blurX = 2;
     s.blurY = 2;
     v->setFilters({s});
+}
+
+TextField* TextoUI::lineaDato(const QString& nombre, platform::View* padre, const QRectF& caja, bool valor)
+{
+    Formato f;
+    f.tamanio = 12;
+    f.negrita = valor;
+    f.color = valor ? PaletaUI::ambarClaro() : PaletaUI::textoTenue();
+    return crear(nombre, padre, caja, f);
 }

@@ -31,6 +31,9 @@ public:
     // A display field in `caja`; a one-line field is centred on the box's middle line.
     static platform::TextField* crear(const QString& nombre, platform::View* padre, const QRectF& caja,
                                       const Formato& formato);
+    // A line of a table's details at 12: a label in dim text, a value (valor) bold in light amber.
+    static platform::TextField* lineaDato(const QString& nombre, platform::View* padre, const QRectF& caja,
+                                          bool valor);
     // The height a one-line field of that size takes.
     static double altoLinea(int tamanio, bool negrita);
     // A faint dark shadow under light text.

@@ -18,7 +18,6 @@ namespace E = platform::ViewEvents;
 namespace {
 constexpr double RECORRIDO = 200;
 const QByteArray CLAVE_APUESTA("apuesta");
-const QByteArray CLAVE_ARRASTRE("arrastre");
 
 bool esTrucoVe()
 {
@@ -171,29 +170,18 @@ void CrearMesaGeneral::alCambiarPuntos()
 
 void CrearMesaGeneral::empezarArrastre()
 {
-    platform::Stage* stage = platform::Stage::of(this);
-    if (!stage)
+    if (!platform::Stage::of(this))
         return;
     arrastrando_ = true;
-    slider_->head()->startDrag(false, slider_->limites());
-    stage->addEventListener(
-        E::MOUSE_MOVE, this, [this](const platform::Event&) { seguirArrastre(); }, platform::Hold::Weak,
-        CLAVE_ARRASTRE);
-    stage->addEventListener(
-        E::MOUSE_UP, this, [this](const platform::Event&) { terminarArrastre(); }, platform::Hold::Weak,
-        CLAVE_ARRASTRE);
+    slider_->arrastrarCabeza(
+        this, [this] { seguirArrastre(); }, [this] { terminarArrastre(); });
 }
 
 void CrearMesaGeneral::seguirArrastre()
 {
     if (!arrastrando_)
         return;
-    const int m = apuestaMinima();
-    const double max = slider_->max();
-    // The drag's far end would give m + max - 1: the stake stays within [m, max].
-    const double crudo = m + std::floor(slider_->head()->x() * (max - 1) / RECORRIDO);
-    const double tope = std::max<double>(m, max);
-    fijarApuesta(int(std::clamp(std::isfinite(crudo) ? crudo : m, double(m), tope)));
+    fijarApuesta(int(slider_->montoDeCabeza(apuestaMinima())));
 }
 
 void CrearMesaGeneral::terminarArrastre()
@@ -202,11 +190,7 @@ void CrearMesaGeneral::terminarArrastre()
         return;
     seguirArrastre();
     arrastrando_ = false;
-    slider_->head()->stopDrag();
-    if (platform::Stage* stage = platform::Stage::of(this)) {
-        stage->removeEventListener(E::MOUSE_MOVE, this, CLAVE_ARRASTRE);
-        stage->removeEventListener(E::MOUSE_UP, this, CLAVE_ARRASTRE);
-    }
+    slider_->soltarCabeza(this);
 }
 
 void CrearMesaGeneral::clicEnPista(const platform::Event& e)

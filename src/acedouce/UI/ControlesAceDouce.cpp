@@ -20,7 +20,6 @@ namespace E = platform::ViewEvents;
 namespace {
 constexpr double RECORRIDO = 200;
 constexpr QSizeF TAMANIO_BOTON{88, 30};
-const QByteArray CLAVE_ARRASTRE("arrastre");
 
 double saldoUsuario()
 {
@@ -150,26 +149,15 @@ void ControlesAceDouce::empezarArrastre()
     if (!puedeApostar_)
         return;
     arrastrando_ = true;
-    sliderApuesta_->head()->startDrag(false, sliderApuesta_->limites());
-    if (platform::Stage* stage = platform::Stage::of(this)) {
-        stage->addEventListener(
-            E::MOUSE_MOVE, this, [this](const platform::Event&) { seguirArrastre(); }, platform::Hold::Weak,
-            CLAVE_ARRASTRE);
-        stage->addEventListener(
-            E::MOUSE_UP, this, [this](const platform::Event&) { terminarArrastre(); }, platform::Hold::Weak,
-            CLAVE_ARRASTRE);
-    }
+    sliderApuesta_->arrastrarCabeza(
+        this, [this] { seguirArrastre(); }, [this] { terminarArrastre(); });
 }
 
 void ControlesAceDouce::seguirArrastre()
 {
     if (!puedeApostar_)
         return;
-    const double min = sliderApuesta_->min();
-    const double max = sliderApuesta_->max();
-    // The head's far end would give min + max - 1: the amount stays within [min, max].
-    const double crudo = std::floor(sliderApuesta_->head()->x() * (max - 1) / RECORRIDO) + min;
-    const double monto = std::clamp(std::isfinite(crudo) ? crudo : min, min, std::max(min, max));
+    const double monto = sliderApuesta_->montoDeCabeza(sliderApuesta_->min());
     // The head stays where the pointer put it; only the value and the field follow.
     const double x = sliderApuesta_->head()->x();
     fijarValor(monto);
@@ -182,11 +170,7 @@ void ControlesAceDouce::terminarArrastre()
         return;
     seguirArrastre();
     arrastrando_ = false;
-    sliderApuesta_->head()->stopDrag();
-    if (platform::Stage* stage = platform::Stage::of(this)) {
-        stage->removeEventListener(E::MOUSE_MOVE, this, CLAVE_ARRASTRE);
-        stage->removeEventListener(E::MOUSE_UP, this, CLAVE_ARRASTRE);
-    }
+    sliderApuesta_->soltarCabeza(this);
 }
 
 void ControlesAceDouce::soltarEnPista(double xPista)

@@ -58,18 +58,6 @@ CongaBaza* CongaLayout::congaBaza() const
     return dynamic_cast<CongaBaza*>(bazaPropia());
 }
 
-void CongaLayout::ocultarPiezasRummy()
-{
-    for (const char* n : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4", "graficoMazo"})
-        if (platform::View* v = child(QLatin1String(n)))
-            v->setVisible(false);
-    for (platform::View* v :
-         {static_cast<platform::View*>(marcadorPuntos()), static_cast<platform::View*>(mazoCamaleon()),
-          static_cast<platform::View*>(datosBuraco())})
-        if (v)
-            v->setVisible(false);
-}
-
 void CongaLayout::setUp(Mesa* mesa)
 {
     LayoutParticularJuego::setUp(mesa);

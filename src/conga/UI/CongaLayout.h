@@ -45,9 +45,6 @@ public:
     CountdownSiguienteMano* timerMano() const { return timerMano_; }
 
     void setUp(Mesa* mesa) override;
-    // Hides the rummy parts of the base: the team badges, the points marker, the rummy stock and
-    // its graphic and the rummy badge. The base shows some of them again on a deal.
-    void ocultarPiezasRummy();
     void limpiarMesa() override;
     // An open re-entry question goes with the table.
     void tearDown() override;

@@ -46,27 +46,11 @@ constexpr int BOTE_MS = 450;
 // The seats' points, by seat index.
 constexpr QPointF COORDENADAS[] = {{0, 0}, {91, 507}, {116.6, -300}, {646.6, 91}, {-473.4, 91}};
 
-void pintarFlecha(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath f;
-    f.moveTo(-6, -24);
-    f.lineTo(6, -24);
-    f.lineTo(6, -10);
-    f.lineTo(13, -10);
-    f.lineTo(0, 4);
-    f.lineTo(-13, -10);
-    f.lineTo(-6, -10);
-    f.closeSubpath();
-    p.setPen(QPen(QColor(0x7A, 0x46, 0x00), 1.5));
-    p.setBrush(QColor(0xFF, 0xC2, 0x2E));
-    p.drawPath(f);
-}
-
 View* flecha(const QString& nombre, View* padre, QPointF pos)
 {
     auto* f = new View(nombre, padre);
-    ArteUI::pintar(f, QRectF(-14, -24, 28, 28), QStringLiteral("mazoConga/flecha"), pintarFlecha);
+    ArteUI::pintar(f, QRectF(-14, -24, 28, 28), QStringLiteral("mazoConga/flecha"),
+                   &BazaPropiaParticularJuego::pintarFlecha);
     f->setPos(pos);
     f->setMouseEnabled(false);
     f->setVisible(false);

@@ -21,6 +21,23 @@
 
 using platform::View;
 
+MuestrasConga::Familia::Familia()
+    : fabricaPropia_(!Factory::registrada()), reglasPropias_(!MesaRules::registradas())
+{
+    if (fabricaPropia_)
+        Factory::registerFactory(std::make_unique<CongaFactory>());
+    if (reglasPropias_)
+        MesaRules::registerRules(std::make_unique<CongaRules>());
+}
+
+MuestrasConga::Familia::~Familia()
+{
+    if (reglasPropias_)
+        MesaRules::reiniciar();
+    if (fabricaPropia_)
+        Factory::reiniciar();
+}
+
 void MuestrasConga::asentar(View* v)
 {
     platform::Tween::killTweensOf(v, true);
@@ -87,13 +104,7 @@ Mesa* mesaConga()
 void MuestrasConga::mesa(Galeria& g)
 {
     g.seccion(QStringLiteral("Mesa de conga"));
-    // The Spanish faces and the conga rules while the samples are made.
-    const bool fabricaPropia = !Factory::registrada();
-    if (fabricaPropia)
-        Factory::registerFactory(std::make_unique<CongaFactory>());
-    const bool reglasPropias = !MesaRules::registradas();
-    if (reglasPropias)
-        MesaRules::registerRules(std::make_unique<CongaRules>());
+    const Familia familia;
 
     // The user's turn: seven cards with one locked, the stock with its arrow, a pile of three,
     // the cut spot and the pot; a bonus badge rising at the name.
@@ -156,9 +167,4 @@ void MuestrasConga::mesa(Galeria& g)
     tile->setup(mesaConga());
     g.celda(QStringLiteral("CongaClipMesa/3"), QStringLiteral("CongaClipMesa · tres asientos"), tile,
             {clipMesa::ANCHO + 16, clipMesa::ALTO + 16}, false);
-
-    if (reglasPropias)
-        MesaRules::reiniciar();
-    if (fabricaPropia)
-        Factory::reiniciar();
 }

@@ -22,4 +22,20 @@ public:
     static CongaLayout* areaNueva(Mesa* mesa);
     static void enMano(CongaBaza* baza, std::initializer_list<std::pair<int, const char*>> lista);
     static void asentar(platform::View* v);
+
+    // The Spanish faces and the conga rules while the samples are made, where no family is
+    // registered yet; what it registered goes when it ends.
+    class Familia {
+    public:
+        Familia();
+        ~Familia();
+        Familia(const Familia&) = delete;
+        Familia& operator=(const Familia&) = delete;
+        // Whether the factory is this sheet's own (a sample may swap it for another family's).
+        bool fabricaPropia() const { return fabricaPropia_; }
+
+    private:
+        bool fabricaPropia_;
+        bool reglasPropias_;
+    };
 };

@@ -14,11 +14,7 @@ namespace {
 
 TextField* linea(const QString& nombre, platform::View* padre, const QRectF& caja, bool valor)
 {
-    TextoUI::Formato f;
-    f.tamanio = 12;
-    f.negrita = valor;
-    f.color = valor ? PaletaUI::ambarClaro() : PaletaUI::textoTenue();
-    return TextoUI::crear(nombre, padre, caja, f);
+    return TextoUI::lineaDato(nombre, padre, caja, valor);
 }
 
 } // namespace

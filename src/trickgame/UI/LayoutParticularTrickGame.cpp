@@ -3,10 +3,12 @@
 #include "JuegoParticular/UI/MazoCamaleon.h"
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
@@ -17,18 +19,12 @@
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/TrickBaza.h"
 
+#include <QPainter>
 #include <QVariantList>
 
 LayoutParticularTrickGame::LayoutParticularTrickGame(platform::View* parent) : LayoutParticularJuego(parent)
 {
-    for (const char* n : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4", "graficoMazo"})
-        if (platform::View* v = child(QLatin1String(n)))
-            v->setVisible(false);
-    for (platform::View* v :
-         {static_cast<platform::View*>(marcadorPuntos()), static_cast<platform::View*>(mazoCamaleon()),
-          static_cast<platform::View*>(datosBuraco())})
-        if (v)
-            v->setVisible(false);
+    ocultarPiezasRummy();
     if (auto* boton = child<platform::TextField>(QStringLiteral("botonVerPuntos"))) {
         // Clear of the bottom edge and of the user's bid marker, light on the felt.
         boton->setPos(SITIO_VER_PUNTOS);
@@ -208,4 +204,17 @@ void LayoutParticularTrickGame::cantJugadores()
 {
     if (teams)
         LayoutParticularJuego::cantJugadores();
+}
+
+void LayoutParticularTrickGame::marcaDeFondo(platform::View* v, double lado, const QString& clave,
+                                             const std::function<void(QPainter&, const QRectF&)>& palo)
+{
+    const QRectF caja(0, 0, lado, lado);
+    ArteUI::pintar(v, caja, clave, [caja, palo](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        palo(p, caja);
+    });
+    v->setPos(MesaRedonda::ANCHO / 2 + SITIO_MESA.x() - lado / 2,
+              MesaRedonda::ALTO / 2 + SITIO_MESA.y() - lado / 2);
+    v->setMouseEnabled(false);
 }

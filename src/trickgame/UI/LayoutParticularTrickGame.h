@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 
 class CartaJuego;
 class TrickBaza;
@@ -77,6 +78,10 @@ public:
     void alternarTablaPuntaje();
 
 protected:
+    // Draws a game's mark on the felt: `palo` fills the square of side `lado` (art named `clave`),
+    // centred on the table and letting the pointer through.
+    static void marcaDeFondo(platform::View* v, double lado, const QString& clave,
+                             const std::function<void(QPainter&, const QRectF&)>& palo);
     // Hook: a game with a trump choice creates its window here, adds it and hides it.
     virtual void crearSeleccionTriunfo() {}
     void componenteCreado() override;

@@ -156,10 +156,7 @@ void TrickBaza::repartirCartasJugador(const QList<Carta>& cartas)
     for (int i = 0; i < n; ++i) {
         if (getCarta(cartas[i]))
             continue;
-        CartaJuego* c = nuevaCarta(&cartas[i]);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        nuevaCartaMano(cartas[i]);
     }
     desplegarCartas();
     if (n == 0)
@@ -183,14 +180,7 @@ void TrickBaza::habilitarCartas(const QList<Carta>& lista)
                              });
         c->removeEventListener(platform::ViewEvents::MOUSE_DOWN, this, CLAVE_JUGABLE);
         if (jugable) {
-            QPointer<CartaJuego> carta = c;
-            c->addEventListener(
-                platform::ViewEvents::MOUSE_DOWN, this,
-                [this, carta](const platform::Event&) {
-                    if (carta)
-                        clickCarta(carta);
-                },
-                platform::Hold::Weak, CLAVE_JUGABLE);
+            escucharClick(c, CLAVE_JUGABLE);
             c->setMouseChildren(false);
             c->setHandCursor(true);
             c->setSeleccionada(false);

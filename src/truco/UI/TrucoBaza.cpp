@@ -226,10 +226,7 @@ void TrucoBaza::repartirCartasJugador(const QList<Carta>& cartas)
             listaCartas_.append(nullptr);
             continue;
         }
-        CartaJuego* c = nuevaCarta(&carta);
-        c->setVisible(false);
-        c->agregarSombraCarta();
-        listaCartasMano.append(c);
+        CartaJuego* c = nuevaCartaMano(carta);
         listaCartas_.append(c);
     }
     desplegarCartas();
@@ -288,14 +285,7 @@ void TrucoBaza::habilitarCartas(const QList<Carta>&)
         if (!c)
             continue;
         platform::Tween::to(c, HABILITAR_MS, {.tintStrength = 0.0});
-        QPointer<CartaJuego> carta = c;
-        c->addEventListener(
-            platform::ViewEvents::MOUSE_DOWN, this,
-            [this, carta](const platform::Event&) {
-                if (carta)
-                    clickCarta(carta);
-            },
-            platform::Hold::Weak, CLAVE_TIRAR);
+        escucharClick(c, CLAVE_TIRAR);
         c->setHandCursor(true);
     }
 }

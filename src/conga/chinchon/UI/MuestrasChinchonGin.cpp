@@ -55,12 +55,7 @@ Mesa* mesaGin()
 void MuestrasChinchonGin::mesa(Galeria& g)
 {
     g.seccion(QStringLiteral("Conga: juegos propios, chinchón y gin"));
-    const bool fabricaPropia = !Factory::registrada();
-    if (fabricaPropia)
-        Factory::registerFactory(std::make_unique<CongaFactory>());
-    const bool reglasPropias = !MesaRules::registradas();
-    if (reglasPropias)
-        MesaRules::registerRules(std::make_unique<CongaRules>());
+    const MuestrasConga::Familia familia;
 
     // Laying down: a valid run and an invalid pair on the private-meld area, the confirm button.
     CongaLayout* area = areaConMano({{1, "O"}, {2, "O"}, {3, "O"}, {4, "E"}, {11, "C"}, {7, "B"}, {12, "E"}});
@@ -77,7 +72,7 @@ void MuestrasChinchonGin::mesa(Galeria& g)
             QStringLiteral("CongaBaza · bajar: un juego válido, uno inválido"), area, {760, 640});
 
     // Gin Rummy's upcard offer, with French faces.
-    if (fabricaPropia)
+    if (familia.fabricaPropia())
         Factory::registerFactory(std::make_unique<GinRummyFactory>());
     CongaLayout* gin = areaConMano({{1, "P"}, {2, "P"}, {3, "P"}, {7, "C"}, {8, "C"}, {9, "C"}, {5, "D"}});
     MazoConga* mazo = gin->congaBaza()->mazoConga();
@@ -103,9 +98,4 @@ void MuestrasChinchonGin::mesa(Galeria& g)
     tile->setup(mesaGin());
     g.celda(QStringLiteral("GinRummyClipMesa/2"), QStringLiteral("GinRummyClipMesa · dos asientos"), tile,
             {clipMesa::ANCHO + 16, clipMesa::ALTO + 16}, false);
-
-    if (reglasPropias)
-        MesaRules::reiniciar();
-    if (fabricaPropia)
-        Factory::reiniciar();
 }

@@ -1,6 +1,5 @@
 #include "trickgame/copas/UI/CopasLayout.h"
 
-#include "UI/estilo/ArteUI.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "platform/SuitPaths.h"
@@ -15,16 +14,9 @@ namespace {
 
 constexpr double LADO_CORAZON = 160;
 
-void dibujarCorazon(platform::View* v)
+void pintarCorazon(QPainter& p, const QRectF& caja)
 {
-    const QRectF caja(0, 0, LADO_CORAZON, LADO_CORAZON);
-    ArteUI::pintar(v, caja, QStringLiteral("CopasLayout/corazonFondo"), [caja](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(platform::SuitPaths::heart(caja.adjusted(12, 14, -12, -10)), QColor(0x9E, 0x10, 0x24, 60));
-    });
-    v->setPos(MesaRedonda::ANCHO / 2 + LayoutParticularJuego::SITIO_MESA.x() - LADO_CORAZON / 2,
-              MesaRedonda::ALTO / 2 + LayoutParticularJuego::SITIO_MESA.y() - LADO_CORAZON / 2);
-    v->setMouseEnabled(false);
+    p.fillPath(platform::SuitPaths::heart(caja.adjusted(12, 14, -12, -10)), QColor(0x9E, 0x10, 0x24, 60));
 }
 
 } // namespace
@@ -32,7 +24,7 @@ void dibujarCorazon(platform::View* v)
 CopasLayout::CopasLayout(platform::View* parent) : LayoutParticularTrickGame(parent)
 {
     if (platform::View* corazon = child(QStringLiteral("corazonFondo")))
-        dibujarCorazon(corazon);
+        marcaDeFondo(corazon, LADO_CORAZON, QStringLiteral("CopasLayout/corazonFondo"), pintarCorazon);
 }
 
 CopasBaza* CopasLayout::copasBaza() const

@@ -1,8 +1,6 @@
 #include "trickgame/spades/UI/SpadesLayout.h"
 
 #include "UI/Idioma.h"
-#include "UI/estilo/ArteUI.h"
-#include "UI/mesa/MesaRedonda.h"
 #include "platform/SuitPaths.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
 #include "trickgame/events/TrickContratoEvent.h"
@@ -18,16 +16,9 @@ namespace {
 constexpr QPointF SITIO_VENTANA{46, -30};
 constexpr double LADO_PICA = 150;
 
-void dibujarPica(platform::View* v)
+void pintarPica(QPainter& p, const QRectF& caja)
 {
-    const QRectF caja(0, 0, LADO_PICA, LADO_PICA);
-    ArteUI::pintar(v, caja, QStringLiteral("SpadesLayout/picaFondo"), [caja](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(platform::SuitPaths::spade(caja.adjusted(10, 10, -10, -10)), QColor(0, 0, 0, 38));
-    });
-    v->setPos(MesaRedonda::ANCHO / 2 + LayoutParticularJuego::SITIO_MESA.x() - LADO_PICA / 2,
-              MesaRedonda::ALTO / 2 + LayoutParticularJuego::SITIO_MESA.y() - LADO_PICA / 2);
-    v->setMouseEnabled(false);
+    p.fillPath(platform::SuitPaths::spade(caja.adjusted(10, 10, -10, -10)), QColor(0, 0, 0, 38));
 }
 
 } // namespace
@@ -42,7 +33,7 @@ void SpadesLayout::completarConstruccion()
         return;
     crearSeleccionContrato();
     if (platform::View* pica = child(QStringLiteral("picaFondo"))) {
-        dibujarPica(pica);
+        marcaDeFondo(pica, LADO_PICA, QStringLiteral("SpadesLayout/picaFondo"), pintarPica);
         pica->setVisible(true);
         addChildAt(pica, 0);
     }
