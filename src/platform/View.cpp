@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QtMath>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -499,12 +500,26 @@ View* View::stateLayer(int number)
         auto* layer = new View(s.name);
         layer->isStateLayer_ = true;
         layer->setParentItem(this);
-        layer->setZValue(-1);
+        layer->setZValue(stateLayerZ());
         layer->setVisible(number == current_);
         s.layer = layer;
         s.builder(*layer);
     }
     return s.layer;
+}
+
+void View::setStateLayersInFront(bool on)
+{
+    stateLayersInFront_ = on;
+    for (State& s : states_)
+        if (s.layer)
+            s.layer->setZValue(stateLayerZ());
+}
+
+double View::stateLayerZ() const
+{
+    // Children stand at their index (restackChildren): a layer in front stands past any of them.
+    return stateLayersInFront_ ? std::numeric_limits<int>::max() : -1;
 }
 
 void View::showState(int number)

@@ -155,6 +155,9 @@ public:
     int currentStateNumber() const { return current_; } // 0 when the view has no states
     // The layer of children of a builder state (built on demand); null for drawn states.
     View* stateLayer(int number);
+    // Where builder states' layers stand: behind the view's own children (the default), or in
+    // front of them (a state's buttons over a drawn background child).
+    void setStateLayersInFront(bool on);
 
     // --- Pointer ---
     // Off: neither this view nor anything inside it takes the pointer; it passes to what is below.
@@ -265,6 +268,7 @@ private:
     void paintContent(QPainter& painter, const Content& c) const;
     QRectF contentBounds(const Content& c) const;
     View* stateLayerView() const;
+    double stateLayerZ() const;
 
     QList<View*> children_;
     Content content_;
@@ -284,6 +288,7 @@ private:
     bool doubleClickEnabled_ = false;
     bool focusable_ = false;
     bool isStateLayer_ = false;
+    bool stateLayersInFront_ = false;
 
     FilterList filters_;
     ColorAdjust adjust_;

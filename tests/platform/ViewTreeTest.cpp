@@ -176,6 +176,29 @@ TEST(ViewStates, BuiltStatesHoldNamedChildrenOnlyWhileShown)
     EXPECT_EQ(clip.findDescendant("marco")->path(), "fondo.marco");
 }
 
+// A state's layer stands behind the view's own children, or in front of them when asked: a
+// state's button over a drawn background then takes the pointer.
+TEST(ViewStates, StateLayersStandBehindTheChildrenOrInFrontWhenAsked)
+{
+    QGraphicsScene scene;
+    auto* panel = new View("panel");
+    scene.addItem(panel);
+    box("fondo", panel, 100, 100);
+    box("titulo", panel, 100, 20);
+    panel->addState("boton", [](View& layer) { box("boton", &layer, 40, 40)->setPos(10, 30); });
+    View* boton = panel->child("boton");
+    ASSERT_NE(boton, nullptr);
+    EXPECT_FALSE(testkit::clickAt(boton, {20, 40}));
+
+    panel->setStateLayersInFront(true);
+    EXPECT_TRUE(testkit::clickAt(boton, {20, 40}));
+    // A child added later still stands behind the layer.
+    box("nuevo", panel, 100, 100);
+    EXPECT_TRUE(testkit::clickAt(boton, {20, 40}));
+    panel->setStateLayersInFront(false);
+    EXPECT_FALSE(testkit::clickAt(boton, {20, 40}));
+}
+
 TEST(ViewStates, StateChangesAreAnnounced)
 {
     View clip;

@@ -47,17 +47,15 @@ PanelGanadorAbandono::PanelGanadorAbandono(platform::View* parent)
     botonCerrar_ =
         BotonSimple::conIcono(QStringLiteral("botonCerrar"), QRectF(r.right() - 42, r.top() + 14, 28, 28),
                               Icono::Cerrar, FormaBoton::Circulo, this);
-    // The rematch button belongs to the state "revancha"; "comun" has none.
+    // The rematch button belongs to the state "revancha"; "comun" has none. It stands over the
+    // panel's background, to be seen and pressed.
+    setStateLayersInFront(true);
     addState(QString::fromLatin1(COMUN), [](platform::View&) {});
     addState(QString::fromLatin1(REVANCHA), [r, y](platform::View& capa) {
         auto* b = new BotonComun(QStringLiteral("botonRevancha"), {ANCHO_BOTON, BotonComun::ALTO},
                                  EstiloBoton::Principal, true, &capa);
         b->setPos(r.left() + 282, y);
     });
-    // A state's layer lies behind the panel's own children; the rematch button must lie above the
-    // background to be seen and pressed.
-    if (platform::View* capa = stateLayer(stateNumber(QString::fromLatin1(REVANCHA))))
-        capa->setZValue(1);
 
     botonAbandonar_->addEventListener(E::CLICK, this, [this](const platform::Event&) { abandonar(); });
     botonPublicar_->addEventListener(E::CLICK, this, [this](const platform::Event&) { publicar(); });

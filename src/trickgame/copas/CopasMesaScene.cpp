@@ -51,7 +51,7 @@ void CopasMesaScene::netTrick_ganadores(const QList<Jugador*>& jugadores, bool u
     if (panel) {
         panel->gotoState(QString::fromLatin1(PanelGanadorAbandono::REVANCHA));
         panel->setTimer(-1);
-        if (BotonComun* revancha = botonRevancha(panel)) {
+        if (BotonComun* revancha = panel->botonRevancha()) {
             revancha->setVisible(true);
             // idioma: etiquetas aceptarRevancha
             revancha->etiquetar(Idioma::getEtiqueta(QStringLiteral("aceptarRevancha")));
@@ -70,31 +70,6 @@ void CopasMesaScene::netTrick_ganadores(const QList<Jugador*>& jugadores, bool u
         descripcion->setVisible(false);
     panel->diferenciaSaldo(Usuario::difSaldo(), Usuario::saldo());
     panel->diferenciaRanking(Usuario::difElo(), std::trunc(Usuario::elo()));
-}
-
-// The panel's rematch button is drawn in its "revancha" state, under the panel's background: it
-// is brought onto the panel itself, above everything, so that it shows and takes the press.
-BotonComun* CopasMesaScene::botonRevancha(PanelGanadorAbandono* panel)
-{
-    BotonComun* b = panel->child<BotonComun>(QStringLiteral("botonRevancha"));
-    if (!b)
-        b = panel->botonRevancha();
-    if (b && b->parentView() != panel)
-        panel->addChild(b);
-    else if (b)
-        panel->setChildIndex(b, panel->numChildren());
-    return b;
-}
-
-void CopasMesaScene::netTrick_ganadoresAbandono(const QList<Jugador*>& jugadores, bool usuarioGano)
-{
-    TrickGameMesaScene::netTrick_ganadoresAbandono(jugadores, usuarioGano);
-    // The abandonment form has no rematch.
-    if (LayoutJuegoGral* marco = layoutGral())
-        if (PanelGanadorAbandono* panel = marco->panelGanadorAbandono())
-            if (auto* b = panel->child<BotonComun>(QStringLiteral("botonRevancha"));
-                b && b->parentView() == panel)
-                b->setVisible(false);
 }
 
 void CopasMesaScene::mesa_respuestaConfirmacionPartido(const QStringList& argumentos)

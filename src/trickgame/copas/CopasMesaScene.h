@@ -2,9 +2,7 @@
 
 #include "trickgame/TrickGameMesaScene.h"
 
-class BotonComun;
 class CopasDealer;
-class PanelGanadorAbandono;
 class CopasLayout;
 
 // The table scene of Hearts: passing cards, the players' running scores on the simple markers,
@@ -16,7 +14,6 @@ public:
 
     void setUp(Juego* owner) override;
     void netTrick_ganadores(const QList<Jugador*>& jugadores, bool usuarioGano) override;
-    void netTrick_ganadoresAbandono(const QList<Jugador*>& jugadores, bool usuarioGano) override;
     void mesa_respuestaConfirmacionPartido(const QStringList& argumentos) override;
 
     void mesaCopas_pasarCartas(const QList<Carta>& cartas);
@@ -33,7 +30,4 @@ public:
 
     static CopasDealer* copasDealer();
     CopasLayout* copasLayout() const;
-
-private:
-    static BotonComun* botonRevancha(PanelGanadorAbandono* panel);
 };
