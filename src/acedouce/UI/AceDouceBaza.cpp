@@ -59,14 +59,14 @@ void AceDouceBaza::componenteCreado()
 
 AceDouceMesaScene* AceDouceBaza::escena() const
 {
-    auto* area = dynamic_cast<AceDouceLayout*>(parentItem() ? parentItem()->toGraphicsObject() : nullptr);
-    return area ? area->A2Delegate() : nullptr;
+    auto* a = dynamic_cast<AceDouceLayout*>(area());
+    return a ? a->A2Delegate() : nullptr;
 }
 
 double AceDouceBaza::apuestaMesa() const
 {
-    auto* area = dynamic_cast<AceDouceLayout*>(parentItem() ? parentItem()->toGraphicsObject() : nullptr);
-    return area && area->mesa() ? area->mesa()->apuesta() : 0;
+    const LayoutParticularJuego* a = area();
+    return a && a->mesa() ? a->mesa()->apuesta() : 0;
 }
 
 void AceDouceBaza::limpiarMesa()
