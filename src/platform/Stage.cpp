@@ -19,10 +19,17 @@ namespace platform {
 
 namespace {
 // The scene of a stage knows its stage, so views find it from their scene.
+//
+// It keeps no spatial index of its items. Qt's BSP index files an item under the scene rectangle
+// it had when it was last indexed and finds it again by the rectangle it has now; a view whose
+// rectangle changed in between without the index hearing of it stays filed after it is deleted,
+// and the next paint of that area reads freed memory. Without the index every paint and hit test
+// walks the live tree, which for the few thousand views of a table costs less than the index.
 class StageScene : public QGraphicsScene {
 public:
     StageScene(Stage* stage) : QGraphicsScene(0, 0, display::STAGE_WIDTH, display::STAGE_HEIGHT), stage(stage)
     {
+        setItemIndexMethod(QGraphicsScene::NoIndex);
     }
     Stage* stage;
 };
@@ -184,6 +191,7 @@ QImage Stage::renderView(View* v, double scale, qreal dpr)
     QGraphicsScene* scene = v->scene();
     if (!scene) {
         temp = std::make_unique<QGraphicsScene>();
+        temp->setItemIndexMethod(QGraphicsScene::NoIndex);
         RenderIsolation::quietSceneChange = true;
         temp->addItem(root);
         RenderIsolation::quietSceneChange = false;
