@@ -14,6 +14,7 @@
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/PanelClasificacionSemanal.h"
 #include "UI/lobby/VentanaIdioma.h"
+#include "UI/lobby/VentanaReward.h"
 #include "UI/mesa/Animaciones.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/ModuloAnimaciones.h"
@@ -25,6 +26,7 @@
 #include "model/Ranking.h"
 #include "platform/Assets.h"
 #include "platform/DeviceFacts.h"
+#include "platform/DisplayConstants.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
@@ -121,9 +123,16 @@ void FondoFijo::onRewardAmount(const std::optional<QString>& v)
 
 void FondoFijo::onRewardMessage(const std::optional<QString>& v)
 {
-    // The reward notice's place: it takes the amount and the message.
-    if (rewardStatus_)
-        avisosReward_.append({rewardAmount_, v.value_or(QString())});
+    if (!rewardStatus_)
+        return;
+    // One notice: a later lobby start while it is still open only reloads it.
+    if (!ventanaReward_) {
+        ventanaReward_ = new VentanaReward();
+        ventanaReward_->setPos((platform::display::STAGE_WIDTH - VentanaReward::ANCHO) / 2,
+                               (platform::display::STAGE_HEIGHT - VentanaReward::ALTO) / 2);
+        agregarArriba(ventanaReward_);
+    }
+    ventanaReward_->cargarDatos(rewardAmount_, v.value_or(QString()));
 }
 
 void FondoFijo::onDobleClick(const std::optional<QString>& v)
