@@ -4,8 +4,11 @@
 #include "FakeServices.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
+#include "UI/foto/PortaThumb.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PuestoJugador.h"
+#include "ViewHelpers.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
@@ -80,6 +83,34 @@ protected:
     }
     void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
     LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
+
+    // The player's record as the server answers a data request (no photo of a picture service).
+    void llegaRegistro(const QString& id, const QString& apellido)
+    {
+        llega("37", {id, "-", apellido, "1990-01-01", "M", "2500", "10", "5", "1", "", "", "2", "1500", "30",
+                     "4", "1", "1"});
+    }
+    // A press on the seat's data button where it is drawn opens the player's card on top of the
+    // lobby shell at its place, nothing covers the card, and its close button and a second press
+    // on the data button each close it.
+    void laTarjetaDelPuestoAbreEncimaYCierra(PuestoJugador* puesto, const QString& nombre)
+    {
+        ASSERT_NE(puesto, nullptr);
+        FondoFijo* shell = raiz->shell;
+        ASSERT_TRUE(testkit::press(puesto->botonDatos()));
+        platform::View* tarjeta = puesto->portaFoto()->foto();
+        ASSERT_NE(tarjeta, nullptr);
+        EXPECT_EQ(tarjeta->parentView(), shell);
+        EXPECT_EQ(shell->childAt(shell->numChildren() - 1), tarjeta);
+        EXPECT_EQ(tarjeta->pos(), QPointF(175, 170));
+        EXPECT_EQ(testkit::textOf(tarjeta, QStringLiteral("txtNombre")), nombre);
+        ASSERT_TRUE(testkit::click(tarjeta->child(QStringLiteral("botonCerrar"))));
+        EXPECT_EQ(puesto->portaFoto()->foto(), nullptr);
+        ASSERT_TRUE(testkit::press(puesto->botonDatos()));
+        ASSERT_NE(puesto->portaFoto()->foto(), nullptr);
+        testkit::press(puesto->botonDatos());
+        EXPECT_EQ(puesto->portaFoto()->foto(), nullptr);
+    }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
     Fabrica* factory = nullptr;
