@@ -153,3 +153,30 @@ TEST_F(RumyVistas, giftsTurnedOffAtTheTableStayOffAfterAVisitToTheLobby)
     irYVolver();
     EXPECT_TRUE(shell->habAnimaciones());
 }
+
+TEST_F(RumyVistas, aFlowerGivenToTheUserShowsDrawnOverHisName)
+{
+    TearDown();
+    masParametros = {{"urlAnimaciones", "https://cdn.example.org/anim.swf"}};
+    SetUp();
+    sentados();
+    fx.scheduler.advance(2000);
+    llega("45", {"regalarFlor", "201", USUARIO});
+    fx.scheduler.advance(2000);
+    platform::View* flor = area()->child("florPropia");
+    ASSERT_TRUE(flor->isVisible());
+    const QRectF caja = flor->stageBounds();
+    EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(caja));
+    // Over the user's name, like a seat's flower over its photo.
+    const QRectF nombre = area()->child("nombre")->stageBounds();
+    EXPECT_LT(caja.bottom(), nombre.top() + 4);
+    EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), nombre.width() / 2);
+    const QImage img = testkit::render(raiz->shell, 1.0, 2.0);
+    if (!qEnvironmentVariableIsEmpty("CARDCLIENT_SHOT_DIR"))
+        img.save(qEnvironmentVariable("CARDCLIENT_SHOT_DIR") + QStringLiteral("/florPropia.png"));
+    const QRectF r = caja.translated(-raiz->shell->stageBounds().topLeft());
+    const QRect px = QRectF(r.topLeft() * 2, r.bottomRight() * 2).toAlignedRect();
+    EXPECT_GT(testkit::fractionOf(
+                  img, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 140; }, px),
+              0.25);
+}

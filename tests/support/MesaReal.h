@@ -60,6 +60,8 @@ protected:
         QVariantMap vars{{"idJugadorWeb", USUARIO_MESA}, {"nickWeb", nick_},  {"passwordWeb", "pw"},
                          {"salas", "1|Norte"},           {"puertos", "8185"}, {"modalidadWeb", modo_},
                          {"idiomaWeb", idioma_}};
+        for (auto it = masParametros.cbegin(); it != masParametros.cend(); ++it)
+            vars.insert(it.key(), it.value());
         ParametrosInicio::validateStartVars(vars);
         Opciones::fromStartVars(vars);
         Servidor::fromStartVars(vars);
@@ -113,6 +115,8 @@ protected:
     }
 
     testkit::FakeServices fx{std::make_unique<platform::QtAssets>()};
+    // Start parameters a fixture adds before its set-up.
+    QVariantMap masParametros;
     Fabrica* factory = nullptr;
     QString modo_;
     QString idioma_;

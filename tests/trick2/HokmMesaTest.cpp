@@ -165,3 +165,25 @@ TEST_F(HokmMesa, TheMatchEndsInTheRematchPanel)
     EXPECT_TRUE(hoja()->isVisible()) << "under the end panel the sheet stays, empty";
     EXPECT_EQ(hojaTexto("rondasEquipo1"), "");
 }
+
+TEST_F(HokmMesa, theUsersCrownIsDrawnOverHisNameLikeTheSeatsCrowns)
+{
+    sentados(4);
+    llega("1037|100|P|1|C|2|T|3|D|4");
+    platform::View* corona = area()->child("corona");
+    ASSERT_TRUE(corona->isVisible());
+    const QRectF caja = corona->stageBounds();
+    EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(caja));
+    const QRectF nombre = area()->child("nombre")->stageBounds();
+    EXPECT_LT(caja.bottom(), nombre.top() + 4);
+    EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), 2);
+    EXPECT_EQ(caja.size(), frame()->getPuestoAt(2)->corona()->stageBounds().size());
+    const QImage img = testkit::render(raiz->shell, 1.0, 2.0);
+    if (!qEnvironmentVariableIsEmpty("CARDCLIENT_SHOT_DIR"))
+        img.save(qEnvironmentVariable("CARDCLIENT_SHOT_DIR") + QStringLiteral("/coronaPropia.png"));
+    const QRectF r = caja.translated(-raiz->shell->stageBounds().topLeft());
+    const QRect px = QRectF(r.topLeft() * 2, r.bottomRight() * 2).toAlignedRect();
+    EXPECT_GT(testkit::fractionOf(
+                  img, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) < 140; }, px),
+              0.3);
+}
