@@ -277,10 +277,10 @@ TEST_F(Preferencias, thePlayNowModesFollowTheRules)
 TEST(MapasRegalos, seatsGoToTheModulesSlotsAndBack)
 {
     const std::pair<int, int> asientos[] = {{0, -1}, {1, 0}, {2, 3},  {3, 1},  {4, 5},
-                                            {5, 0},  {6, 0}, {7, -2}, {-1, -2}};
+                                            {5, 4},  {6, 2}, {7, -2}, {-1, -2}};
     for (const auto& [asiento, slot] : asientos)
         EXPECT_EQ(FondoFijo::slotDeAsiento(asiento), slot) << asiento;
-    const std::pair<int, int> huecos[] = {{0, 1}, {1, 3}, {2, 0}, {3, 2}, {4, 0}, {5, 4}, {6, 0}, {-1, 0}};
+    const std::pair<int, int> huecos[] = {{0, 1}, {1, 3}, {2, 6}, {3, 2}, {4, 5}, {5, 4}, {6, 0}, {-1, 0}};
     for (const auto& [slot, asiento] : huecos)
         EXPECT_EQ(FondoFijo::asientoDeSlot(slot), asiento) << slot;
 }

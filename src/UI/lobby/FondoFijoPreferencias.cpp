@@ -336,8 +336,6 @@ int FondoFijo::slotDeAsiento(int asiento)
     case 0:
         return -1;
     case 1:
-    case 5:
-    case 6:
         return 0;
     case 2:
         return 3;
@@ -345,6 +343,12 @@ int FondoFijo::slotDeAsiento(int asiento)
         return 1;
     case 4:
         return 5;
+    // The corner seats take the module's two corner slots, which no other seat uses: with slot 0
+    // a gift to them showed on the user's own place.
+    case 5:
+        return 4;
+    case 6:
+        return 2;
     default:
         return FUERA_DE_MAPA;
     }
@@ -352,7 +356,7 @@ int FondoFijo::slotDeAsiento(int asiento)
 
 int FondoFijo::asientoDeSlot(int slot)
 {
-    static const int asientos[] = {1, 3, 0, 2, 0, 4};
+    static const int asientos[] = {1, 3, 6, 2, 5, 4};
     return slot >= 0 && slot < int(std::size(asientos)) ? asientos[slot] : 0;
 }
 
