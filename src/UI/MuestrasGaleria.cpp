@@ -750,6 +750,13 @@ void MuestrasGaleria::mesaVistas(Galeria& g)
         g.celda(QStringLiteral("MarcadorPuntajeTrick/") + palo,
                 QStringLiteral("MarcadorPuntajeTrick · ") + palo, m, celdaPuntaje);
     }
+    // King's widest offer, without a suit: the points take the room beside the bid.
+    auto* oferta = new MarcadorPuntajeTrick();
+    oferta->muestra()->setVisible(false);
+    oferta->valor1()->setText(QStringLiteral("-3"));
+    oferta->valor2()->setText(QStringLiteral("225p"));
+    oferta->setVisible(true);
+    g.celda("MarcadorPuntajeTrick/king", "MarcadorPuntajeTrick · King -3 / 225p", oferta, celdaPuntaje);
     for (const char* valor : {"0", "27"}) {
         auto* m = new MarcadorPuntajeSimpleTrick();
         m->valor()->setText(QString::fromLatin1(valor));
