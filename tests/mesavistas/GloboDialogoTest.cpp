@@ -114,10 +114,11 @@ TEST_F(Globo, aPressHidesAndEmptiesItAndThePressListenerGoes)
 TEST_F(Globo, aPressBesideItOrOnAHiddenOneLeavesItAlone)
 {
     globo()->mostrar();
-    testkit::clickAt(globo(), globo()->sceneBoundingRect().bottomRight() + QPointF(40, 40));
+    testkit::clickAt(globo(),
+                     globo()->mapToScene(QPointF(GloboDialogo::ANCHO + 40, GloboDialogo::ALTO + 40)));
     EXPECT_TRUE(globo()->isVisible());
     globo()->setVisible(false); // hidden with its frame, say
-    testkit::clickAt(globo(), globo()->sceneBoundingRect().center());
+    testkit::clickAt(globo(), globo()->mapToScene(QPointF(GloboDialogo::ANCHO / 2, GloboDialogo::ALTO / 2)));
     EXPECT_TRUE(globo()->hidePendiente());
 }
 
