@@ -171,12 +171,8 @@ TEST_F(RumyVistas, aFlowerGivenToTheUserShowsDrawnOverHisName)
     const QRectF nombre = area()->child("nombre")->stageBounds();
     EXPECT_LT(caja.bottom(), nombre.top() + 4);
     EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), nombre.width() / 2);
-    const QImage img = testkit::render(raiz->shell, 1.0, 2.0);
-    if (!qEnvironmentVariableIsEmpty("CARDCLIENT_SHOT_DIR"))
-        img.save(qEnvironmentVariable("CARDCLIENT_SHOT_DIR") + QStringLiteral("/florPropia.png"));
-    const QRectF r = caja.translated(-raiz->shell->stageBounds().topLeft());
-    const QRect px = QRectF(r.topLeft() * 2, r.bottomRight() * 2).toAlignedRect();
-    EXPECT_GT(testkit::fractionOf(
-                  img, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 140; }, px),
-              0.25);
+    EXPECT_GT(
+        fraccionDibujada(
+            flor, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 140; }, QStringLiteral("florPropia")),
+        0.25);
 }

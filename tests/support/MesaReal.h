@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,6 +87,19 @@ protected:
     void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
     LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
 
+    // The lobby shell rendered at device pixel ratio 2 (saved as `nombre`.png under
+    // CARDCLIENT_SHOT_DIR when that is set), and the share of the pixels of a view's box on the
+    // stage for which `pred` holds.
+    double fraccionDibujada(const platform::View* v, const std::function<bool(QRgb)>& pred,
+                            const QString& nombre)
+    {
+        const QImage img = testkit::render(raiz->shell, 1.0, 2.0);
+        if (!qEnvironmentVariableIsEmpty("CARDCLIENT_SHOT_DIR"))
+            img.save(qEnvironmentVariable("CARDCLIENT_SHOT_DIR") + QLatin1Char('/') + nombre +
+                     QStringLiteral(".png"));
+        const QRectF r = v->stageBounds().translated(-raiz->shell->stageBounds().topLeft());
+        return testkit::fractionOf(img, pred, QRectF(r.topLeft() * 2, r.bottomRight() * 2).toAlignedRect());
+    }
     // The player's record as the server answers a data request (no photo of a picture service).
     void llegaRegistro(const QString& id, const QString& apellido)
     {

@@ -178,12 +178,8 @@ TEST_F(HokmMesa, theUsersCrownIsDrawnOverHisNameLikeTheSeatsCrowns)
     EXPECT_LT(caja.bottom(), nombre.top() + 4);
     EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), 2);
     EXPECT_EQ(caja.size(), frame()->getPuestoAt(2)->corona()->stageBounds().size());
-    const QImage img = testkit::render(raiz->shell, 1.0, 2.0);
-    if (!qEnvironmentVariableIsEmpty("CARDCLIENT_SHOT_DIR"))
-        img.save(qEnvironmentVariable("CARDCLIENT_SHOT_DIR") + QStringLiteral("/coronaPropia.png"));
-    const QRectF r = caja.translated(-raiz->shell->stageBounds().topLeft());
-    const QRect px = QRectF(r.topLeft() * 2, r.bottomRight() * 2).toAlignedRect();
-    EXPECT_GT(testkit::fractionOf(
-                  img, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) < 140; }, px),
+    EXPECT_GT(fraccionDibujada(
+                  corona, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) < 140; },
+                  QStringLiteral("coronaPropia")),
               0.3);
 }
