@@ -163,14 +163,8 @@ TEST_F(RumyVistas, aFlowerGivenToTheUserShowsDrawnOverHisName)
     fx.scheduler.advance(2000);
     llega("45", {"regalarFlor", "201", USUARIO});
     fx.scheduler.advance(2000);
+    sobreElNombreDelUsuario("florPropia");
     platform::View* flor = area()->child("florPropia");
-    ASSERT_TRUE(flor->isVisible());
-    const QRectF caja = flor->stageBounds();
-    EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(caja));
-    // Over the user's name, like a seat's flower over its photo.
-    const QRectF nombre = area()->child("nombre")->stageBounds();
-    EXPECT_LT(caja.bottom(), nombre.top() + 4);
-    EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), nombre.width() / 2);
     EXPECT_GT(
         fraccionDibujada(
             flor, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 140; }, QStringLiteral("florPropia")),

@@ -2,6 +2,7 @@
 
 #include "FakeLink.h"
 #include "FakeServices.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
 #include "UI/foto/PortaThumb.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -87,6 +89,19 @@ protected:
     void llega(const QString& code, const QStringList& args = {}) { link->inject(code, args); }
     LayoutJuegoGral* frame() const { return raiz->shell->layoutJuegoGral(); }
 
+    // One of the user's own marks of the table area (flower, crown) shows over the user's name,
+    // as a seat's marks over its photo, and on the stage.
+    void sobreElNombreDelUsuario(const QString& marca)
+    {
+        platform::View* area = frame()->layoutParticular();
+        platform::View* v = area->child(marca);
+        ASSERT_TRUE(v->isVisible());
+        const QRectF caja = v->stageBounds();
+        EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(caja));
+        const QRectF nombre = area->child(QStringLiteral("nombre"))->stageBounds();
+        EXPECT_LT(caja.bottom(), nombre.top() + 4);
+        EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), nombre.width() / 2);
+    }
     // The lobby shell rendered at device pixel ratio 2 (saved as `nombre`.png under
     // CARDCLIENT_SHOT_DIR when that is set), and the share of the pixels of a view's box on the
     // stage for which `pred` holds.

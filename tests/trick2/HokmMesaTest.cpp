@@ -170,13 +170,11 @@ TEST_F(HokmMesa, theUsersCrownIsDrawnOverHisNameLikeTheSeatsCrowns)
 {
     sentados(4);
     llega("1037|100|P|1|C|2|T|3|D|4");
+    sobreElNombreDelUsuario("corona");
     platform::View* corona = area()->child("corona");
-    ASSERT_TRUE(corona->isVisible());
+    // Centred over it, at the seats' size.
     const QRectF caja = corona->stageBounds();
-    EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(caja));
-    const QRectF nombre = area()->child("nombre")->stageBounds();
-    EXPECT_LT(caja.bottom(), nombre.top() + 4);
-    EXPECT_LT(std::abs(caja.center().x() - nombre.center().x()), 2);
+    EXPECT_LT(std::abs(caja.center().x() - area()->child("nombre")->stageBounds().center().x()), 2);
     EXPECT_EQ(caja.size(), frame()->getPuestoAt(2)->corona()->stageBounds().size());
     EXPECT_GT(fraccionDibujada(
                   corona, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) < 140; },
