@@ -14,6 +14,7 @@
 #include "UI/lobby/VentanaReward.h"
 #include "UI/mesa/Animaciones.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PuestoJugador.h"
 #include "ViewHelpers.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
@@ -351,4 +352,39 @@ TEST_F(Preferencias, theHostPagesRankingFillsThePanelsAndHostileTextsChangeNothi
     EXPECT_EQ(global->campo("nombre1")->text(), "Ana");
     EXPECT_EQ(amigos->titulo()->text(), "Friends");
     EXPECT_EQ(global->titulo()->text(), "World");
+}
+
+TEST_F(Preferencias, aGiftFromEverySeatIsDrawnAtThatSeatOnTheStage)
+{
+    preparar(false, {{"urlAnimaciones", "https://cdn.example.org/anim.swf"}});
+    Mesa* m = MesasOnline::getById("regalos6");
+    m->setMaxJugadores(6);
+    m->addJugador(0, Usuario::jugador());
+    for (int s = 1; s < 6; ++s)
+        m->addJugador(s, JugadoresOnline::getById(QString::number(300 + s)));
+    LayoutJuegoGral* frame = shell->layoutJuegoGral();
+    frame->setUp(m);
+    platform::View* modulo = shell->anim()->clipAnimaciones();
+    for (int s = 0; s < 6; ++s) {
+        Jugador* j = m->jugadorAt(s);
+        const int puesto = frame->getPuesto(j);
+        shell->mostrarAnimacion("pato", j, nullptr);
+        fx.scheduler.advance(300);
+        const QString clip = "pato" + QString::number(FondoFijo::slotDeAsiento(puesto));
+        const QPointF donde = modulo->child(clip)->child("figura")->stageBounds().center();
+        EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(donde)) << puesto;
+        EXPECT_TRUE(modulo->shape().contains(modulo->mapFromScene(donde))) << "masked off at seat " << puesto;
+        int cercano = 0;
+        double mejor = 1e9;
+        for (int p = 1; p <= 6; ++p) {
+            const QPointF centro = frame->getPuestoAt(p)->stageBounds().center();
+            const double d = QLineF(centro, donde).length();
+            if (d < mejor) {
+                mejor = d;
+                cercano = p;
+            }
+        }
+        EXPECT_EQ(cercano, puesto) << "the duck of seat " << puesto << " is drawn at " << donde.x() << ","
+                                   << donde.y();
+    }
 }

@@ -136,8 +136,9 @@ void FondoFijo::construir()
     panelCrearMesa_ = new CrearMesa(this);
     aviso_ = new AvisoProblemasConexion(this);
     mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
-    mascaraAnim_->setPainter(QRectF(0, 0, 450, 450),
-                             [](QPainter& p) { p.fillRect(QRectF(0, 0, 450, 450), Qt::white); });
+    // The gifts fly between every seat: the mask, placed with the module, covers the whole stage.
+    const QRectF escenario(-POS_ANIMACIONES, QSizeF(750, 610));
+    mascaraAnim_->setPainter(escenario, [escenario](QPainter& p) { p.fillRect(escenario, Qt::white); });
     mascaraAnim_->setPos(POS_ANIMACIONES);
     mascaraAnim_->setVisible(false);
     if (!Opciones::isApp())

@@ -306,7 +306,7 @@ void FondoFijo::startLoadAnimaciones()
     if (!Opciones::configurado() || Opciones::urlAnimaciones().isEmpty())
         return;
     // Never downloaded code: the module is our packaged view; without it no gift plays.
-    View* modulo = new ModuloAnimaciones();
+    View* modulo = new ModuloAnimaciones(POS_ANIMACIONES);
     anim_ = new Animaciones(this);
     anim_->setClipAnimaciones(modulo);
     anim_->addEventListener(QString::fromLatin1(Animaciones::EVENT_MOSTRAR_FLOR_ANIMACION), this,
