@@ -1,8 +1,9 @@
 #include "UI/MainArgumentos.h"
 
+#include "config/ArchivoAcotado.h"
+#include "config/LimitesConfig.h"
 #include "config/ParametrosInicio.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -10,18 +11,18 @@
 namespace MainArgumentos {
 
 namespace {
-// A parameters file is a few hundred bytes; anything far larger is not one.
-constexpr qint64 MAX_BYTES_ARCHIVO = 1024 * 1024;
 
 QString leerArchivo(const QString& archivo, QMap<QString, QString>* parametros)
 {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the parameters file %1").arg(archivo);
-    if (f.size() > MAX_BYTES_ARCHIVO)
-        return QStringLiteral("the parameters file %1 is too large").arg(archivo);
+    const ArchivoAcotado::Lectura lectura = ArchivoAcotado::leer(archivo, LimitesConfig::MAX_BYTES_ARCHIVO);
+    if (lectura.falla == ArchivoAcotado::Falla::NoSeAbre)
+        return QStringLiteral("cannot read the parameters file %1: %2").arg(archivo, lectura.motivo);
+    if (lectura.falla == ArchivoAcotado::Falla::Excede)
+        return QStringLiteral("the parameters file %1 is too large (more than %2 bytes)")
+            .arg(archivo)
+            .arg(LimitesConfig::MAX_BYTES_ARCHIVO);
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(lectura.bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return QStringLiteral("the parameters file %1 is not a JSON object").arg(archivo);
     const QJsonObject objeto = doc.object();

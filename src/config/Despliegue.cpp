@@ -1,8 +1,9 @@
 #include "config/Despliegue.h"
 
+#include "config/ArchivoAcotado.h"
+#include "config/LimitesConfig.h"
 #include "config/ParametrosInicio.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -31,11 +32,15 @@ void Despliegue::aplicar(const QJsonObject& nuevos)
 
 QString Despliegue::aplicarArchivo(const QString& ruta)
 {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the deployment file %1").arg(ruta);
+    const ArchivoAcotado::Lectura lectura = ArchivoAcotado::leer(ruta, LimitesConfig::MAX_BYTES_ARCHIVO);
+    if (lectura.falla == ArchivoAcotado::Falla::NoSeAbre)
+        return QStringLiteral("cannot read the deployment file %1: %2").arg(ruta, lectura.motivo);
+    if (lectura.falla == ArchivoAcotado::Falla::Excede)
+        return QStringLiteral("the deployment file %1 is too large (more than %2 bytes)")
+            .arg(ruta)
+            .arg(LimitesConfig::MAX_BYTES_ARCHIVO);
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(archivo.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(lectura.bytes, &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the deployment file %1 is not valid JSON at offset %2 (%3)")
             .arg(ruta)

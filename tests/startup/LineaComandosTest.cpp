@@ -94,3 +94,34 @@ TEST(LineaComandos, theProgramAnswersHelpAndBadArgumentsWithoutADisplay)
     EXPECT_TRUE(salida.contains("cannot read the parameters file /no/such/params.json"))
         << salida.toStdString();
 }
+
+// A log or screenshot file that cannot be written is named with the system's reason; the client
+// goes on without its log, and a screenshot it cannot write ends it with status 2.
+TEST(LineaComandos, anUnwritableLogOrScreenshotIsNamedWithTheReason)
+{
+    const QString programa = QCoreApplication::applicationDirPath() + "/../app/cardclient";
+    if (!QFileInfo::exists(programa))
+        GTEST_SKIP() << "no program at " << programa.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("CARDCLIENT_DEPLOYMENT");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const auto correr = [&](const QStringList& args, QByteArray* salida) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(programa, args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        *salida = p.readAllStandardOutput() + p.readAllStandardError();
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QByteArray salida;
+    EXPECT_EQ(correr({"--log", "/no/such/dir/cardclient.log", "--params", "/no/such/params.json"}, &salida),
+              MainLineaComandos::ESTADO_ERROR);
+    EXPECT_TRUE(
+        salida.contains("cannot open the log file /no/such/dir/cardclient.log: No such file or directory"))
+        << salida.toStdString();
+    EXPECT_EQ(correr({"--screenshot", "/no/such/dir/shot.png", "--after-ms", "0"}, &salida),
+              MainLineaComandos::ESTADO_ERROR);
+    EXPECT_TRUE(
+        salida.contains("cannot write the screenshot /no/such/dir/shot.png: No such file or directory"))
+        << salida.toStdString();
+}

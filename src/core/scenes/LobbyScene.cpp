@@ -366,7 +366,8 @@ void LobbyScene::onUserJoin(const platform::Event&)
     Mesa* mesa = Usuario::configurado() ? Usuario::mesa() : nullptr;
     if (!juego || !mesa)
         return;
-    if (const auto* arriba = dynamic_cast<const MesaScene*>(juego->scene()); arriba && arriba->mesa() == mesa) {
+    if (const auto* arriba = dynamic_cast<const MesaScene*>(juego->scene());
+        arriba && arriba->mesa() == mesa) {
         qCDebug(lcLobby) << "join for the table already shown: nothing to do";
         return;
     }
