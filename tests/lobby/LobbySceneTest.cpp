@@ -297,7 +297,7 @@ TEST_F(EscenaLobby, aJoinForTheTableShownChangesNothingAndAnotherTableReplacesIt
     EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
     EXPECT_EQ(mesas(), QStringList({"jugar:Burako", "dejoDeJugar", "jugar:Otra"}));
     EXPECT_EQ(mesaArriba(), "Otra");
-    EXPECT_EQ(NetDealer::instance().mesaDelegate(), juego->scene());
+    EXPECT_EQ(NetDealer::instance().mesaDelegate(), dynamic_cast<MesaNetDelegate*>(juego->scene()));
 
     llega("24", {"Otra", YO});
     EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));

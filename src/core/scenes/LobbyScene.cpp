@@ -121,17 +121,18 @@ void LobbyScene::onJugadoresReady(const platform::Event&)
     JugadoresOnline::addEventListener(tipo(JugadoresOnline::EVENT_PLAYER_OFFLINE), this,
                                       [this](const platform::Event& e) { onJugadorOffline(e); });
     listaJugadores_->removeAll();
-    // Every player first, then one sort: a sort per player would freeze a crowded lobby.
-    bool agregados = false;
+    // Every player in one change, then one sort: a change or a sort per player would freeze a
+    // crowded lobby, whose list redraws its rows on every change.
+    QList<Jugador*> agregados;
     JugadoresOnline::forEach([&](Jugador* j) {
         seguir(j);
-        if (!filtered_ && !j->nickname().isEmpty()) {
-            listaJugadores_->addItem(j);
-            agregados = true;
-        }
+        if (!filtered_ && !j->nickname().isEmpty())
+            agregados.append(j);
     });
-    if (agregados)
+    if (!agregados.isEmpty()) {
+        listaJugadores_->addItems(agregados);
         listaJugadores_->sortOn(QLatin1String(CAMPO_ORDEN));
+    }
     NetDealer::instance().listFavoritos();
 }
 
