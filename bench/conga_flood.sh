@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Seats the client at the Conga demo's table, after the deal, and floods it with plain draws and
 # discards of another player (1011|201|CM, 1011|201|TC|...), turning the pile into the stock every
-# 40 messages (1013|0, 1031, 1013|40, 1034); prints the client's resident memory after the deal
+# 40 messages (1013|0, 1031, 1013|40, 1034; every VUELTA messages when set, never with VUELTA=0); prints the client's resident memory after the deal
 # and every 500 messages, then once the flood is over and the animations have run out.
 #   bench/conga_flood.sh BUILD_DIR [MESSAGES] [WRAPPER...]
 # BUILD_DIR is a release build with tools/peer/peer and app/cardclient. WRAPPER (e.g. heaptrack -o
@@ -9,6 +9,7 @@
 set -euo pipefail
 build=$1
 mensajes=${2:-3000}
+vuelta=${VUELTA:-40}
 shift $(( $# > 1 ? 2 : 1 ))
 top=$(cd "$(dirname "$0")/.." && pwd)
 key=$(sed -n 's/.*"semilla"[[:space:]]*:[[:space:]]*"\([a-z]*\)".*/\1/p' "$top/demo/deployment.json")
@@ -26,13 +27,13 @@ trap 'rm -f "$script" "$marcas"' EXIT
     else
       echo "send 1011|201|TC|${palos[i % 4]}|$(( (i / 2) % 12 + 1 ))|0"
     fi
-    if ((i % 40 == 0)); then
+    if ((vuelta > 0 && i % vuelta == 0)); then
       echo "send 1013|0"
       echo "send 1031"
       echo "send 1013|40"
       echo "send 1034"
     fi
-    echo "pause 20"
+    echo "pause ${PAUSA:-20}"
     ((i % 500 == 0)) && echo "send 97|MARCA $i"
   done
   echo "pause 5000"
