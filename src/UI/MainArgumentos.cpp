@@ -14,15 +14,13 @@ namespace {
 
 QString leerArchivo(const QString& archivo, QMap<QString, QString>* parametros)
 {
-    const ArchivoAcotado::Lectura lectura = ArchivoAcotado::leer(archivo, LimitesConfig::MAX_BYTES_ARCHIVO);
-    if (lectura.falla == ArchivoAcotado::Falla::NoSeAbre)
-        return QStringLiteral("cannot read the parameters file %1: %2").arg(archivo, lectura.motivo);
-    if (lectura.falla == ArchivoAcotado::Falla::Excede)
-        return QStringLiteral("the parameters file %1 is too large (more than %2 bytes)")
-            .arg(archivo)
-            .arg(LimitesConfig::MAX_BYTES_ARCHIVO);
+    QByteArray contenido;
+    if (QString fallo =
+            ArchivoAcotado::leer(archivo, "parameters", LimitesConfig::MAX_BYTES_ARCHIVO, &contenido);
+        !fallo.isEmpty())
+        return fallo;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(lectura.bytes, &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(contenido, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return QStringLiteral("the parameters file %1 is not a JSON object").arg(archivo);
     const QJsonObject objeto = doc.object();

@@ -2,21 +2,15 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 // Reads a start-up file whatever the path names (a regular file, a device, a pipe) and never more
 // than a limit: the size a file reports is 0 for a device or a pipe, so only the bytes read are
 // counted.
 namespace ArchivoAcotado {
 
-enum class Falla { Ninguna, NoSeAbre, Excede };
-
-struct Lectura {
-    Falla falla = Falla::Ninguna;
-    QByteArray bytes; // the whole content, when it was read
-    QString motivo;   // why it could not be opened, as the system says
-};
-
-Lectura leer(const QString& ruta, qint64 maximo);
+// The whole content into `bytes`; "" on success, else why not, naming the file as "the `clase`
+// file PATH" ("parameters", "deployment"): it cannot be opened (with the system's reason) or
+// holds more than `maximo` bytes. Nothing of the content is quoted.
+QString leer(const QString& ruta, const char* clase, qint64 maximo, QByteArray* bytes);
 
 } // namespace ArchivoAcotado

@@ -32,15 +32,13 @@ void Despliegue::aplicar(const QJsonObject& nuevos)
 
 QString Despliegue::aplicarArchivo(const QString& ruta)
 {
-    const ArchivoAcotado::Lectura lectura = ArchivoAcotado::leer(ruta, LimitesConfig::MAX_BYTES_ARCHIVO);
-    if (lectura.falla == ArchivoAcotado::Falla::NoSeAbre)
-        return QStringLiteral("cannot read the deployment file %1: %2").arg(ruta, lectura.motivo);
-    if (lectura.falla == ArchivoAcotado::Falla::Excede)
-        return QStringLiteral("the deployment file %1 is too large (more than %2 bytes)")
-            .arg(ruta)
-            .arg(LimitesConfig::MAX_BYTES_ARCHIVO);
+    QByteArray contenido;
+    if (QString fallo =
+            ArchivoAcotado::leer(ruta, "deployment", LimitesConfig::MAX_BYTES_ARCHIVO, &contenido);
+        !fallo.isEmpty())
+        return fallo;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(lectura.bytes, &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(contenido, &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the deployment file %1 is not valid JSON at offset %2 (%3)")
             .arg(ruta)

@@ -166,21 +166,7 @@ protected:
         corpus = CorpusDemo::leer(f.demo);
         ASSERT_FALSE(corpus.vacio()) << f.demo.toStdString();
         corpus.pasos << f.extra;
-        testkit::reiniciarCliente();
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", USUARIO_MESA},
-                         {"nickWeb", "Ana Maria"},
-                         {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"},
-                         {"puertos", "8185"},
-                         {"modalidadWeb", f.modo},
-                         {"idiomaWeb", "es"}};
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
-        fx.scheduler.advance(0);
+        testkit::ajustesDeMesa(fx, f.modo, QStringLiteral("es"), QStringLiteral("Ana Maria"));
         Factory::registerFactory(f.fabrica(&link));
         raiz = std::make_unique<testkit::RaizConFondo>();
         juego = std::make_unique<Juego>(*raiz);
