@@ -426,8 +426,9 @@ TEST_F(Cliente, anOverlongFrameOnEveryResumeEndsInTheCannotConnectWindow)
         ASSERT_TRUE(spin([&] { return !peer->isConnected(); })) << intento;
         ASSERT_EQ(ventanaDelShell(Ventana::ERROR_CONECTAR), nullptr) << intento;
         fx.scheduler.advance(LimitesEnlace::ESPERA_REINTENTO_MS);
-        if (intento < LimitesEnlace::CANT_MAX_INTENTOS)
+        if (intento < LimitesEnlace::CANT_MAX_INTENTOS) {
             ASSERT_TRUE(spin([&] { return peer->connections() == intento + 1; })) << intento;
+        }
     }
     ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::ERROR_CONECTAR) != nullptr; }));
     EXPECT_EQ(peer->connections(), LimitesEnlace::CANT_MAX_INTENTOS);

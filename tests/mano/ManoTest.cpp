@@ -121,8 +121,8 @@ TEST_F(ManoTest, UnaCartaFueraDelMazoNoEntraEnLaMano)
     advance(5000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(mano().size(), 3);
-    for (const QString& c : {"5P", "7T", "9D"})
-        EXPECT_TRUE(mano().contains(c)) << c.toStdString() << " in " << mano().join(' ').toStdString();
+    for (const char* c : {"5P", "7T", "9D"})
+        EXPECT_TRUE(mano().contains(QLatin1String(c))) << c << " in " << mano().join(' ').toStdString();
 }
 
 // ---- the deal ----
