@@ -32,6 +32,26 @@ namespace testkit {
 // The user's id at every real table.
 inline const QString USUARIO_MESA = QStringLiteral("100");
 
+// Fresh registries and the settings every real table starts from: the deployment, the start
+// parameters of the user in this game mode, language and nickname, and that language loaded.
+inline void ajustesDeMesa(testkit::FakeServices& fx, const QString& modo, const QString& idioma,
+                          const QString& nick, const QVariantMap& masParametros = {})
+{
+    testkit::reiniciarCliente();
+    Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
+    QVariantMap vars{{"idJugadorWeb", USUARIO_MESA}, {"nickWeb", nick},   {"passwordWeb", "pw"},
+                     {"salas", "1|Norte"},           {"puertos", "8185"}, {"modalidadWeb", modo},
+                     {"idiomaWeb", idioma}};
+    for (auto it = masParametros.cbegin(); it != masParametros.cend(); ++it)
+        vars.insert(it.key(), it.value());
+    ParametrosInicio::validateStartVars(vars);
+    Opciones::fromStartVars(vars);
+    Servidor::fromStartVars(vars);
+    Usuario::fromStartVars(vars);
+    Idioma::getInstance().cambiarIdioma(idioma);
+    fx.scheduler.advance(0);
+}
+
 // The main view with the real lobby shell, which holds the table frame.
 class RaizConFondo : public RaizJuego {
 public:
@@ -58,19 +78,7 @@ protected:
 
     void SetUp() override
     {
-        testkit::reiniciarCliente();
-        Despliegue::aplicar(QVariantMap{{"servidorWeb", "juego.example.org"}, {"semilla", "abcdefg"}});
-        QVariantMap vars{{"idJugadorWeb", USUARIO_MESA}, {"nickWeb", nick_},  {"passwordWeb", "pw"},
-                         {"salas", "1|Norte"},           {"puertos", "8185"}, {"modalidadWeb", modo_},
-                         {"idiomaWeb", idioma_}};
-        for (auto it = masParametros.cbegin(); it != masParametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Servidor::fromStartVars(vars);
-        Usuario::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(idioma_);
-        fx.scheduler.advance(0);
+        ajustesDeMesa(fx, modo_, idioma_, nick_, masParametros);
         auto f = std::make_unique<Fabrica>();
         factory = f.get();
         Factory::registerFactory(std::move(f));
