@@ -182,15 +182,22 @@ void WindowedDemo::startClient(const QString& port)
 
 void WindowedDemo::onPeerOutput()
 {
-    peerBuffer_ += peer_->readAllStandardError();
-    QFile log(logDir_ + QLatin1Char('/') + plan_.name + QStringLiteral("-peer.log"));
+    readLines(peerBuffer_, peer_->readAllStandardError(), QStringLiteral("peer"), &WindowedDemo::onPeerLine);
+}
+
+// Cuts a process's output into lines, each written to the run's log NAME-WHOSE.log and handled.
+void WindowedDemo::readLines(QByteArray& buffer, const QByteArray& more, const QString& whose,
+                             void (WindowedDemo::*onLine)(const QString&))
+{
+    buffer += more;
+    QFile log(logDir_ + QLatin1Char('/') + plan_.name + QLatin1Char('-') + whose + QStringLiteral(".log"));
     int nl;
-    while ((nl = int(peerBuffer_.indexOf('\n'))) >= 0) {
-        const QString line = QString::fromUtf8(peerBuffer_.left(nl));
-        peerBuffer_.remove(0, nl + 1);
+    while ((nl = int(buffer.indexOf('\n'))) >= 0) {
+        const QString line = QString::fromUtf8(buffer.left(nl));
+        buffer.remove(0, nl + 1);
         if (log.isOpen() || log.open(QIODevice::Append))
             log.write(line.toUtf8() + '\n');
-        onPeerLine(line);
+        (this->*onLine)(line);
     }
 }
 
@@ -219,16 +226,8 @@ void WindowedDemo::onPeerLine(const QString& line)
 
 void WindowedDemo::onClientOutput()
 {
-    clientBuffer_ += client_->readAllStandardOutput();
-    QFile log(logDir_ + QLatin1Char('/') + plan_.name + QStringLiteral("-client.log"));
-    int nl;
-    while ((nl = int(clientBuffer_.indexOf('\n'))) >= 0) {
-        const QString line = QString::fromUtf8(clientBuffer_.left(nl));
-        clientBuffer_.remove(0, nl + 1);
-        if (log.isOpen() || log.open(QIODevice::Append))
-            log.write(line.toUtf8() + '\n');
-        onClientLine(line);
-    }
+    readLines(clientBuffer_, client_->readAllStandardOutput(), QStringLiteral("client"),
+              &WindowedDemo::onClientLine);
 }
 
 void WindowedDemo::onClientLine(const QString& line)

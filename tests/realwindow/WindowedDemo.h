@@ -59,6 +59,8 @@ private:
     void startPeer();
     void startClient(const QString& port);
     void onPeerOutput();
+    void readLines(QByteArray& buffer, const QByteArray& more, const QString& whose,
+                   void (WindowedDemo::*onLine)(const QString&));
     void onPeerLine(const QString& line);
     void onClientOutput();
     void onClientLine(const QString& line);
