@@ -5,6 +5,7 @@
 #include "platform/View.h"
 
 #include <QGraphicsScene>
+#include <algorithm>
 
 namespace platform {
 
@@ -78,11 +79,16 @@ QList<View*> PointerInput::roots() const
     }
     if (!scene_)
         return out;
-    const auto items = scene_->items(Qt::DescendingOrder);
-    for (QGraphicsItem* it : items)
-        if (!it->parentItem())
-            if (View* v = asView(it))
+    // Top first. A scene without a spatial index gives its items in the order they were added,
+    // whatever order is asked for, so the order is made here: by depth, and of two at the same
+    // depth the one added later, as they are drawn.
+    const auto items = scene_->items();
+    for (auto it = items.crbegin(); it != items.crend(); ++it)
+        if (!(*it)->parentItem())
+            if (View* v = asView(*it))
                 out.append(v);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const View* a, const View* b) { return a->zValue() > b->zValue(); });
     return out;
 }
 
