@@ -21,8 +21,9 @@ const QString DEMO_DIR = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
 
 // The lobby is up with its table list (nothing moves there yet): the first press.
 const Moment IN_THE_LOBBY{"12", 1, "the lobby", true};
-// The table is up and its seats filled, a second and more before the deal: the press at the
-// table. (A press needs a calm moment: a card flying over the options would take it.)
+// The client has asked for the seated players' profiles and has them, a second and more before
+// the deal: the table is up and still, the press at the table. (A press needs a still moment: a
+// view coming up or a card flying over the options would take it.)
 Moment seated(const char* code, int occurrence)
 {
     return {code, occurrence, "the seated table", true};
@@ -44,13 +45,15 @@ const QList<DemoPlan> PLANS = {
       {"20", 1, "a chat balloon"},
       {"70", 1, "the match confirmation window"},
       {"71", 4, "the answers and the doubled stake"}}},
+    // Its seats are filled without the client asking: the press waits for the first countdown.
     {"acedouce",
      {IN_THE_LOBBY,
-      seated("23", 4),
+      {"23", 4, "the seated table"},
       {"1006", 1, "the high card sliding in"},
       {"1008", 1, "the bet controls"},
       {"1006", 3, "the middle card falling"},
       {"1028", 1, "the result"},
+      {"1018", 1, "the countdown to the next round", true},
       {"1004", 2, "the clean-up"},
       {"1018", 3, "the last countdown"}}},
     {"buraco",
@@ -83,13 +86,15 @@ const QList<DemoPlan> PLANS = {
       {"1014", 2, "the melds laid down"},
       {"1012", 1, "the points"},
       {"1018", 1, "the winner"}}},
+    // Its seats are filled without the client asking: the press waits for a quiet hand.
     {"conga",
      {IN_THE_LOBBY,
-      seated("23", 3),
+      {"23", 3, "the seated table"},
       {"1006", 1, "the deal"},
       {"1011", 2, "the user's discard"},
       {"1011", 5, "Cora's draw"},
       {"1016", 1, "a private meld checked"},
+      {"1016", 2, "a private meld refused", true},
       {"1031", 1, "the pile turned into the stock"},
       {"1022", 1, "the conga notice"},
       {"1021", 1, "the re-entry question"},
@@ -154,14 +159,17 @@ const QList<DemoPlan> PLANS = {
       {"1028", 3, "the third trick swept"},
       {"1026", 1, "the score sheet"},
       {"1018", 1, "the winners"}}},
+    // The server tells its seats' profiles unasked, while the table is still coming up: the press
+    // waits for the match's end.
     {"truco",
      {IN_THE_LOBBY,
-      seated("37", 4),
+      {"37", 4, "the seated table"},
       {"1006", 1, "the deal"},
       {"1016", 1, "the envido points"},
       {"1011", 3, "a card flying"},
       {"1028", 1, "the first trick swept"},
       {"1028", 2, "the second trick swept"},
+      {"1012", 2, "the scores at the match's end", true},
       {"1018", 1, "the rematch panel"}}},
     // Its seated table is up for a moment only before the deal: the press waits for the end.
     {"truco_pa",
