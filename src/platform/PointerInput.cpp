@@ -79,16 +79,16 @@ QList<View*> PointerInput::roots() const
     }
     if (!scene_)
         return out;
-    // Top first. A scene without a spatial index gives its items in the order they were added,
-    // whatever order is asked for, so the order is made here: by depth, and of two at the same
-    // depth the one added later, as they are drawn.
+    // The stage's scene keeps no index, and an unindexed scene lists its items in the order they
+    // were added whatever order is asked: the top-level views are put in stacking order here, the
+    // highest z first and, at equal z, the later added.
     const auto items = scene_->items();
-    for (auto it = items.crbegin(); it != items.crend(); ++it)
-        if (!(*it)->parentItem())
-            if (View* v = asView(*it))
+    for (QGraphicsItem* it : items)
+        if (!it->parentItem())
+            if (View* v = asView(it))
                 out.append(v);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const View* a, const View* b) { return a->zValue() > b->zValue(); });
+    std::stable_sort(out.begin(), out.end(), [](View* a, View* b) { return a->zValue() < b->zValue(); });
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -119,7 +119,7 @@ TEST_F(BurakoMesa, aHandDrawsItsTilesAndTintsTheSelectedOneViolet)
     BazaPropiaParticularJuego* b = baza();
     ASSERT_EQ(b->listaCartasMano.size(), 4);
     for (const auto& c : b->listaCartasMano)
-        platform::Tween::killTweensOf(c, true);
+        platform::Tween::killTweensOf(c);
     CartaJuego* sel = b->getCarta(Carta("7", "T", "0"));
     CartaJuego* otra = b->getCarta(Carta("4", "C", "0"));
     ASSERT_NE(sel, nullptr);
@@ -148,4 +148,13 @@ TEST_F(BurakoMesa, aHandDrawsItsTilesAndTintsTheSelectedOneViolet)
     }
     b->clickCarta(sel);
     EXPECT_LT(testkit::fractionOf(testkit::render(sel), violeta), 0.05);
+}
+
+TEST_F(BurakoMesa, theOpponentsDataButtonOpensHisCardOnTop)
+{
+    sentados();
+    llegaRegistro("201", "Ruiz");
+    fx.scheduler.advance(2000);
+    laTarjetaDelPuestoAbreEncimaYCierra(frame()->getPuestoJugador(JugadoresOnline::getById("201")),
+                                        "Beto Ruiz");
 }

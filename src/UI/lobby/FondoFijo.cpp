@@ -20,6 +20,7 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/Saldo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/ventanas/Ventana.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
@@ -387,16 +388,19 @@ void FondoFijo::clickSwitch()
 
 void FondoFijo::cambiarVista()
 {
+    // The table scene sets the gift switch: back at the table as the player left it on the
+    // table's gift panel, off while the lobby is in front.
+    const EnlacePaneles& enlace = mesaLayout_->enlace();
     if (pantallaLobby_) {
-        // Back at the table: gifts as the table's gift panel allows them (on until that panel
-        // comes with the table frame).
-        setAnimaciones(true);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(mesaLayout_->panelAnimaciones()->animEnabled());
         pantallaLobby_ = false;
         atenuar(botonMostrarLobby_, false);
         botonMostrarLobby_->setVisible(true);
         botonMostrarMesa_->setVisible(false);
     } else {
-        setAnimaciones(false);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(false);
         pantallaLobby_ = true;
         atenuar(botonMostrarMesa_, false);
         botonMostrarMesa_->setVisible(true);
