@@ -25,6 +25,7 @@
 #include "model/Ranking.h"
 #include "platform/Assets.h"
 #include "platform/DeviceFacts.h"
+#include "platform/DropDowns.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
@@ -212,7 +213,7 @@ void FondoFijo::copiarBanderaActual()
 void FondoFijo::elegirIdioma()
 {
     LangFlag* elegida = comboIdiomas_->selectedItem();
-    comboIdiomas_->setVisible(false);
+    platform::closeDropDown(comboIdiomas_);
     if (!elegida)
         return;
     if (Usuario::configurado())
@@ -228,9 +229,10 @@ void FondoFijo::toggleComboIdiomas()
 {
     if (!comboIdiomas_)
         return;
-    comboIdiomas_->setVisible(!comboIdiomas_->isVisible());
-    if (comboIdiomas_->isVisible())
-        comboIdiomas_->bringToFront();
+    if (platform::dropDownOpen(comboIdiomas_))
+        platform::closeDropDown(comboIdiomas_);
+    else
+        platform::openDropDown(comboIdiomas_);
 }
 
 // ---- full screen, feedback, options ----
