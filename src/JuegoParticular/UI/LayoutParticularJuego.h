@@ -101,6 +101,9 @@ protected:
 
 private:
     void construir();
+    void construirTipoMesa();
+    // The caption of the table-type text `puntos`, from what it shows.
+    void etiquetarTipoMesa();
     void colorDeMesa(const QString& color);
     void mostrarMuertoDe(Jugador* jugador);
     void globo(Jugador* jugador, const QString& texto);
