@@ -16,7 +16,6 @@
 #include <cmath>
 
 namespace L = LimitesMesa;
-namespace E = platform::ViewEvents;
 
 namespace {
 // The tail's base on the bubble's side, and how far it keeps from the bubble's corners.
@@ -68,7 +67,7 @@ QString cortar(const QString& texto, int largo)
 }
 } // namespace
 
-GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : platform::View(name, parent)
+GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : VistaInformativa(name, parent)
 {
     fondo_ = new platform::View(QStringLiteral("fondo"), this);
     setCola(lado_, punta_);
@@ -92,7 +91,6 @@ GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : platfo
     etiquetaPrivado_->setVisible(false);
     etiquetaPrivado_->setMouseEnabled(false);
     texto_->setMouseEnabled(false);
-    setHandCursor(true);
     setVisible(false);
 }
 
@@ -142,7 +140,7 @@ void GloboDialogo::mostrar()
         reloj.cancel(hide_);
     hide_ = reloj.callLater(
         L::DURACION_GLOBO_MS, [this] { ocultar(); }, this);
-    addEventListener(E::MOUSE_DOWN, this, &GloboDialogo::alPresionar);
+    escucharPresionesEncima(true);
 }
 
 void GloboDialogo::ocultar()
@@ -152,7 +150,7 @@ void GloboDialogo::ocultar()
     hide_ = 0;
     setVisible(false);
     texto_->setHtmlText(QString());
-    removeEventListener(E::MOUSE_DOWN, this, &GloboDialogo::alPresionar);
+    escucharPresionesEncima(false);
 }
 
 bool GloboDialogo::hidePendiente() const
@@ -160,7 +158,7 @@ bool GloboDialogo::hidePendiente() const
     return hide_ && platform::Services::scheduler().isPending(hide_);
 }
 
-void GloboDialogo::alPresionar(const platform::Event&)
+void GloboDialogo::alPresionarEncima()
 {
     ocultar();
 }

@@ -1,18 +1,18 @@
 #pragma once
 
+#include "UI/mesa/VistaInformativa.h"
 #include "platform/Scheduler.h"
-#include "platform/View.h"
 
 namespace platform {
-class Event;
 class TextField;
 } // namespace platform
 
 // A speech balloon beside a seat (and the error balloon at the user's place): the text
 // ("texto"), the private mark ("etiquetaPrivado") and the background ("fondo"), a bubble of
 // ANCHO x ALTO from the balloon's origin with a tail out of one side toward its speaker. Once
-// shown it hides itself after 6 s, or at once when pressed, and forgets its text.
-class GloboDialogo : public platform::View {
+// shown it hides itself after 6 s, or at once when pressed, and forgets its text. It only informs:
+// the press that hides it goes on to the card or button under it.
+class GloboDialogo : public VistaInformativa {
     Q_OBJECT
 public:
     static constexpr double ANCHO = 160;
@@ -58,9 +58,10 @@ public:
     platform::TextField* etiquetaPrivado() const { return etiquetaPrivado_; }
     platform::View* fondo() const { return fondo_; }
 
-private:
-    void alPresionar(const platform::Event& e);
+protected:
+    void alPresionarEncima() override;
 
+private:
     platform::View* fondo_ = nullptr;
     platform::TextField* texto_ = nullptr;
     platform::TextField* etiquetaPrivado_ = nullptr;
