@@ -301,7 +301,7 @@ TEST_F(Cliente, pressingTheSecondRoomInTheOpenListMovesToIt)
     EXPECT_EQ(stage->pointer().targetAt(donde), sur);
     EXPECT_EQ(testkit::LayoutCheck(*stage).findingsAbout("*contenedorSalas*"), QStringList());
 
-    ASSERT_TRUE(testkit::clickAt(main->lobby(), donde));
+    ASSERT_TRUE(testkit::clickAt(sur, donde));
     EXPECT_EQ(Servidor::salaActual(), "2");
     ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
     entrar(*peer2, "OK");

@@ -137,7 +137,7 @@ void FondoFijo::construir()
                              [this](const platform::Event&) { obtenerCreditos(); });
     // The create-table panel, hidden until the table list asks for it.
     panelCrearMesa_ = new CrearMesa();
-    add(Capas::poner(panelCrearMesa_, Capa::Ventanas));
+    add(Capas::poner(panelCrearMesa_, Capa::Paneles));
     aviso_ = new AvisoProblemasConexion();
     add(Capas::poner(aviso_, Capa::Avisos));
     mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
@@ -149,7 +149,7 @@ void FondoFijo::construir()
         startLoadAnimaciones();
     construirBarra();
     panelOpciones_ = new PanelElegirCartaJuego();
-    add(Capas::poner(panelOpciones_, Capa::Ventanas));
+    add(Capas::poner(panelOpciones_, Capa::Paneles));
     panelOpciones_->setPos((750 - PanelElegirCartaJuego::ANCHO) / 2, (610 - PanelElegirCartaJuego::ALTO) / 2);
     panelOpciones_->setVisible(false);
     panelOpciones_->alElegirColor = [this](const QString& color) {
@@ -223,8 +223,11 @@ Ventana* FondoFijo::cartel() const
 
 void FondoFijo::agregarArriba(View* v)
 {
-    // Above whatever covers the stage now (the login view too), not only above the shell.
+    // Above whatever covers the stage now (the login view too), not only above the shell; a
+    // shell on no stage keeps it as its own, over all of its parts.
     platform::addOnTop(v, this);
+    if (v->parentView() == this)
+        Capas::poner(v, Capa::Ventanas);
 }
 
 ContenedorMesas* FondoFijo::contenedorMesas() const
@@ -455,10 +458,11 @@ void FondoFijo::aplicarFrame()
     lobby_->setVisible(suave < 1.0);
     lobby_->setAlpha(1.0 - suave);
     lobby_->setY(-40 * suave);
-    // At rest in the lobby view the table frame is not shown: the page does not cover the whole
-    // stage, and the table's chat and boxes showed through its bottom edge.
+    // At rest in the lobby view the user chose while seated, the table frame is not shown: the
+    // page does not cover the whole stage, and the table's chat and boxes showed through its
+    // bottom edge.
     if (mesaLayout_ && mesaLayout_->mesa())
-        mesaLayout_->setVisible(suave > 0.0);
+        mesaLayout_->setVisible(!(pantallaLobby_ && suave == 0.0));
 }
 
 // ---- leaving and exit ----
