@@ -21,6 +21,8 @@ struct Mesa {
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
+// A Spanish deal of eight cards for the games of the Tute family.
+const QString REPARTO_ESPANOLA = QStringLiteral("100|O|1|O|3|C|12|E|7|B|5|C|4|E|10|B|1");
 
 const Mesa MESAS[] = {
     {"buraco",
@@ -46,43 +48,27 @@ const Mesa MESAS[] = {
            "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
        }},
       {4,
-       {
+       QStringList{
            "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
-           "overlap: F.puesto2.carta1 and F.puesto2.nombreCorto",
-           "overlap: F.puesto2.carta2 and F.puesto2.nombreCorto",
-           "overlap: F.puesto2.carta3 and F.puesto2.nombreCorto",
            "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
            "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-       }},
+       } + dorsosSobreNombre(2)},
       {6,
-       {
+       QStringList{
            "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
            "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
            "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
            "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
            "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-           "overlap: F.puesto6.carta1 and F.puesto6.nombreCorto",
-           "overlap: F.puesto6.carta2 and F.puesto6.nombreCorto",
-           "overlap: F.puesto6.carta3 and F.puesto6.nombreCorto",
-       }}}},
+       } + dorsosSobreNombre(6)}}},
     {"spades",
      "0;1",
      {4},
      QString("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6").split('|'),
      Marcas::Trick,
      {}},
-    {"tute",
-     "0;1",
-     {2, 3, 4},
-     QString("100|O|1|O|3|C|12|E|7|B|5|C|4|E|10|B|1").split('|'),
-     Marcas::Trick,
-     {}},
-    {"cabrero",
-     "0;1",
-     {3, 4},
-     QString("100|O|1|O|3|C|12|E|7|B|5|C|4|E|10|B|1").split('|'),
-     Marcas::Trick,
-     {}},
+    {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
+    {"cabrero", "0;1", {3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
     {"acedouce",
      "0",
      {2, 3, 4, 6},

@@ -17,34 +17,10 @@ struct Momento {
 class MomentosDemo : public ClienteFixture {};
 
 const Momento MOMENTOS[] = {
-    {"mesa",
-     6000,
-     "an opponent's clock and a chat balloon",
-     {
-         "overlap: F.puesto2.carta1 and F.puesto2.nombreCorto",
-         "overlap: F.puesto2.carta2 and F.puesto2.nombreCorto",
-         "overlap: F.puesto2.carta3 and F.puesto2.nombreCorto",
-         "overlap: F.puesto3.carta1 and F.puesto3.nombreCorto",
-         "overlap: F.puesto3.carta2 and F.puesto3.nombreCorto",
-         "overlap: F.puesto3.carta3 and F.puesto3.nombreCorto",
-         "overlap: F.puesto4.carta1 and F.puesto4.nombreCorto",
-         "overlap: F.puesto4.carta2 and F.puesto4.nombreCorto",
-         "overlap: F.puesto4.carta3 and F.puesto4.nombreCorto",
-     }},
-    {"mesa",
-     13500,
-     "the match confirmation with the answers' balloons",
-     {
-         "overlap: F.puesto2.carta1 and F.puesto2.nombreCorto",
-         "overlap: F.puesto2.carta2 and F.puesto2.nombreCorto",
-         "overlap: F.puesto2.carta3 and F.puesto2.nombreCorto",
-         "overlap: F.puesto3.carta1 and F.puesto3.nombreCorto",
-         "overlap: F.puesto3.carta2 and F.puesto3.nombreCorto",
-         "overlap: F.puesto3.carta3 and F.puesto3.nombreCorto",
-         "overlap: F.puesto4.carta1 and F.puesto4.nombreCorto",
-         "overlap: F.puesto4.carta2 and F.puesto4.nombreCorto",
-         "overlap: F.puesto4.carta3 and F.puesto4.nombreCorto",
-     }},
+    {"mesa", 6000, "an opponent's clock and a chat balloon",
+     dorsosSobreNombre(2) + dorsosSobreNombre(3) + dorsosSobreNombre(4)},
+    {"mesa", 13500, "the match confirmation with the answers' balloons",
+     dorsosSobreNombre(2) + dorsosSobreNombre(3) + dorsosSobreNombre(4)},
     {"buraco",
      19500,
      "both sides' melds, the pile and the stock",
@@ -156,10 +132,8 @@ const Momento MOMENTOS[] = {
          "overlap: F.puesto3.cartasGrandes.copiaCartaGrande and F.puesto3.nombreCorto",
          "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
      }},
-    {"truco_uy",
-     9000,
-     "the dogs window",
-     {
+    {"truco_uy", 9000, "the dogs window",
+     QStringList{
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
          "F.juegoParticular.bazaPropia.mazoMuestra.dorso1",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
@@ -174,12 +148,9 @@ const Momento MOMENTOS[] = {
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
          "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.puesto2.carta1 and F.puesto2.nombreCorto",
-         "overlap: F.puesto2.carta2 and F.puesto2.nombreCorto",
-         "overlap: F.puesto2.carta3 and F.puesto2.nombreCorto",
          "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
          "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-     }},
+     } + dorsosSobreNombre(2)},
     {"truco_pa",
      8000,
      "the mano de once prompt",
