@@ -21,6 +21,7 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/Saldo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/ventanas/Ventana.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
@@ -141,8 +142,9 @@ void FondoFijo::construir()
     aviso_ = new AvisoProblemasConexion();
     add(Capas::poner(aviso_, Capa::Avisos));
     mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
-    mascaraAnim_->setPainter(QRectF(0, 0, 450, 450),
-                             [](QPainter& p) { p.fillRect(QRectF(0, 0, 450, 450), Qt::white); });
+    // The gifts fly between every seat: the mask, placed with the module, covers the whole stage.
+    const QRectF escenario(-POS_ANIMACIONES, QSizeF(750, 610));
+    mascaraAnim_->setPainter(escenario, [escenario](QPainter& p) { p.fillRect(escenario, Qt::white); });
     mascaraAnim_->setPos(POS_ANIMACIONES);
     mascaraAnim_->setVisible(false);
     if (!Opciones::isApp())
@@ -397,16 +399,19 @@ void FondoFijo::clickSwitch()
 
 void FondoFijo::cambiarVista()
 {
+    // The table scene sets the gift switch: back at the table as the player left it on the
+    // table's gift panel, off while the lobby is in front.
+    const EnlacePaneles& enlace = mesaLayout_->enlace();
     if (pantallaLobby_) {
-        // Back at the table: gifts as the table's gift panel allows them (on until that panel
-        // comes with the table frame).
-        setAnimaciones(true);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(mesaLayout_->panelAnimaciones()->animEnabled());
         pantallaLobby_ = false;
         atenuar(botonMostrarLobby_, false);
         botonMostrarLobby_->setVisible(true);
         botonMostrarMesa_->setVisible(false);
     } else {
-        setAnimaciones(false);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(false);
         pantallaLobby_ = true;
         atenuar(botonMostrarMesa_, false);
         botonMostrarMesa_->setVisible(true);

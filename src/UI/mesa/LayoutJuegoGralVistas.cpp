@@ -9,6 +9,7 @@
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/Mazo.h"
 #include "UI/mesa/MensajeJuego.h"
 #include "UI/mesa/PanelAnimaciones.h"
@@ -201,20 +202,7 @@ void LayoutJuegoGral::construirMarcas()
         marcadoresSimples_[i - 1] = oculta(
             new MarcadorPuntajeSimpleTrick(QStringLiteral("marcadorPuntajeSimple%1").arg(i), this), m.simple);
         View* flor = reserva(this, QStringLiteral("flor%1").arg(i), seat + QPointF(-18, -14));
-        ArteUI::pintar(flor, QRectF(0, 0, 22, 22), QStringLiteral("mesaLayout/flor"), [](QPainter& p) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xF0, 0x5A, 0x8A));
-            for (int k = 0; k < 5; ++k) {
-                p.save();
-                p.translate(11, 11);
-                p.rotate(72 * k);
-                p.drawEllipse(QRectF(-4, -11, 8, 10));
-                p.restore();
-            }
-            p.setBrush(PaletaUI::ambarClaro());
-            p.drawEllipse(QRectF(7, 7, 8, 8));
-        });
+        MarcasPuesto::pintarFlor(flor);
         for (View* marca : std::initializer_list<View*>{marcadoresTrick_[i - 1], marcadoresPuntaje_[i - 1],
                                                         marcadoresSimples_[i - 1], flor})
             Capas::poner(marca, Capa::Marcadores);
