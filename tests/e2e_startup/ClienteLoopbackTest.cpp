@@ -4,6 +4,7 @@
 #include "DebugCapture.h"
 #include "FakeServices.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "LayoutCheck.h"
 #include "QtPrinters.h"
 #include "ReinicioCliente.h"
 #include "ScriptedPeer.h"
@@ -13,6 +14,7 @@
 #include "UI/Logout.h"
 #include "UI/Main.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/lobby/ContenedorSalas.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/ListaJugadoresConectados.h"
 #include "UI/lobby/Lobby.h"
@@ -273,6 +275,60 @@ TEST_F(Cliente, aRoomChangeRestartsOnTheSecondRoomsPort)
     entrar(*peer2, "OK");
     EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas.LBL_Output"), "Sur");
     EXPECT_EQ(peer->connections(), 1);
+}
+
+// The player changes room as a player does: a press on the room's name opens the list over the
+// panels below it, a press where the second room is drawn picks it, and the client closes and
+// logs in to that room's port.
+TEST_F(Cliente, pressingTheSecondRoomInTheOpenListMovesToIt)
+{
+    peer2 = std::make_unique<testkit::ScriptedPeer>(KEY);
+    ASSERT_TRUE(peer2->listen());
+    QVariantMap p = parametros();
+    // Outside the Conga modes, whose web build hands a room change to the hosting page.
+    p["modalidadWeb"] = "buraco";
+    p["salas"] = "1|Norte|2|Sur";
+    p["puertos"] = QString::number(peer->port()) + "|" + QString::number(peer2->port());
+    iniciar(p);
+    entrar(*peer, "OK");
+    auto* salas = testkit::findView(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas");
+    ASSERT_NE(salas, nullptr);
+    auto* selector = static_cast<ContenedorSalas*>(salas);
+    ASSERT_TRUE(testkit::click(selector->output()));
+    platform::TextField* sur = selector->boton(1);
+    ASSERT_TRUE(sur->isVisible());
+    // What the player sees at the second room's place is that entry, above the ranking panels.
+    const QPointF donde = testkit::centreOf(sur);
+    EXPECT_EQ(stage->pointer().targetAt(donde), sur);
+    EXPECT_EQ(testkit::LayoutCheck(*stage).findingsAbout("*contenedorSalas*"), QStringList());
+
+    ASSERT_TRUE(testkit::clickAt(sur, donde));
+    EXPECT_EQ(Servidor::salaActual(), "2");
+    ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
+    entrar(*peer2, "OK");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas.LBL_Output"), "Sur");
+}
+
+TEST_F(Cliente, anOpenRoomListClosesWithTheLobbyAndLeavesNothingOnTheStage)
+{
+    QVariantMap p = parametros();
+    p["salas"] = "1|Norte|2|Sur";
+    iniciar(p);
+    entrar(*peer, "OK");
+    auto* selector = static_cast<ContenedorSalas*>(
+        testkit::findView(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas"));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(testkit::click(selector->output()));
+    EXPECT_EQ(selector->window()->parentView(), stage->layer(platform::Layer::DropDowns));
+    // A second press closes it, back in its place under the label.
+    ASSERT_TRUE(testkit::click(selector->output()));
+    EXPECT_FALSE(selector->window()->isVisible());
+    EXPECT_EQ(selector->window()->parentView(), selector);
+    // Open again, then the lobby page goes (a table view): the list goes with it.
+    ASSERT_TRUE(testkit::click(selector->output()));
+    main->lobby()->lobby()->setVisible(false);
+    EXPECT_FALSE(selector->window()->isVisible());
+    EXPECT_EQ(stage->layer(platform::Layer::DropDowns)->numChildren(), 0);
 }
 
 TEST_F(Cliente, aRoomRedirectOnLoginMovesToThatRoom)

@@ -6,6 +6,8 @@
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
 #include "UI/Idioma.h"
+#include "UI/estilo/PaletaUI.h"
+#include "UI/estilo/TextoUI.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
@@ -69,7 +71,10 @@ TextField* texto(const QString& nombre, View* padre, const QPointF& pos, double 
 LayoutParticularJuego::LayoutParticularJuego(View* parent) : View(QStringLiteral("juegoParticular"), parent)
 {
     construir();
-    Idioma::registrar(this, [this] { etiquetar(); });
+    Idioma::registrar(this, [this] {
+        etiquetar();
+        etiquetarTipoMesa();
+    });
 }
 
 LayoutParticularJuego::~LayoutParticularJuego()
@@ -119,7 +124,7 @@ void LayoutParticularJuego::construir()
     datosBuraco_ = add(new DatosBuracoLayout());
     // Left of the table, clear of the chat and the own hand.
     datosBuraco_->setPos(8, 330);
-    texto(QStringLiteral("puntos"), this, {8, 308}, 120, 12)->setAlign(Qt::AlignHCenter);
+    construirTipoMesa();
     marcadorPuntos_ = add(new MarcadorPuntosBuraco());
     marcadorPuntos_->setPos(646, 500);
     auto* botonVerPuntos = new TextField(QStringLiteral("botonVerPuntos"), this);
@@ -281,6 +286,43 @@ void LayoutParticularJuego::componenteCreado()
     bazaPropia()->componenteCreado();
     mostrarInfoParticularMesa();
     cantJugadores();
+}
+
+void LayoutParticularJuego::construirTipoMesa()
+{
+    // The table type is a fact of the table: it joins the frame's header row, under a caption,
+    // rather than standing under a seat, where it read as that player's.
+    const QPointF sitio = QPointF(LayoutJuegoGral::CABECERA_TIPO, LayoutJuegoGral::CABECERA.top()) -
+                          LayoutJuegoGral::SITIO_AREA;
+    TextoUI::Formato f;
+    f.tamanio = 10;
+    f.color = PaletaUI::textoTenue();
+    f.sombra = true;
+    TextField* etiqueta =
+        TextoUI::crear(QStringLiteral("etiquetaPuntos"), this, QRectF(sitio, QSizeF(64, 13)), f);
+    f.tamanio = 14;
+    f.negrita = true;
+    f.color = PaletaUI::ambarClaro();
+    TextField* puntos =
+        TextoUI::crear(QStringLiteral("puntos"), this, QRectF(sitio + QPointF(0, 10), QSizeF(64, 19)), f);
+    for (TextField* t : {etiqueta, puntos})
+        t->setMouseEnabled(false);
+    connect(puntos, &TextField::contentChanged, this, [this] { etiquetarTipoMesa(); });
+}
+
+void LayoutParticularJuego::etiquetarTipoMesa()
+{
+    // A number is the points (or hands) to play to; a word ("Quick", "Full") a kind of table.
+    auto* puntos = child<TextField>(QStringLiteral("puntos"));
+    auto* etiqueta = child<TextField>(QStringLiteral("etiquetaPuntos"));
+    if (!puntos || !etiqueta)
+        return;
+    const QString tipo = puntos->text().trimmed();
+    bool numero = false;
+    tipo.toDouble(&numero);
+    const QString clave =
+        numero && MesaRules::registradas() ? MesaRules::instance().etiquetaPuntos() : QStringLiteral("Tipo");
+    etiqueta->setText(tipo.isEmpty() ? QString() : Idioma::getEtiqueta(clave));
 }
 
 void LayoutParticularJuego::mostrarInfoParticularMesa()

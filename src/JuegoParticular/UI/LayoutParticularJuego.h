@@ -103,6 +103,9 @@ protected:
 
 private:
     void construir();
+    void construirTipoMesa();
+    // The caption of the table-type text `puntos`, from what it shows.
+    void etiquetarTipoMesa();
     void ubicarMarcasPropias();
     void colorDeMesa(const QString& color);
     void mostrarMuertoDe(Jugador* jugador);

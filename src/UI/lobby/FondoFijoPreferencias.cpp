@@ -27,6 +27,7 @@
 #include "platform/Assets.h"
 #include "platform/DeviceFacts.h"
 #include "platform/DisplayConstants.h"
+#include "platform/DropDowns.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
@@ -221,7 +222,7 @@ void FondoFijo::copiarBanderaActual()
 void FondoFijo::elegirIdioma()
 {
     LangFlag* elegida = comboIdiomas_->selectedItem();
-    comboIdiomas_->setVisible(false);
+    platform::closeDropDown(comboIdiomas_);
     if (!elegida)
         return;
     if (Usuario::configurado())
@@ -237,9 +238,10 @@ void FondoFijo::toggleComboIdiomas()
 {
     if (!comboIdiomas_)
         return;
-    comboIdiomas_->setVisible(!comboIdiomas_->isVisible());
-    if (comboIdiomas_->isVisible())
-        comboIdiomas_->bringToFront();
+    if (platform::dropDownOpen(comboIdiomas_))
+        platform::closeDropDown(comboIdiomas_);
+    else
+        platform::openDropDown(comboIdiomas_);
 }
 
 // ---- full screen, feedback, options ----

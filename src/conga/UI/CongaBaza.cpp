@@ -393,8 +393,7 @@ void CongaBaza::preguntarCortar()
     // player has to answer.
     CongaLayout* a = owner();
     if (LayoutJuegoGral* marco = layoutGral(); marco && a) {
-        v->setPos(marco->mapFromItem(a, QPointF(0, -1)));
-        marco->addChild(v);
+        marco->agregarVentana(v, a, QPointF(0, -1));
     } else if (a) {
         v->setY(-1);
         a->addChild(v);

@@ -34,8 +34,9 @@ namespace {
 // The card spot of each seat, near the seat towards the middle (area coordinates).
 constexpr QPointF SITIOS_MUERTO[6] = {{355, 430}, {355, 40}, {640, 200}, {50, 200}, {570, 85}, {150, 85}};
 // The tally board top left, above the left seat.
-constexpr QPointF SITIO_TABLA{6, 2};
-constexpr double ESCALA_TABLA = 0.75;
+// The chalk board under the frame's header row and over the left seat's plate.
+constexpr QPointF SITIO_TABLA{6, 28};
+constexpr double ESCALA_TABLA = 0.7;
 // The user's clock left of the hand, clear of the call panel and the open chat.
 constexpr QPointF SITIO_RELOJ{250, 328};
 constexpr double MESA_CORRIDA = 5;

@@ -204,8 +204,9 @@ void TablaPuntajeKing::mostrar()
     // Until the preference is known the background stays as it stands.
     if (ColorMesa::consultar())
         ArtePaneles::aplicarColorMesa(fondo_);
-    setPos(0, 0);
-    setScaleXY(1);
+    setPos(SITIO);
+    setScaleX(TAMANIO_JUEGO.width() / TAMANIO.width());
+    setScaleY(TAMANIO_JUEGO.height() / TAMANIO.height());
     TablaPuntaje::mostrar();
 }
 
