@@ -18,11 +18,25 @@ struct Mesa {
     Marcas marcas;
     // What the check still finds, by seat count: the family views' places, left for their own work.
     QMap<int, QStringList> pendientes;
+    // The game's own notices at that moment, after the deal: a code and its arguments each.
+    QList<QStringList> avisos = {};
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
 // A Spanish deal of eight cards for the games of the Tute family.
 const QString REPARTO_ESPANOLA = QStringLiteral("100|O|1|O|3|C|12|E|7|B|5|C|4|E|10|B|1");
+// Thirteen French cards, as Spades, Hokm and Podrida deal them.
+const QString REPARTO_FRANCESA =
+    QStringLiteral("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6");
+// Ten cards of the Sueca deck, which the server numbers 1 to 7 and 10 to 12.
+const QString REPARTO_SUECA = QStringLiteral("100|P|1|C|7|T|12|D|10|P|3|C|4|T|5|D|6|P|11|C|2");
+// The others' bids and tricks (Pocha and Podrida), then the user's bid window: up to eight, no
+// bid forbidden. The last seat deals, so the user plays first and wears the crown.
+const QList<QStringList> SUBASTA_POCHA{
+    {"1004", "203", "1"},
+    {"1022", "201", "2", "0", "202", "1", "0", "203", "3", "1"},
+    {"1008", "CON", "8", "-1"},
+};
 
 const Mesa MESAS[] = {
     {"buraco",
@@ -69,6 +83,18 @@ const Mesa MESAS[] = {
      {}},
     {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
     {"cabrero", "0;1", {3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
+    {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    {"podrida", "0;1", {4}, REPARTO_FRANCESA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    // The user is hakem, the stock is up.
+    {"hokm",
+     "0;1",
+     {2, 4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1037", "100"}, {"1033", "2"}}},
+    // A trick the user won, with its number by the user's seat.
+    {"sueca", "0;1", {2, 4}, REPARTO_SUECA.split('|'), Marcas::Ninguna, {}, {{"1028", "100", "7"}}},
     {"acedouce",
      "0",
      {2, 3, 4, 6},
@@ -97,6 +123,10 @@ protected:
         peer->send("1006", m.reparto);
         peer->send("26", {USUARIO, "jugada", "0", "30"});
         if (!alDia() || !pasarTiempo(4000))
+            return false;
+        for (const QStringList& a : m.avisos)
+            peer->send(a.first(), a.mid(1));
+        if (!m.avisos.isEmpty() && (!alDia() || !pasarTiempo(1500)))
             return false;
         // The marks first, as a game shows them before anybody talks.
         for (int i = 0; i < n; ++i) {

@@ -24,6 +24,7 @@
 #include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/MarcadorTrick.h"
+#include "trickgame/tute/sueca/UI/NumeroSueca.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsPixmapItem>
@@ -257,7 +258,7 @@ Papel papelDe(const View* v)
     if (dynamic_cast<const GloboDialogo*>(v))
         return Papel::Globo;
     if (dynamic_cast<const MarcadorTrick*>(v) || dynamic_cast<const MarcadorPuntajeTrick*>(v) ||
-        dynamic_cast<const MarcadorPuntajeSimpleTrick*>(v))
+        dynamic_cast<const MarcadorPuntajeSimpleTrick*>(v) || dynamic_cast<const NumeroSueca*>(v))
         return Papel::Marcador;
     if (dynamic_cast<const CartaJuego*>(v))
         return Papel::Carta;

@@ -26,8 +26,8 @@ namespace testkit {
 //   "reads as the seat's: T under P" a text of the table stands right under a seat's plate;
 //   "empty clock: P"        a clock's count ("displayReloj") shows with no number.
 //
-// Views the player needs: seat plates and names, seat markers, cards and tiles (hand, melds,
-// piles, played, trump and indicator cards), the stock, meld labels, countdowns, score sheets, the
+// Views the player needs: seat plates and names, seat markers (and a trick's number), cards and tiles (hand,
+// melds, piles, played, trump and indicator cards), the stock, meld labels, countdowns, score sheets, the
 // header's fields, the game message, the table chat's lines (on the stage), and the buttons of
 // windows that wait for an answer (a window or prompt whose class or name begins with "Ventana",
 // and the end panels, while they show a button). Overlaps that are the design pass: a view over

@@ -264,9 +264,8 @@ void LayoutParticularJuego::setUp(Mesa* mesa)
 
 void LayoutParticularJuego::colorDeMesa(const QString& color)
 {
-    // A colour the backdrop does not know keeps "verde".
+    // A colour the backdrop does not know keeps "verde". Whether it shows is the family's choice.
     mesaRedonda_->gotoState(mesaRedonda_->hasState(color) ? color : QStringLiteral("verde"));
-    mesaRedonda_->setVisible(true);
 }
 
 void LayoutParticularJuego::componenteCreado()

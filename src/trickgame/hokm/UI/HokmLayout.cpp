@@ -80,7 +80,8 @@ void HokmLayout::componenteCreado()
     LayoutJuegoGral* marco = layoutGral();
     if (!marco)
         return;
-    // The top seat stays where the frame puts it: lower down our round table would cover it.
+    if (PuestoJugador* arriba = marco->getPuestoAt(2))
+        arriba->setY(Y_PUESTO_2);
     if (ChatMesa* chat = marco->chatMesa())
         if (chat->posicion() != ChatMesa::POSICION_BAJA)
             chat->ocultarMostrar();
