@@ -246,9 +246,9 @@ bool esBoton(const View* v)
 bool pareceVentana(const View* v)
 {
     return claseDe(v).startsWith(QLatin1String("Ventana")) ||
-           v->name().startsWith(QLatin1String("ventana")) || dynamic_cast<const PanelGanadores*>(v) ||
-           dynamic_cast<const PanelGanadoresOrdenados*>(v) || dynamic_cast<const PanelGanadorAbandono*>(v) ||
-           dynamic_cast<const PanelRevancha*>(v);
+           v->name().startsWith(QLatin1String("ventana")) || v->name().startsWith(QLatin1String("prompt")) ||
+           dynamic_cast<const PanelGanadores*>(v) || dynamic_cast<const PanelGanadoresOrdenados*>(v) ||
+           dynamic_cast<const PanelGanadorAbandono*>(v) || dynamic_cast<const PanelRevancha*>(v);
 }
 
 Papel papelDe(const View* v)

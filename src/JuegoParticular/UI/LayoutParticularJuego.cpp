@@ -264,8 +264,10 @@ void LayoutParticularJuego::setUp(Mesa* mesa)
 
 void LayoutParticularJuego::colorDeMesa(const QString& color)
 {
-    // A colour the backdrop does not know keeps "verde". Whether it shows is the family's choice.
+    // A colour the backdrop does not know keeps "verde".
     mesaRedonda_->gotoState(mesaRedonda_->hasState(color) ? color : QStringLiteral("verde"));
+    if (mesaRedondaEnColor)
+        mesaRedonda_->setVisible(true);
 }
 
 void LayoutParticularJuego::componenteCreado()

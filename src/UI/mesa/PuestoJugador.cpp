@@ -342,7 +342,6 @@ void PuestoJugador::ponerMembrete(const QString& estado)
     membrete_->gotoState(estado);
     membrete_->setY(Y_NOMBRE);
     membrete_->setVisible(true);
-    campoNombre_->setY(Y_NOMBRE);
     for (auto& c : cartas_)
         if (c)
             c->setVisible(false);

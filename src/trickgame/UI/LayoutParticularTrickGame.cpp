@@ -26,6 +26,8 @@
 LayoutParticularTrickGame::LayoutParticularTrickGame(platform::View* parent) : LayoutParticularJuego(parent)
 {
     ocultarPiezasRummy();
+    // The trick games play on the felt: the round table stays hidden unless a game shows it.
+    mesaRedondaEnColor = false;
     if (auto* boton = child<platform::TextField>(QStringLiteral("botonVerPuntos"))) {
         // Clear of the bottom edge and of the user's bid marker, light on the felt.
         boton->setPos(SITIO_VER_PUNTOS);

@@ -54,6 +54,7 @@ struct LugarPuesto {
     int como;
     QPointF sitio;
 };
+constexpr QPointF SITIO_ARRIBA{350, 88};
 constexpr LugarPuesto LUGARES_CUATRO[] = {{3, 3, {616, 246}}, {4, 4, {52, 246}}};
 constexpr LugarPuesto LUGARES_SEIS[] = {
     {3, 3, {616, 280}}, {4, 4, {52, 280}}, {5, 6, {135, 150}}, {6, 5, {600, 130}}};
@@ -142,6 +143,8 @@ void LayoutParticularTruco::ubicarMarco()
         const QRectF b = boton->mapRectToParent(boton->contentRect());
         panel->setPos(b.right() - PanelAnimaciones::panel().width(), b.bottom() + SEPARACION_PANEL_REGALOS);
     }
+    // The top seat stands a little lower, so that its three cards clear the shell's top bar.
+    ubicarPuesto(2, 2, SITIO_ARRIBA);
     if (mesa() && mesa()->maxJugadores() == 4)
         for (const LugarPuesto& l : LUGARES_CUATRO)
             ubicarPuesto(l.puesto, l.como, l.sitio);
