@@ -38,6 +38,8 @@ const QList<QStringList> SUBASTA_POCHA{
     {"1008", "CON", "8", "-1"},
 };
 
+const QStringList BALON_SUBASTA{"balloon over window: F.globoDialogo4 over F.seleccionMano"};
+
 const Mesa MESAS[] = {
     {"buraco",
      "0;2000;1;0;1;1",
@@ -56,24 +58,8 @@ const Mesa MESAS[] = {
      {2, 4, 6},
      QString("100|E|1|C|7|B|3").split('|'),
      Marcas::Ninguna,
-     {{2,
-       {
-           "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-           "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
-       }},
-      {4,
-       QStringList{
-           "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
-           "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-       } + dorsosSobreNombre(2)},
-      {6,
-       QStringList{
-           "balloon over seat: F.globoDialogo2 over F.puesto6",
-           "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-           "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
-           "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
-           "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-       } + dorsosSobreNombre(6)}}},
+     // At six seats the top seat's balloon has no free side: the corner seats stand at both.
+     {{6, {"balloon over seat: F.globoDialogo2 over F.puesto6"}}}},
     {"spades",
      "0;1",
      {4},
@@ -82,8 +68,15 @@ const Mesa MESAS[] = {
      {}},
     {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
     {"cabrero", "0;1", {3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
-    {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
-    {"podrida", "0;1", {4}, REPARTO_FRANCESA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    // The left seat's balloon stands over its plate, its box's corner at the bid window's.
+    {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {{4, BALON_SUBASTA}}, SUBASTA_POCHA},
+    {"podrida",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {{4, BALON_SUBASTA}},
+     SUBASTA_POCHA},
     // The user is hakem, the stock is up.
     {"hokm",
      "0;1",

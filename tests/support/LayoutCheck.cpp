@@ -246,7 +246,8 @@ bool esBoton(const View* v)
 bool pareceVentana(const View* v)
 {
     return claseDe(v).startsWith(QLatin1String("Ventana")) ||
-           v->name().startsWith(QLatin1String("ventana")) || v->name().startsWith(QLatin1String("prompt")) ||
+           v->name().startsWith(QLatin1String("ventana")) ||
+           (v->name().startsWith(QLatin1String("prompt")) && v->mouseEnabled()) ||
            dynamic_cast<const PanelGanadores*>(v) || dynamic_cast<const PanelGanadoresOrdenados*>(v) ||
            dynamic_cast<const PanelGanadorAbandono*>(v) || dynamic_cast<const PanelRevancha*>(v);
 }

@@ -14,6 +14,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace E = platform::ViewEvents;
 using platform::Event;
@@ -48,10 +49,11 @@ constexpr double ANCHO_TOQUES = 90;
 constexpr double X_PROMPT = 40;
 constexpr double ANCHO_PROMPT = 142;
 constexpr double Y_CONTENIDO_PROMPT = 20; // its drawing starts 20 below its place
-// Readable at the window's own scale: an 11-pixel title over two 12-pixel buttons.
-constexpr double ALTO_TITULO_PROMPT = 26;
-constexpr double ALTO_BOTON_PROMPT = 20;
-constexpr double ALTO_CONTENIDO_PROMPT = ALTO_TITULO_PROMPT + ALTO_BOTON_PROMPT + 6;
+// Readable at the window's own scale: an 11-pixel title over two 12-pixel buttons, in the strip
+// between the right seat's plate and the row.
+constexpr double ALTO_TITULO_PROMPT = 19;
+constexpr double ALTO_BOTON_PROMPT = 17;
+constexpr double ALTO_CONTENIDO_PROMPT = ALTO_TITULO_PROMPT + ALTO_BOTON_PROMPT + 2;
 // The points display, under the toggles; longer texts are cut with an ellipsis.
 constexpr double ANCHO_PUNTOS = 116;
 
@@ -74,8 +76,13 @@ void ajustar(TextField* t, const QSizeF& caja, const QString& texto, int maximo)
     }
     for (int n = std::min(maximo, 11); n >= 8 && !tamanio; --n) {
         f.setPixelSize(n);
-        const QRectF r = QFontMetricsF(f).boundingRect(QRectF(0, 0, ancho, 1000), Qt::TextWordWrap, texto);
-        if (r.height() <= caja.height() + 1) {
+        const QFontMetricsF m(f);
+        const QRectF r = m.boundingRect(QRectF(0, 0, ancho, 1000), Qt::TextWordWrap, texto);
+        // Two lines break between words: a word wider than the button would be cut in two.
+        const QStringList palabras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool caben = std::all_of(palabras.begin(), palabras.end(),
+                                       [&](const QString& p) { return m.horizontalAdvance(p) <= ancho; });
+        if (caben && r.height() <= caja.height() + 1) {
             tamanio = n;
             dosLineas = true;
         }
@@ -304,7 +311,7 @@ void ControlesTruco::construirSubpaneles()
     titulo_->setPos(3, y0);
     titulo_->setMouseEnabled(false);
     const double ancho = (ANCHO_PROMPT - 12) / 2;
-    const double yBotones = y0 + ALTO_TITULO_PROMPT + 2;
+    const double yBotones = y0 + ALTO_TITULO_PROMPT;
     botonQuiero_ = botonChico("botonQuiero", QRectF(4, yBotones, ancho, ALTO_BOTON_PROMPT), promptConsulta_,
                               EstiloBoton::Principal, 12);
     botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(8 + ancho, yBotones, ancho, ALTO_BOTON_PROMPT),

@@ -29,7 +29,7 @@ public:
     static constexpr double TOQUES_ABIERTO = -68;
     static constexpr int SUBPANEL_MS = 500;
     static constexpr double PROMPT_CERRADO = 0;
-    static constexpr double PROMPT_ABIERTO = -74;
+    static constexpr double PROMPT_ABIERTO = -60;
     static constexpr int PROMPT_MS = 600;
     // The points display: fade in, shown, fade out.
     static constexpr int PUNTOS_FUNDIDO_MS = 400;

@@ -98,6 +98,12 @@ LayoutParticularTruco::~LayoutParticularTruco()
 {
     platform::Services::scheduler().cancelOwner(&diferidos_);
     platform::Services::scheduler().cancelOwner(&alzarChat_);
+    // Lent to the frame: it goes with the area (later, as the frame may be taking its children
+    // down right now).
+    if (ventanaPerros_ && !containsView(ventanaPerros_)) {
+        ventanaPerros_->setVisible(false);
+        ventanaPerros_->deleteLater();
+    }
 }
 
 TrucoBaza* LayoutParticularTruco::trucoBaza() const
@@ -430,6 +436,9 @@ void LayoutParticularTruco::avisoOpcionesPerrosEchados(const QString& opcion)
     ventana->bringToFront();
     ventana->cargarDatos(opcion);
     ventanaPerros_ = ventana;
+    // Where the area puts it, in the frame's layer of windows that wait: over the seats.
+    if (LayoutJuegoGral* marco = layoutGral())
+        marco->agregarVentana(ventana, this, ventana->pos());
     ventana->addEventListener(QString::fromLatin1(TrucoRespuestaEvent::RESPUESTA_PERROS), this,
                               [this](const platform::Event& e) {
                                   const auto* r = dynamic_cast<const TrucoRespuestaEvent*>(&e);
