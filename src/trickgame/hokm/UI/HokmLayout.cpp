@@ -100,6 +100,8 @@ void HokmLayout::setUp(Mesa* mesa)
     }
     LadosHokm::placas(marco, this, mesa);
     if (marco) {
+        if (platform::View* regalos = marco->child(QStringLiteral("botonAnimaciones")))
+            regalos->setX(X_BOTON_REGALOS);
         if (platform::TextField* t = marco->texto())
             t->setY(Y_TEXTO);
         if (platform::TextField* d = marco->detalles())

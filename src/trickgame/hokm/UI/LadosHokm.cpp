@@ -16,8 +16,7 @@
 #include <algorithm>
 
 namespace {
-// Right of the last of thirteen cards (which ends at 704).
-constexpr QPointF SITIO_BOTON_REGALOS{706, 530};
+constexpr QPointF SITIO_BOTON_REGALOS{698, 530};
 constexpr QPointF SITIO_PANEL_REGALOS{616, 310};
 // The user's own plate: a seat's red label under the name the area shows.
 constexpr QRectF CAJA_MEMBRETE_PROPIO(0, 0, 120, 20);
