@@ -85,6 +85,12 @@ TEST_F(TrucoE2E, sixSeatsPlayAndSweepInTheirOwnCorners)
     peer->send("1006", {YO, "O", "7", "B", "3", "E", "1"});
     ASSERT_TRUE(alDia());
     fx.scheduler.advance(3000);
+    // The table plays with flor: its badge is drawn in the header, on the stage.
+    const platform::View* flor = frame()->layoutParticular()->child(QStringLiteral("florTruco"));
+    ASSERT_NE(flor, nullptr);
+    EXPECT_TRUE(flor->isVisible());
+    EXPECT_FALSE(flor->contentRect().isEmpty());
+    EXPECT_TRUE(QRectF(0, 44, 750, 566).contains(flor->stageBounds()));
 
     struct Lugar {
         const char* id;
@@ -95,11 +101,12 @@ TEST_F(TrucoE2E, sixSeatsPlayAndSweepInTheirOwnCorners)
         int ladoBarrido; // -1 the trick flies off to the left, 1 to the right, 0 up
     };
     const Lugar LUGARES[] = {
-        {"201", 3, {465, -165}, -90, {465, -215}, 1}, {"202", 6, {467, -302}, -135, {410, -320}, 1},
-        {"203", 2, {297, -255}, 0, {290, -340}, 0},   {"204", 5, {199, -334}, 135, {187, -280}, -1},
+        {"201", 3, {465, -165}, -90, {465, -215}, 1}, {"202", 6, {467, -264}, -135, {410, -320}, 1},
+        {"203", 2, {297, -255}, 0, {290, -340}, 0},   {"204", 5, {199, -310}, 135, {187, -280}, -1},
         {"205", 4, {175, -208}, 90, {170, -155}, -1},
     };
     const double centro = 375;
+    constexpr double ALTO_BARRA = 44;
     for (const Lugar& l : LUGARES) {
         SCOPED_TRACE(l.puesto);
         Jugador* j = JugadoresOnline::getById(QString::fromLatin1(l.id));
@@ -123,6 +130,9 @@ TEST_F(TrucoE2E, sixSeatsPlayAndSweepInTheirOwnCorners)
         if (l.ladoBarrido != 0) {
             EXPECT_EQ(carta->stageBounds().center().x() > centro, l.ladoBarrido > 0);
         }
+        // Whole on the stage, under the shell's top bar.
+        EXPECT_GE(carta->stageBounds().top(), ALTO_BARRA);
+        EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(carta->stageBounds()));
 
         const double antes = carta->stageBounds().center().x();
         peer->send("1028", {QString::fromLatin1(l.id)});

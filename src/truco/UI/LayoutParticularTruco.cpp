@@ -10,6 +10,7 @@
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PuestoJugador.h"
@@ -40,6 +41,8 @@ constexpr double ESCALA_TABLA = 0.7;
 // The user's clock left of the hand, clear of the call panel and the open chat.
 constexpr QPointF SITIO_RELOJ{250, 328};
 constexpr double MESA_CORRIDA = 5;
+// Right of the header's game length ("30"), on its line.
+constexpr QPointF SITIO_FLOR_TRUCO{34, -2};
 // The central message above the user's cards, clear of the table cards.
 constexpr double Y_TEXTO = 350, Y_DETALLES = 380;
 
@@ -84,6 +87,12 @@ LayoutParticularTruco::LayoutParticularTruco(platform::View* parent) : LayoutPar
             v->setVisible(false);
     mesaRedonda()->setX(mesaRedonda()->x() + MESA_CORRIDA);
     mesaRedonda()->setVisible(true);
+    // The flower badge of a table played with flor, in the header beside the game's length.
+    if (View* flor = child(QStringLiteral("florTruco")); flor && child(QStringLiteral("puntos"))) {
+        MarcasPuesto::pintarFlor(flor);
+        flor->setMouseEnabled(false);
+        flor->setPos(child(QStringLiteral("puntos"))->pos() + SITIO_FLOR_TRUCO);
+    }
     for (int i = 1; i <= 6; ++i)
         if (View* m = child(QStringLiteral("muerto%1").arg(i)))
             m->setPos(SITIOS_MUERTO[i - 1]);
