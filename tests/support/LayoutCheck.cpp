@@ -24,6 +24,7 @@
 #include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/MarcadorTrick.h"
+#include "trickgame/tute/UI/ControlesTute.h"
 #include "trickgame/tute/sueca/UI/NumeroSueca.h"
 
 #include <QAbstractGraphicsShapeItem>
@@ -284,6 +285,9 @@ Papel papelDe(const View* v)
         for (const View* a = padre; a; a = a->parentView())
             if (dynamic_cast<const ChatMesa*>(a))
                 return Papel::Chat;
+    // The announcements the user may sing (Tute's family).
+    if (dynamic_cast<const ControlesTute*>(padre) && esBoton(v))
+        return Papel::Otra;
     return Papel::Ninguno;
 }
 
