@@ -40,15 +40,6 @@ const QList<QStringList> SUBASTA_POCHA{
 
 const QStringList BALON_SUBASTA{"balloon over window: F.globoDialogo4 over F.seleccionMano"};
 
-// The Tute family's announcement buttons (in the hand at 560, -118) stand under the right seat's
-// plate and the user's own clock: left for their own work.
-const QStringList CANTOS_BAJO_RELOJ{
-    "overlap: F.juegoParticular.bazaPropia.controles.botonCanto4 and F.juegoParticular.timer"};
-const QStringList CANTOS_BAJO_PUESTO3 =
-    CANTOS_BAJO_RELOJ +
-    QStringList{"overlap: F.juegoParticular.bazaPropia.controles.botonTute and F.puesto3",
-                "overlap: F.juegoParticular.bazaPropia.controles.botonTute and F.puesto3.nombreCorto"};
-
 const Mesa MESAS[] = {
     {"buraco",
      "0;2000;1;0;1;1",
@@ -75,19 +66,14 @@ const Mesa MESAS[] = {
      QString("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6").split('|'),
      Marcas::Trick,
      {}},
-    {"tute",
-     "0;1",
-     {2, 3, 4},
-     REPARTO_ESPANOLA.split('|'),
-     Marcas::Trick,
-     {{2, CANTOS_BAJO_RELOJ}, {3, CANTOS_BAJO_PUESTO3}, {4, CANTOS_BAJO_PUESTO3}}},
+    {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
     // Every announcement offered, TUTE among them, and the user's card to play.
     {"cabrero",
      "0;1",
      {3, 4},
      REPARTO_ESPANOLA.split('|'),
      Marcas::Trick,
-     {{3, CANTOS_BAJO_PUESTO3}, {4, CANTOS_BAJO_PUESTO3}},
+     {},
      {{"1008", "C", "O", "1", "C", "1", "E", "1", "B", "1", "T", "1", "TC", "O", "1"}}},
     // The left seat's balloon stands over its plate, its box's corner at the bid window's.
     {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {{4, BALON_SUBASTA}}, SUBASTA_POCHA},
