@@ -40,7 +40,7 @@ TEST_F(TuteMesa, TheFactoryMakesTheTuteViews)
     ASSERT_NE(hojaTute(), nullptr);
     ASSERT_NE(controles(), nullptr);
     // Left of the right seat's plate and the user's clock.
-    EXPECT_EQ(controles()->pos(), QPointF(423, -100));
+    EXPECT_EQ(controles()->pos(), QPointF(413, -100));
     EXPECT_EQ(area()->child("graficoMazo")->x(), 235);
     EXPECT_FALSE(area()->child("botonVerPuntos")->isVisible());
     for (const char* t : {"T", "O", "C", "E", "B"})
