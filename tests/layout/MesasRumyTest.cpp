@@ -2,6 +2,8 @@
 // two full rows, the pile, the stock, the dead hands, the minimum-meld label and the options badge,
 // every seat's plate, and the score sheet with its countdown.
 #include "MesaFamilia.h"
+#include "UI/mesa/TablaPuntaje.h"
+#include "platform/TextField.h"
 
 namespace {
 
@@ -63,6 +65,46 @@ TEST_P(MesasRumy, bothSidesMeldsLieClearOfTheSeatsTheHeaderAndTheBars)
                               .needed("*bazaPropia.etiquetaBajadaMinima")
                               .allow("*bazaPropia.membrete", "*bazaPropia.cartaJuego")
                               .findingsAbout("*juegoParticular*");
+    EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();
+}
+
+TEST_P(MesasRumy, theOptionsBadgeShowsTheTableOptionsAndNoPlaceholder)
+{
+    ASSERT_TRUE(mesaLlena(GetParam().asientos));
+    platform::View* badge = testkit::findView(frame(), "juegoParticular.datosBuraco");
+    ASSERT_TRUE(badge);
+    if (!badge->isVisible())
+        return; // the Canasta forms show none
+    QStringList textos;
+    for (int i = 0; i < badge->numChildren(); ++i)
+        if (const auto* t = qobject_cast<const platform::TextField*>(badge->childAt(i)); t && t->isVisible())
+            textos << t->text();
+    EXPECT_EQ(textos.join(' '), "Trinca Sí Batida sucia");
+    // The cards per draw are not shown at the table: neither their count nor their icon.
+    EXPECT_FALSE(testkit::requireView(badge, "iconoDosCartas")->isVisible());
+}
+
+TEST_P(MesasRumy, theScoreSheetShowsWholeOnTheStageWithItsCountdownAndWithout)
+{
+    const MesaRumy& p = GetParam();
+    ASSERT_TRUE(mesaLlena(p.asientos));
+    const QString lado1 = p.asientos == 4 ? QStringLiteral("|100|202") : QStringLiteral("|100");
+    const QString lado2 = p.asientos == 4 ? QStringLiteral("|201|203") : QStringLiteral("|201");
+    const QString filas = QStringLiteral("|0|-1|100|0|0|0|70|0|100|0");
+    // With the countdown to the next hand: the sheet fades in a second later.
+    ASSERT_TRUE(enviar({"1026|8000" + lado1 + filas, "1026|8000" + lado2 + filas}));
+    ASSERT_TRUE(pasarTiempo(2000));
+    TablaPuntaje* hoja = frame()->tablaPuntaje();
+    ASSERT_TRUE(hoja && hoja->isVisible());
+    captura(QStringLiteral("%1-%2-hoja").arg(p.modo).arg(p.asientos));
+    QStringList h = hallazgos("*tablaPuntaje*");
+    EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();
+    // Without it: the results wait under the points marker, which shows them when pressed.
+    ASSERT_TRUE(enviar({"1004|201", "1026|0" + lado1 + filas}));
+    ASSERT_TRUE(pasarTiempo(2000));
+    ASSERT_TRUE(testkit::click(testkit::requireView(frame(), "juegoParticular.marcadorPuntos")));
+    ASSERT_TRUE(hoja->isVisible());
+    h = hallazgos("*tablaPuntaje*");
     EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();
 }
 
