@@ -94,7 +94,7 @@ public:
     double bajadaFranjas() const { return bajadaFranjas_; }
     // What stands across the bands (the frame's seats and header, the area's badges, the bands'
     // own points), in the hand's coordinates: a meld is laid where none of it lies.
-    QList<QRectF> estorbosFranjas() const;
+    virtual QList<QRectF> estorbosFranjas() const;
 
     // ---- sorting ----
     void clickBotonOrdenarColor();

@@ -61,7 +61,7 @@ CongaBaza::CongaBaza(platform::View* parent) : BazaPropiaParticularJuego(parent)
     fondoJuegosPropios()->setAlpha(0);
 
     mazoConga_ = new MazoConga(this);
-    mazoConga_->setPos(fondoPozo()->x() - 105, fondoPozo()->y() - 30);
+    mazoConga_->setPos(fondoPozo()->x() - 105, fondoPozo()->y() - SOBRE_POZO_MAZO);
     mazoConga_->showTooltip = false;
     // Seat 2's row stands below that seat's view, which covers y -320 in this frame (conga2).
     _matrizPosicionesJuegos = {

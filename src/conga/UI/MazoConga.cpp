@@ -180,11 +180,11 @@ void MazoConga::construir()
     // The Gin offer's buttons stand right of the pile, in the cut spot's place (no cut is offered
     // with the upcard) and clear of the seat across: below the piles they would cover the stock
     // count and the own melds' label.
-    botonRobar_->setPos(SITIO_CORTAR.x(), 26);
+    botonRobar_->setPos(SITIO_CORTAR.x(), Y_BOTONES_OFERTA);
     botonPasar_ =
         new BotonComun(QStringLiteral("botonPasar"), {90, BotonComun::ALTO}, EstiloBoton::Secundario);
     addChild(botonPasar_);
-    botonPasar_->setPos(SITIO_CORTAR.x(), 26 + BotonComun::ALTO + 6);
+    botonPasar_->setPos(SITIO_CORTAR.x(), Y_BOTONES_OFERTA + BotonComun::ALTO + 6);
 
     bolsaPozo_ = new View(QStringLiteral("bolsaPozo"), this);
     ArteUI::pintar(bolsaPozo_, QRectF(0, 0, 30, 30), QStringLiteral("mazoConga/bolsa"),

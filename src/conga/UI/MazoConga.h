@@ -23,6 +23,8 @@ class MazoConga : public platform::View {
     Q_OBJECT
 public:
     static constexpr int VUELO_MS = 500;
+    // The Gin offer's buttons from the widget's top, both above the own melds' box below.
+    static constexpr double Y_BOTONES_OFERTA = 16;
     static constexpr int VUELTA_DEMORA_MS = 400;
     static constexpr int VUELTA_PASO_MS = 300;
     static constexpr int VUELTA_MOVER_MS = 400;
