@@ -32,8 +32,10 @@ enum class Shell : int {
     Mesa = -2,    // the table frame
     Lobby = -1,   // the lobby page, over the table frame while it shows
     Barra = 0,    // the top bar and what stands in it
-    Ventanas = 1, // the shell's panels: create a table, options
+    Paneles = 1,  // the shell's panels: create a table, options
     Avisos = 2,   // the connection notice
+    Ventanas = 3, // the windows and notices the shell opens, when it holds them itself (off a stage;
+                  // on one they stand over everything, platform/TopWindows.h)
 };
 
 inline platform::View* poner(platform::View* v, Mesa capa)

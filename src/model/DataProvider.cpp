@@ -15,6 +15,20 @@ void DataProvider::addItem(Jugador* x)
                                   DataChangeEvent::Items_t{x}));
 }
 
+void DataProvider::addItems(const QList<Jugador*>& xs)
+{
+    if (xs.isEmpty())
+        return;
+    items_.reserve(items_.size() + xs.size());
+    DataChangeEvent::Items_t agregados;
+    agregados.reserve(xs.size());
+    for (Jugador* x : xs) {
+        items_.append(x);
+        agregados.append(x);
+    }
+    dispatchEvent(DataChangeEvent(DataChangeEvent::DATA_CHANGE, DataChangeEvent::ITEM_ADDED, agregados));
+}
+
 void DataProvider::insertItem(int index, Jugador* x)
 {
     items_.insert(std::clamp<qsizetype>(index, 0, items_.size()), x);

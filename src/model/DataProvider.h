@@ -20,6 +20,9 @@ public:
 
     // Appends x; announces ITEM_ADDED with [x].
     void addItem(Jugador* x);
+    // Appends every item of xs in order; one announcement, ITEM_ADDED with xs (none for an empty
+    // xs): a big list is one change, not one per player.
+    void addItems(const QList<Jugador*>& xs);
     // Puts x at index (clamped to the list); announces ITEM_ADDED with [x].
     void insertItem(int index, Jugador* x);
     // Removes every occurrence of x; announces ITEM_REMOVED with the removed items (empty when x

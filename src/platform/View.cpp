@@ -837,8 +837,13 @@ void View::setSaturation(double s)
 
 void View::updateEffect()
 {
+    // The effect's reach is part of the view's stage bounds, and a change of bounds is announced
+    // while the old ones still hold: Qt announces an effect's removal only once it is gone, and
+    // the effect its new reach only once it has it, too late for a scene that files views by
+    // their bounds (it would look for the view in too small an area).
     if (adjust_.isIdentity() && filters_.empty()) {
         if (effect_) {
+            prepareGeometryChange();
             setGraphicsEffect(nullptr); // deletes it
             effect_ = nullptr;
         }
@@ -848,7 +853,23 @@ void View::updateEffect()
         effect_ = new ViewEffect;
         setGraphicsEffect(effect_);
     }
+    if (effect_->boundingRectFor(QRectF()) != QRectF().marginsAdded(ViewEffect::margins(filters_)))
+        prepareGeometryChange();
     effect_->setup(adjust_, filters_);
+}
+
+void View::prepareWindowMappingChange()
+{
+    // An effect bounds its view (and everything inside it) in window pixels, so those bounds move
+    // with the window's scale; announcing the view announces its subtree.
+    if (effect_) {
+        prepareGeometryChange();
+        return;
+    }
+    const auto items = childItems();
+    for (QGraphicsItem* it : items)
+        if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
+            v->prepareWindowMappingChange();
 }
 
 void View::setMask(const QRectF& rect)

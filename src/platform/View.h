@@ -240,6 +240,9 @@ public:
     void setMask(View* maskView);
     void clearMask();
     bool hasMask() const;
+    // The stage calls it before the design's scale or place in the window changes: the stage
+    // bounds of a view with filters or a colour adjustment follow the window's pixels.
+    void prepareWindowMappingChange();
 
     // --- Events ---
     // Dispatches to this view's listeners and, for a bubbling event, to its ancestors' and then

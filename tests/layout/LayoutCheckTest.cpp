@@ -2,42 +2,27 @@
 // the overlaps that are the design pass.
 #include "LayoutCheck.h"
 
-#include "ReinicioCliente.h"
-#include "ServicesFixture.h"
-#include "UI/Idioma.h"
+#include "../mesavistas/MesaVistasFixture.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/ventanas/Ventana.h"
-#include "config/Opciones.h"
-#include "config/ParametrosInicio.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/MarcadorTrick.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 using platform::View;
 
 namespace {
 
-class Comprobacion : public testkit::ServicesFixture {
+class Comprobacion : public MesaVistasTest {
 protected:
-    void SetUp() override
-    {
-        testkit::reiniciarCliente();
-        QVariantMap vars;
-        ParametrosInicio::validateStartVars(vars);
-        Opciones::fromStartVars(vars);
-        Idioma::getInstance().cambiarIdioma(QStringLiteral("es"));
-        scheduler().flush();
-    }
     void TearDown() override
     {
         delete raiz;
-        testkit::reiniciarCliente();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MesaVistasTest::TearDown();
     }
     template <class T> T* en(T* v, double x, double y, View* padre = nullptr)
     {

@@ -173,18 +173,18 @@ TEST(SitioDelGlobo, aBalloonStandsBesideItsPlateAwayFromTheMiddleAndOffWhatMustS
     struct Caso {
         const char* que;
         QRectF placa;
-        QList<QRectF> evitar;
+        QList<SitioGlobo::Evitar> evitar;
         Lado cola; // the bubble's side the tail leaves
     };
     const Caso casos[] = {
         {"the right seat: over its plate, the edge leaves no room beside", derecha, {}, Lado::Abajo},
         {"the right seat with the upper corner taken: under it",
          derecha,
-         {QRectF(541, 114, 130, 84)},
+         {{QRectF(541, 114, 130, 84)}},
          Lado::Arriba},
         {"the seat across: the bar leaves no room over it, its marks take the right",
          arriba,
-         {cabecera, marcas},
+         {{cabecera}, {marcas}},
          Lado::Derecha},
         {"the left seat: over its plate", izquierda, {}, Lado::Abajo},
     };
@@ -194,8 +194,8 @@ TEST(SitioDelGlobo, aBalloonStandsBesideItsPlateAwayFromTheMiddleAndOffWhatMustS
         const QRectF cuerpo(s.cuerpo, QSizeF(GloboDialogo::ANCHO, GloboDialogo::ALTO));
         EXPECT_EQ(s.lado, c.cola);
         EXPECT_TRUE(zona.contains(cuerpo));
-        for (const QRectF& r : c.evitar)
-            EXPECT_FALSE(cuerpo.intersects(r));
+        for (const SitioGlobo::Evitar& e : c.evitar)
+            EXPECT_FALSE(cuerpo.intersects(e.rect));
         // The tip touches the plate's edge on the balloon's side.
         const QPointF punta = s.cuerpo + s.punta;
         EXPECT_TRUE(c.placa.adjusted(-0.5, -0.5, 0.5, 0.5).contains(punta)) << punta.x() << "," << punta.y();
@@ -207,11 +207,11 @@ TEST(SitioDelGlobo, withEverySideTakenTheBalloonTakesTheSideThatCoversLeast)
 {
     const QRectF zona(0, 46, 750, 564);
     const QRectF placa(300, 300, 130, 84);
-    // Three sides covered twice, the left side once.
-    const QList<QRectF> evitar{QRectF(200, 180, 330, 110), QRectF(200, 180, 330, 110),
-                               QRectF(430, 250, 200, 200), QRectF(430, 250, 200, 200),
-                               QRectF(200, 394, 330, 100), QRectF(200, 394, 330, 100),
-                               QRectF(100, 320, 60, 40)};
+    // Above, below and right weigh 2 each, the left side 1.
+    const QList<SitioGlobo::Evitar> evitar{{QRectF(200, 180, 330, 110), 2},
+                                           {QRectF(430, 250, 200, 200), 2},
+                                           {QRectF(200, 394, 330, 100), 2},
+                                           {QRectF(100, 320, 60, 40), 1}};
     const SitioGlobo s = SitioGlobo::para(placa, evitar, zona, QPointF(380, 320));
     EXPECT_EQ(s.lado, GloboDialogo::Lado::Derecha);
 }

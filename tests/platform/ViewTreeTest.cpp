@@ -146,9 +146,11 @@ TEST(ViewTree, AddingRaisingAndRemovingLeaveTheOtherSiblingsWhereTheyStand)
     delete nueva;
     QList<double> despues = zetas();
     EXPECT_EQ(root.numChildren(), 501);
-    for (int i = 0; i < hijos.size(); ++i)
-        if (i != 10 && i != 20)
+    for (int i = 0; i < hijos.size(); ++i) {
+        if (i != 10 && i != 20) {
             EXPECT_EQ(despues[i], antes[i]) << i;
+        }
+    }
     EXPECT_EQ(root.childAt(500), hijos[10]);
     EXPECT_EQ(root.childAt(0), hijos[20]);
     EXPECT_EQ(root.childAt(root.childIndex(hijos[300]) - 1)->name(), "reemplazo");

@@ -178,3 +178,12 @@ TEST_F(BurakoMesa, everyTilesNumberShowsInThePartTheNextTileOfTheHandLeavesUncov
         }
     }
 }
+
+TEST_F(BurakoMesa, theOpponentsDataButtonOpensHisCardOnTop)
+{
+    sentados();
+    llegaRegistro("201", "Ruiz");
+    fx.scheduler.advance(2000);
+    laTarjetaDelPuestoAbreEncimaYCierra(frame()->getPuestoJugador(JugadoresOnline::getById("201")),
+                                        "Beto Ruiz");
+}

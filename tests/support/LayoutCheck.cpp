@@ -304,6 +304,9 @@ const View* ladoDe(const View* v, const View* otro)
     for (const View* a = v; a; a = a->parentView()) {
         if (a->containsView(otro))
             return lado;
+        // In two trees (two layers of the stage): the view under the root of its own.
+        if (!a->parentView())
+            return a == v ? v : lado;
         lado = a;
     }
     return lado;
@@ -465,6 +468,9 @@ private:
             // A window is its buttons here: its frame may reach past the edge as its art wants.
             if (p.papel == Papel::Pedido || escenario.contains(p.rect))
                 continue;
+            // The chat's lines go out of sight whole when it is lowered: only a cut line shows.
+            if (p.papel == Papel::Chat && !escenario.intersects(p.rect))
+                continue;
             const QRectF r = p.rect;
             anotar(QStringLiteral("off stage: %1 (%2,%3 %4x%5)")
                        .arg(p.vista->path())
@@ -491,14 +497,22 @@ private:
         }
     }
 
+    // A score sheet, or a view of one (its countdown).
+    static bool enTabla(const Pieza& p)
+    {
+        for (const View* v = p.vista; v; v = v->parentView())
+            if (dynamic_cast<const TablaPuntaje*>(v))
+                return true;
+        return false;
+    }
+
     bool disenio(const Pieza& a, const Pieza& b) const
     {
         if (a.vista->containsView(b.vista) || b.vista->containsView(a.vista))
             return true;
         // A score sheet shows over the cards for its while; the chat's lines are only kept on the
         // stage.
-        if ((a.papel == Papel::Tabla && b.papel == Papel::Carta) ||
-            (b.papel == Papel::Tabla && a.papel == Papel::Carta))
+        if ((enTabla(a) && b.papel == Papel::Carta) || (enTabla(b) && a.papel == Papel::Carta))
             return true;
         if (a.papel == Papel::Chat || b.papel == Papel::Chat)
             return true;
@@ -563,12 +577,21 @@ private:
         }
     }
 
+    // A button's label reads as the button's.
+    static bool enBoton(const View* v)
+    {
+        for (const View* a = v; a; a = a->parentView())
+            if (esBoton(a))
+                return true;
+        return false;
+    }
+
     // A text of the table standing right under a seat's plate reads as that player's.
     void bajoPlacas()
     {
         for (const View* v : recorrido_.vistas()) {
             const auto* t = dynamic_cast<const platform::TextField*>(v);
-            if (!t || juzgado(v))
+            if (!t || juzgado(v) || enBoton(v))
                 continue;
             const QRectF tinta = recorrido_.area(v).rect;
             if (tinta.isEmpty())
@@ -619,7 +642,7 @@ private:
                 if (p.papel == Papel::Carta)
                     for (const View* a = p.vista->parentView(); a; a = a->parentView())
                         if (dynamic_cast<const BazaPropiaParticularJuego*>(a)) {
-                            globo(g, QStringLiteral("hand"), a, p.rect);
+                            globo(g, QStringLiteral("hand"), p.vista, p.rect);
                             break;
                         }
             }

@@ -13,6 +13,7 @@
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TablaPuntaje.h"
@@ -132,10 +133,20 @@ void LayoutParticularJuego::construir()
     botonVerPuntos->setSize(100, 18);
     timer_ = new TimerTurnoPropio(QStringLiteral("timer"), this);
     timer_->setPos(690, 330);
-    texto(QStringLiteral("nombre"), this, {600, 350}, 140, 13)->setAlign(Qt::AlignHCenter);
+    texto(QStringLiteral("nombre"), this, {600, 350}, ANCHO_NOMBRE, 13)->setAlign(Qt::AlignHCenter);
     for (const char* n : {"florPropia", "corona", "requisitosHandAndFoot", "membrete", "picaFondo",
                           "florTruco", "corazonFondo"})
         new View(QLatin1String(n), this);
+    // The user's gift flower and crown read like the other seats' and sit over the user's name,
+    // wherever a family puts it.
+    MarcasPuesto::pintarFlor(child(QStringLiteral("florPropia")));
+    MarcasPuesto::pintarCorona(child(QStringLiteral("corona")));
+    for (const char* n : {"florPropia", "corona"})
+        child(QLatin1String(n))->setMouseEnabled(false);
+    View* nombre = child(QStringLiteral("nombre"));
+    connect(nombre, &QGraphicsObject::xChanged, this, &LayoutParticularJuego::ubicarMarcasPropias);
+    connect(nombre, &QGraphicsObject::yChanged, this, &LayoutParticularJuego::ubicarMarcasPropias);
+    ubicarMarcasPropias();
 
     // 2. The factory's hand in the placeholder's place.
     // Before a family registers its factory (the shell is built early) the common pieces stand in.
@@ -457,6 +468,20 @@ void LayoutParticularJuego::cartasRestantesMazo(int cantidad)
     auto* campo = child<TextField>(QStringLiteral("txtCantidadMazo"));
     child(QStringLiteral("graficoMazo"))->setVisible(cantidad >= 1);
     campo->setText(cantidad >= 1 ? QString::number(cantidad) : QString());
+}
+
+void LayoutParticularJuego::ubicarMarcasPropias()
+{
+    // The crown centred over the name's box, the flower at its left, as a seat's pair.
+    const View* nombre = child(QStringLiteral("nombre"));
+    const QPointF centro = nombre->pos() + QPointF(ANCHO_NOMBRE / 2, 0);
+    child(QStringLiteral("corona"))
+        ->setPos(centro +
+                 QPointF(-MarcasPuesto::CAJA_CORONA.width() / 2, -MarcasPuesto::CAJA_CORONA.height() - 2));
+    child(QStringLiteral("florPropia"))
+        ->setPos(centro +
+                 QPointF(-MarcasPuesto::CAJA_CORONA.width() / 2 - MarcasPuesto::CAJA_FLOR.width() - 2,
+                         -MarcasPuesto::CAJA_FLOR.height() - 1));
 }
 
 void LayoutParticularJuego::mostrarFlor()

@@ -21,6 +21,7 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/Saldo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/ventanas/Ventana.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
@@ -137,19 +138,20 @@ void FondoFijo::construir()
                              [this](const platform::Event&) { obtenerCreditos(); });
     // The create-table panel, hidden until the table list asks for it.
     panelCrearMesa_ = new CrearMesa();
-    add(Capas::poner(panelCrearMesa_, Capa::Ventanas));
+    add(Capas::poner(panelCrearMesa_, Capa::Paneles));
     aviso_ = new AvisoProblemasConexion();
     add(Capas::poner(aviso_, Capa::Avisos));
     mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
-    mascaraAnim_->setPainter(QRectF(0, 0, 450, 450),
-                             [](QPainter& p) { p.fillRect(QRectF(0, 0, 450, 450), Qt::white); });
+    // The gifts fly between every seat: the mask, placed with the module, covers the whole stage.
+    const QRectF escenario(-POS_ANIMACIONES, QSizeF(750, 610));
+    mascaraAnim_->setPainter(escenario, [escenario](QPainter& p) { p.fillRect(escenario, Qt::white); });
     mascaraAnim_->setPos(POS_ANIMACIONES);
     mascaraAnim_->setVisible(false);
     if (!Opciones::isApp())
         startLoadAnimaciones();
     construirBarra();
     panelOpciones_ = new PanelElegirCartaJuego();
-    add(Capas::poner(panelOpciones_, Capa::Ventanas));
+    add(Capas::poner(panelOpciones_, Capa::Paneles));
     panelOpciones_->setPos((750 - PanelElegirCartaJuego::ANCHO) / 2, (610 - PanelElegirCartaJuego::ALTO) / 2);
     panelOpciones_->setVisible(false);
     panelOpciones_->alElegirColor = [this](const QString& color) {
@@ -223,8 +225,11 @@ Ventana* FondoFijo::cartel() const
 
 void FondoFijo::agregarArriba(View* v)
 {
-    // Above whatever covers the stage now (the login view too), not only above the shell.
+    // Above whatever covers the stage now (the login view too), not only above the shell; a
+    // shell on no stage keeps it as its own, over all of its parts.
     platform::addOnTop(v, this);
+    if (v->parentView() == this)
+        Capas::poner(v, Capa::Ventanas);
 }
 
 ContenedorMesas* FondoFijo::contenedorMesas() const
@@ -394,16 +399,19 @@ void FondoFijo::clickSwitch()
 
 void FondoFijo::cambiarVista()
 {
+    // The table scene sets the gift switch: back at the table as the player left it on the
+    // table's gift panel, off while the lobby is in front.
+    const EnlacePaneles& enlace = mesaLayout_->enlace();
     if (pantallaLobby_) {
-        // Back at the table: gifts as the table's gift panel allows them (on until that panel
-        // comes with the table frame).
-        setAnimaciones(true);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(mesaLayout_->panelAnimaciones()->animEnabled());
         pantallaLobby_ = false;
         atenuar(botonMostrarLobby_, false);
         botonMostrarLobby_->setVisible(true);
         botonMostrarMesa_->setVisible(false);
     } else {
-        setAnimaciones(false);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(false);
         pantallaLobby_ = true;
         atenuar(botonMostrarMesa_, false);
         botonMostrarMesa_->setVisible(true);
@@ -455,10 +463,11 @@ void FondoFijo::aplicarFrame()
     lobby_->setVisible(suave < 1.0);
     lobby_->setAlpha(1.0 - suave);
     lobby_->setY(-40 * suave);
-    // At rest in the lobby view the table frame is not shown: the page does not cover the whole
-    // stage, and the table's chat and boxes showed through its bottom edge.
+    // At rest in the lobby view the user chose while seated, the table frame is not shown: the
+    // page does not cover the whole stage, and the table's chat and boxes showed through its
+    // bottom edge.
     if (mesaLayout_ && mesaLayout_->mesa())
-        mesaLayout_->setVisible(suave > 0.0);
+        mesaLayout_->setVisible(!(pantallaLobby_ && suave == 0.0));
 }
 
 // ---- leaving and exit ----

@@ -46,6 +46,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 using platform::View;
@@ -719,41 +720,58 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
     const QRectF placa = placaDe(puesto);
     if (!globo || placa.isEmpty())
         return;
-    QList<QRectF> evitar{CABECERA};
+    // What a balloon covers, by how much it matters to the player: another seat, a window or the
+    // user's cards most; a mark, a clock, a line or another balloon less.
+    constexpr int MUCHO = 3;
+    constexpr int BASTANTE = 2;
+    QList<SitioGlobo::Evitar> evitar{{CABECERA, 1}};
     for (int n = 1; n <= 6; ++n)
         if (n != puesto && (n == 1 || puestos_[n - 1]->isVisible()))
             if (const QRectF otra = placaDe(n); !otra.isEmpty())
-                evitar << otra;
-    const auto siVisible = [&](const View* v) {
+                evitar.push_back({otra, n == 1 ? 1 : MUCHO});
+    const auto siVisible = [&](const View* v, int peso) {
         if (v && v->isVisible())
-            evitar << mapRectFromItem(v, v->bounds());
+            evitar.push_back({mapRectFromItem(v, v->bounds()), peso});
     };
     for (int i = 0; i < 6; ++i) {
-        siVisible(marcadoresTrick_[i]);
-        siVisible(marcadoresPuntaje_[i]);
-        siVisible(marcadoresSimples_[i]);
+        siVisible(marcadoresTrick_[i], 1);
+        siVisible(marcadoresPuntaje_[i], 1);
+        siVisible(marcadoresSimples_[i], 1);
+        if (globos_[i] != globo)
+            siVisible(globos_[i], 1);
     }
+    if (globoError_ != globo)
+        siVisible(globoError_, 1);
     for (View* v : childViews())
         if (v->layer() >= int(Capa::Mensajes) && v != texto_ && v != detalles_)
-            siVisible(v);
+            siVisible(v, MUCHO);
     // The message lines by their text, centred in their wide boxes.
     for (const platform::TextField* t : {texto_, detalles_})
         if (t->isVisible() && !t->text().isEmpty()) {
             const double ancho = std::min(t->size().width(), t->textWidth() + 8);
-            evitar << QRectF(t->x() + (t->size().width() - ancho) / 2, t->y(), ancho, t->size().height());
+            evitar.push_back(
+                {QRectF(t->x() + (t->size().width() - ancho) / 2, t->y(), ancho, t->size().height()), 1});
         }
     if (View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr) {
-        // The user's cards, and the own trick counter that stands among them.
-        QRectF cartas;
-        for (CartaJuego* c : baza->findChildren<CartaJuego*>())
-            if (c->isVisible())
-                cartas = cartas.united(mapRectFromItem(c, c->bounds()));
-        if (!cartas.isNull())
-            evitar << cartas;
-        siVisible(baza->child(QStringLiteral("marcadorTrick")));
+        // The user's cards (and the cards the hand lays on the table), one by one but weighing
+        // once together, and the own trick counter that stands among them.
+        constexpr int CARTAS = 1;
+        std::function<void(const View*)> cartas = [&](const View* v) {
+            for (const QGraphicsItem* it : v->childItems()) {
+                const auto* c = qobject_cast<const View*>(it->toGraphicsObject());
+                if (!c || !c->isVisible())
+                    continue;
+                if (dynamic_cast<const CartaJuego*>(c))
+                    evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, CARTAS});
+                else
+                    cartas(c);
+            }
+        };
+        cartas(baza);
+        siVisible(baza->child(QStringLiteral("marcadorTrick")), 1);
     }
     if (View* reloj = layoutParticular_ ? layoutParticular_->child(QStringLiteral("timer")) : nullptr)
-        siVisible(reloj);
+        siVisible(reloj, 1);
     const QRectF zona(0, CABECERA.top(), 750, 610 - CABECERA.top());
     const SitioGlobo sitio = SitioGlobo::para(placa, evitar, zona, MEDIO_MESA);
     globo->setPos(sitio.cuerpo);

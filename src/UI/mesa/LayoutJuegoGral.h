@@ -59,10 +59,11 @@ public:
     // area adds its table-type text at the row's right end (CABECERA_TIPO, in frame coordinates).
     static constexpr QRectF CABECERA{8, 46, 388, 28};
     static constexpr double CABECERA_TIPO = 332;
-    // The table's middle, from which the balloons stand away.
-    static constexpr QPointF MEDIO_MESA{380, 320};
+    // The point the balloons stand away from: the felt's middle, a little right of the stage's,
+    // so that the seat across speaks on its left, away from the right seat's played cards.
+    static constexpr QPointF MEDIO_MESA{420, 250};
     // The user's own trick counter (on the own hand), in the frame's coordinates.
-    static constexpr QPointF SITIO_TRICK_PROPIO{640, 456};
+    static constexpr QPointF SITIO_TRICK_PROPIO{656, 456};
 
     explicit LayoutJuegoGral(platform::View* parent = nullptr);
     ~LayoutJuegoGral() override;

@@ -9,6 +9,7 @@
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/Mazo.h"
 #include "UI/mesa/MensajeJuego.h"
 #include "UI/mesa/PanelAnimaciones.h"
@@ -36,16 +37,17 @@ const QPointF SITIOS_PUESTO[6] = {{350, 505}, {350, 80}, {636, 262}, {32, 262}, 
 // Each seat's plate is (-24, -6, 130, 84) from its place.
 // The seat marks (trick counter, score marker, simple score marker), beside each seat's plate on a
 // side where they stay on the stage and off the seat's played card: right of the plates across
-// and on the left, under the plates on the right and in the upper corners, and for the user under
-// the own name on the table area.
+// and on the left, over the plate on the right (clear of its card backs; the simple marker under
+// it, clear of the melds beside it), under the plates in the upper corners, and for the user
+// under the own name on the table area.
 struct SitiosMarcas {
     QPointF trick;
     QPointF puntaje;
     QPointF simple;
 };
 const SitiosMarcas SITIOS_MARCAS[6] = {
-    {{640, 420}, {640, 420}, {640, 420}}, {{462, 80}, {462, 110}, {462, 130}},
-    {{612, 344}, {612, 344}, {612, 344}}, {{144, 262}, {144, 308}, {144, 312}},
+    {{654, 420}, {654, 420}, {654, 420}}, {{462, 80}, {462, 110}, {462, 130}},
+    {{612, 206}, {596, 222}, {612, 344}}, {{144, 262}, {144, 308}, {144, 312}},
     {{541, 202}, {541, 202}, {541, 202}}, {{111, 202}, {111, 202}, {111, 202}}};
 // Speech balloons start here; each is placed beside its speaker when it shows.
 const QPointF SITIOS_GLOBO[6] = {{300, 430}, {420, 100}, {520, 200}, {110, 200}, {470, 150}, {210, 150}};
@@ -200,20 +202,7 @@ void LayoutJuegoGral::construirMarcas()
         marcadoresSimples_[i - 1] = oculta(
             new MarcadorPuntajeSimpleTrick(QStringLiteral("marcadorPuntajeSimple%1").arg(i), this), m.simple);
         View* flor = reserva(this, QStringLiteral("flor%1").arg(i), seat + QPointF(-18, -14));
-        ArteUI::pintar(flor, QRectF(0, 0, 22, 22), QStringLiteral("mesaLayout/flor"), [](QPainter& p) {
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0xF0, 0x5A, 0x8A));
-            for (int k = 0; k < 5; ++k) {
-                p.save();
-                p.translate(11, 11);
-                p.rotate(72 * k);
-                p.drawEllipse(QRectF(-4, -11, 8, 10));
-                p.restore();
-            }
-            p.setBrush(PaletaUI::ambarClaro());
-            p.drawEllipse(QRectF(7, 7, 8, 8));
-        });
+        MarcasPuesto::pintarFlor(flor);
         for (View* marca : std::initializer_list<View*>{marcadoresTrick_[i - 1], marcadoresPuntaje_[i - 1],
                                                         marcadoresSimples_[i - 1], flor})
             Capas::poner(marca, Capa::Marcadores);

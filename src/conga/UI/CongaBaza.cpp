@@ -466,7 +466,9 @@ void CongaBaza::desplegarTrasRobo()
 
 void CongaBaza::robarCartaMazo(const Carta& carta)
 {
-    CartaJuego* c = nuevaCarta(&carta);
+    CartaJuego* c = nuevaCartaDelMazo(carta);
+    if (!c)
+        return;
     platform::View* pila = mazoConga_->pila();
     c->setPos(mazoConga_->pos() + pila->pos());
     c->setWidth(pila->width());
@@ -490,6 +492,8 @@ void CongaBaza::robarCartaPozo(const Carta& carta)
     c->setHandCursor(false);
     c->valorCarta(&carta);
     c->setMouseChildren(false);
+    if (!admitir(c))
+        return;
     listaCartasMano.append(c);
     desplegarTrasRobo();
 }

@@ -121,17 +121,18 @@ void LobbyScene::onJugadoresReady(const platform::Event&)
     JugadoresOnline::addEventListener(tipo(JugadoresOnline::EVENT_PLAYER_OFFLINE), this,
                                       [this](const platform::Event& e) { onJugadorOffline(e); });
     listaJugadores_->removeAll();
-    // Every player first, then one sort: a sort per player would freeze a crowded lobby.
-    bool agregados = false;
+    // Every player in one change, then one sort: a change or a sort per player would freeze a
+    // crowded lobby, whose list redraws its rows on every change.
+    QList<Jugador*> agregados;
     JugadoresOnline::forEach([&](Jugador* j) {
         seguir(j);
-        if (!filtered_ && !j->nickname().isEmpty()) {
-            listaJugadores_->addItem(j);
-            agregados = true;
-        }
+        if (!filtered_ && !j->nickname().isEmpty())
+            agregados.append(j);
     });
-    if (agregados)
+    if (!agregados.isEmpty()) {
+        listaJugadores_->addItems(agregados);
         listaJugadores_->sortOn(QLatin1String(CAMPO_ORDEN));
+    }
     NetDealer::instance().listFavoritos();
 }
 
@@ -358,13 +359,30 @@ void LobbyScene::onMesaRemovida(const platform::Event& e)
 
 // ---- joining a table ----
 
+// One table scene at most stands on this scene: a join for the table already shown changes
+// nothing, and a join for another table tears the shown one down before the new one is set up.
 void LobbyScene::onUserJoin(const platform::Event&)
 {
     Juego* juego = owner();
     Mesa* mesa = Usuario::configurado() ? Usuario::mesa() : nullptr;
     if (!juego || !mesa)
         return;
-    juego->pushScene(Factory::crearMesaScene(mesa));
+    if (const auto* arriba = dynamic_cast<const MesaScene*>(juego->scene());
+        arriba && arriba->mesa() == mesa) {
+        qCDebug(lcLobby) << "join for the table already shown: nothing to do";
+        return;
+    }
+    bool enLaPila = false;
+    for (int i = 0; i < juego->numScenes() && !enLaPila; ++i)
+        enLaPila = juego->sceneAt(i) == this;
+    if (!enLaPila) {
+        qCDebug(lcLobby) << "join while the lobby is not on the stack: no table opened";
+        return;
+    }
+    while (juego->scene() && juego->scene() != this)
+        juego->popScene();
+    if (juego->scene() == this)
+        juego->pushScene(Factory::crearMesaScene(mesa));
 }
 
 // ---- refusals ----
