@@ -45,7 +45,7 @@ protected:
             .needed("*bazaPropia.botonCortar")
             .needed("*bazaPropia.botonPasar")
             .allow("*mazoConga.cartaJuego", "*mazoConga.pozo*")
-            .allow("*bazaPropia.cartaJuego", "*mazoConga.pozoCortar")
+            .allow("*bazaPropia.cartaCorte", "*mazoConga.pozoCortar")
             .findingsAbout("*juegoParticular*");
     }
     // Dealt, the upcard on the pile, the stock counted, and every other seat with two melds down.
@@ -105,6 +105,41 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 namespace {
+
+// Two seats: the top player cuts and lays every meld down, as many as a hand holds.
+class CorteConTodo : public MesaFamilia, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CorteConTodo, theTopPlayersMeldsLeaveThePilesTheCutCardAndItsLabelClear)
+{
+    const QString modo = QString::fromLatin1(GetParam());
+    const bool francesa = modo != QLatin1String("chinchon");
+    const QStringList palos = francesa ? QStringList{"C", "D", "P", "T"} : QStringList{"O", "C", "E", "B"};
+    ASSERT_TRUE(sentarse(modo, QStringLiteral("0;100;1;2"), 2));
+    QStringList m{QStringLiteral("1006|%1|1|0|%1|2|0|%1|3|0|%2|5|0|%3|7|0|%4|10|0|%3|12|0")
+                      .arg(palos[0], palos[1], palos[2], palos[3]),
+                  QStringLiteral("1007|%1|4|0").arg(palos[3]), "1013|26", "26|100|jugada|0|30", "1011|201|C"};
+    // Four melds of four and one of three: wider than the top of the table in one row.
+    for (int k = 0; k < 5; ++k) {
+        QString j = QStringLiteral("1014|201|%1").arg(40 + k);
+        for (int v = 1; v <= (k == 4 ? 3 : 4); ++v)
+            j += QStringLiteral("|%1|%2|0").arg(palos[k % 4]).arg(k < 4 ? v + 4 * (k / 4) : 9 + v);
+        m << j;
+    }
+    // The n-th meld of a seat starts its flight n seconds after the first.
+    ASSERT_TRUE(enviar(m) && pasarTiempo(7000));
+    captura(QStringLiteral("%1-2-cortetodo").arg(modo));
+    const QStringList h = testkit::LayoutCheck(*stage)
+                              .needed("*mazoConga.pozoCortar")
+                              .needed("*mazoConga.pozoCortar.etiqueta")
+                              .needed("*mazoConga.pila")
+                              .needed("*mazoConga.cantMazo")
+                              .allow("*mazoConga.cartaJuego", "*mazoConga.pozo*")
+                              .allow("*bazaPropia.cartaCorte", "*mazoConga.pozoCortar*")
+                              .findingsAbout("*juegoParticular*");
+    EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Conga, CorteConTodo, ::testing::Values("chinchon", "ginrummy", "indianrummy"));
 
 class MomentosConga : public MesaFamilia {};
 

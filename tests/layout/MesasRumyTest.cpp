@@ -118,3 +118,28 @@ INSTANTIATE_TEST_SUITE_P(Rumy, MesasRumy,
                          });
 
 } // namespace
+
+namespace {
+
+class PieHandAndFoot : public MesaFamilia, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PieHandAndFoot, theUsersFootBalloonStandsBesideThePlateOffTheFootCards)
+{
+    ASSERT_TRUE(sentarse(QStringLiteral("handandfoot"), QStringLiteral("0;2000;1;0;1;1"), GetParam()));
+    ASSERT_TRUE(enviar({"1004|100", "1006|C|4|0|C|5|0|C|6|0|P|5|0|P|9|1|T|2|0|T|11|0|D|3|1|D|12|0",
+                        "1007|P|3|D|9|0", "1013|60", "26|100|jugada|0|30"}));
+    ASSERT_TRUE(pasarTiempo(5000));
+    // The user's foot: eleven cards that fly into the hand one by one while the balloon shows.
+    QString pie = QStringLiteral("1060|100");
+    for (int v = 1; v <= 11; ++v)
+        pie += QStringLiteral("|%1|%2|0").arg(v % 2 ? "T" : "D").arg(v + 1);
+    ASSERT_TRUE(enviar(pie) && pasarTiempo(1500));
+    captura(QStringLiteral("handandfoot-%1-pie").arg(GetParam()));
+    const QStringList h = hallazgos("*globoDialogo*");
+    EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();
+    EXPECT_TRUE(testkit::requireView(frame(), "globoDialogo1")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rumy, PieHandAndFoot, ::testing::Values(2, 4));
+
+} // namespace

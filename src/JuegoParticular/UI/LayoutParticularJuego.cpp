@@ -11,7 +11,6 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
-#include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/MesaRedonda.h"
@@ -525,14 +524,11 @@ void LayoutParticularJuego::mostrarMuertoDe(Jugador* jugador)
 
 void LayoutParticularJuego::globo(Jugador* jugador, const QString& texto)
 {
+    // Through the frame, which stands the balloon beside the speaker's plate and off the cards
+    // (the user's own foot among them); not a chat line, so it shows whatever the chat settings.
     LayoutJuegoGral* marco = layoutGral();
-    if (!marco || !jugador)
-        return;
-    const int puesto = puestoDe(jugador);
-    if (auto* g = marco->child<GloboDialogo>(QStringLiteral("globoDialogo%1").arg(puesto))) {
-        g->etiquetar(texto);
-        g->mostrar();
-    }
+    if (marco && jugador)
+        marco->mostrarGloboDialogo(jugador, texto, false);
 }
 
 void LayoutParticularJuego::jugadorRobaMuerto(Jugador* jugador)

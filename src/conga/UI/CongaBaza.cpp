@@ -536,14 +536,8 @@ void CongaBaza::tiraCartaUsuario(const Carta& carta)
                              .width = marca->width(),
                              .height = marca->height()},
                             op);
-        QPointer<MazoConga> mazo = mazoConga_;
-        platform::Services::scheduler().callLater(
-            TIRO_POZO_MS,
-            [mazo, carta] {
-                if (mazo)
-                    mazo->agregarCartaPozo(carta, 0);
-            },
-            diferidos_);
+        // On the pile now, so that a take arriving inside the flight takes this very card.
+        mazoConga_->agregarCartaPozoTrasVuelo(carta, TIRO_POZO_MS);
         desplegarCartasConAnimacion(false, true);
     }
     deshabilitarTirarCarta();

@@ -40,6 +40,8 @@ public:
     // The stock widget's top this far above the pile background's (the artwork's 30, the vintage
     // hand's 40): low enough that the cut spot clears the plate of the seat across the table.
     static constexpr double SOBRE_POZO_MAZO = 8;
+    // The cut card's own name among the hand's cards: it lies on the cut spot by design.
+    static constexpr QLatin1StringView NOMBRE_CARTA_CORTE{"cartaCorte"};
     static constexpr double Y_TEXTO = 410;
     static constexpr double Y_DETALLES = 456;
     // Seats 1 (the user) to 4; index 0 stays empty.

@@ -754,6 +754,7 @@ void CongaBaza::cortaJugador(Jugador* jugador)
 
 void CongaBaza::volarAlCorte(CartaJuego* c, const QPointF& destino, const QSizeF& grande)
 {
+    c->setName(NOMBRE_CARTA_CORTE);
     c->bringToFront();
     platform::Tween::to(c, CORTE_PASO_MS, {.x = destino.x(), .y = destino.y()});
     platform::TweenOptions crecer;

@@ -77,6 +77,9 @@ public:
     void esconderTodo();
     void restaurarVisibilidad();
     void agregarCartaPozo(const Carta& carta, int puesto = 0);
+    // The user's discard: on the pile at once, so that a take or a turn-over that follows finds
+    // it there; drawn only after `vueloMs`, when the card flying from the hand has arrived.
+    void agregarCartaPozoTrasVuelo(const Carta& carta, int vueloMs);
     void jugadorTiraCarta(const Carta& carta, int puesto);
     void robarPozo(int puesto);
     void robarMazoJugador(int puesto);
@@ -108,7 +111,7 @@ private:
     void construir();
     CartaJuego* nuevaCartaPozo(const Carta* carta);
     void volarYQuitar(CartaJuego* c, const QPointF& destino, double giro);
-    void vuelta();
+    void vuelta(const QList<QPointer<CartaJuego>>& van);
     void acotarPozo();
     void habilitarTope(bool on);
     double giroAzar();
@@ -132,6 +135,8 @@ private:
     platform::TextField* pozoApuesta_ = nullptr;
     QList<QPointer<CartaJuego>> listaCartasPozo_;
     QList<QPointer<CartaJuego>> vuelosRobo_;
+    // Cards a turn-over took off the pile, still drawn there until they fly to the stock.
+    QList<QPointer<CartaJuego>> vanAlMazo_;
     QPointer<CartaJuego> topeHabilitado_;
     bool pilaHabilitada_ = false;
     quint32 azar_ = 0x9E3779B9u;

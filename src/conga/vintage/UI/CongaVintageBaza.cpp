@@ -245,6 +245,7 @@ void CongaVintageBaza::cortaUsuarioCarta(const Carta& carta)
         return;
     }
     MazoConga* mazo = mazoConga();
+    c->setName(CongaBaza::NOMBRE_CARTA_CORTE);
     c->bringToFront();
     c->mostrarReversoFlip(CORTE_FLIP_MS / 1000.0);
     mazo->agregarAListaPozo(c);
