@@ -140,6 +140,32 @@ TEST_P(PieHandAndFoot, theUsersFootBalloonStandsBesideThePlateOffTheFootCards)
     EXPECT_TRUE(testkit::requireView(frame(), "globoDialogo1")->isVisible());
 }
 
+TEST_P(PieHandAndFoot, theOtherSidesCompressedCanastasLieClearOfTheTopSeatAndItsBadge)
+{
+    const int n = GetParam();
+    ASSERT_TRUE(sentarse(QStringLiteral("handandfoot"), QStringLiteral("0;2000;1;0;1;1"), n));
+    QStringList m{"1004|201", "1006|C|4|0|C|5|0|C|6|0|P|5|0|P|9|1|T|2|0|T|11|0|D|3|1|D|12|0",
+                  "1007|P|3|D|9|0", "1013|60"};
+    // More canastas than two full rows hold: the side's melds are compressed to piles.
+    const QStringList palos{"C", "D", "P", "T"};
+    const QStringList ajenos = n == 4 ? QStringList{"201", "203"} : QStringList{"201"};
+    for (int k = 0; k < 14; ++k) {
+        QString j =
+            QStringLiteral("1014|%1|%2|%3").arg(ajenos[k % ajenos.size()]).arg(21 + k).arg(k % 2 ? 0 : 2);
+        for (int v = 4; v < 11; ++v)
+            j += QStringLiteral("|%1|%2|%3").arg(palos[k % 4]).arg(v).arg(k);
+        m << j;
+    }
+    m << "26|100|jugada|0|30";
+    ASSERT_TRUE(enviar(m) && pasarTiempo(5000));
+    captura(QStringLiteral("handandfoot-%1-comprimidos").arg(n));
+    const QStringList h = testkit::LayoutCheck(*stage)
+                              .needed("*juegoParticular.equipo?*")
+                              .allow("*bazaPropia.membrete", "*bazaPropia.cartaJuego")
+                              .findingsAbout("*juegoParticular*");
+    EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Rumy, PieHandAndFoot, ::testing::Values(2, 4));
 
 } // namespace
