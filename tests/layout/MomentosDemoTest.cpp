@@ -40,6 +40,7 @@ const Momento MOMENTOS[] = {
      35000,
      "the feet and the compressed side",
      {
+         // A second row's label over the foot of the row above: the bands' own design.
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.membrete",
          "reads as the seat's: F.juegoParticular.equipo2_B.etiqueta under F.puesto2",
      }},
