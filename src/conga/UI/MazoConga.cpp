@@ -427,7 +427,9 @@ void MazoConga::robarPozo(int puesto)
         return;
     }
     tope->bringToFront();
-    tope->setVisible(true);
+    // The user's discard still waiting for its drawing flies from the pile all the same.
+    if (pozo_->isVisible())
+        tope->setVisible(true);
     volarYQuitar(tope, *hasta, tope->rotationDeg());
 }
 
