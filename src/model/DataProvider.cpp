@@ -42,6 +42,23 @@ void DataProvider::removeAll()
 
 void DataProvider::sortOn(const QString& field)
 {
+    ordenar(field);
+    invalidate();
+}
+
+void DataProvider::resetItems(const QList<Jugador*>& items, const QString& field)
+{
+    items_.clear();
+    items_.reserve(items.size());
+    for (Jugador* j : items)
+        items_.append(j);
+    if (!field.isEmpty())
+        ordenar(field);
+    invalidate();
+}
+
+void DataProvider::ordenar(const QString& field)
+{
     // One property read per item, not per comparison: the lobby list can be long.
     const QByteArray nombre = field.toUtf8();
     QList<std::pair<QString, QPointer<Jugador>>> conClave;
@@ -53,7 +70,6 @@ void DataProvider::sortOn(const QString& field)
     });
     for (qsizetype i = 0; i < conClave.size(); ++i)
         items_[i] = conClave[i].second;
-    invalidate();
 }
 
 void DataProvider::invalidate()

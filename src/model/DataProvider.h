@@ -32,6 +32,10 @@ public:
     void sortOn(const QString& field);
     // Announces FULL_UPDATE without items.
     void invalidate();
+    // Replaces the whole list by `items`, sorted once on `field` as sortOn sorts (kept in their
+    // order when the field is empty), and announces one FULL_UPDATE: a crowded room's list,
+    // search or favourites become one change of the list, laid out once.
+    void resetItems(const QList<Jugador*>& items, const QString& field = {});
 
     int size() const { return int(items_.size()); }
     // The item at i; none when out of range (or when that player is gone).
@@ -39,5 +43,7 @@ public:
     bool contains(const Jugador* x) const;
 
 private:
+    void ordenar(const QString& field);
+
     QList<QPointer<Jugador>> items_;
 };
