@@ -231,30 +231,40 @@ void View::restackChildren()
 
 void View::setScaleX(double s)
 {
+    if (scaleX_ == s)
+        return;
     scaleX_ = s;
     updateTransform();
 }
 
 void View::setScaleY(double s)
 {
+    if (scaleY_ == s)
+        return;
     scaleY_ = s;
     updateTransform();
 }
 
 void View::setRotationDeg(double deg)
 {
+    if (rotation_ == deg)
+        return;
     rotation_ = deg;
     updateTransform();
 }
 
 void View::setRotationY(double deg)
 {
+    if (rotationY_ == deg)
+        return;
     rotationY_ = deg;
     updateTransform();
 }
 
 void View::setRotationYPivot(double x)
 {
+    if (rotationYPivot_ == x)
+        return;
     rotationYPivot_ = x;
     updateTransform();
 }
@@ -365,6 +375,8 @@ void View::setArt(const QString& artName, const QRectF& rect)
 
 void View::setArt(std::shared_ptr<const Art> art, const QRectF& rect)
 {
+    if (art && art == content_.art && rect == content_.rect && !content_.painter)
+        return; // the same look: nothing to paint again
     prepareGeometryChange();
     content_ = Content{rect, {}, std::move(art)};
     update();
