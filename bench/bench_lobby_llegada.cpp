@@ -48,8 +48,11 @@ protected:
     {
         if (e->type() == QEvent::Paint) {
             ++pintadas;
-            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) {
                 pixeles += qint64(r.width()) * r.height();
+                if (qEnvironmentVariableIsSet("SPEED_DEBUG"))
+                    fprintf(stderr, "paint %d,%d %dx%d\n", r.x(), r.y(), r.width(), r.height());
+            }
         }
         return false;
     }

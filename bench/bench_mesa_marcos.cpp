@@ -1,7 +1,7 @@
 // One frame of each family's table at its demo's busiest moment (the README's screenshot moment),
 // painted at device pixel ratio 1 and 2, beside a plain QPainter loop that draws the same number
 // of cards, texts and boxes at the same places: the ratio of the two is what the display kit
-// costs above the drawing itself.
+// costs above the drawing itself. CARDCLIENT_BENCH_DEMO=NAME plays only that demo.
 #include "DemoDetenida.h"
 #include "platform/CardArt.h"
 
@@ -82,8 +82,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     benchmark::Initialize(&argc, argv);
+    const QString solo = qEnvironmentVariable("CARDCLIENT_BENCH_DEMO");
     for (const Momento& m : MOMENTOS) {
         const QString nombre = QString::fromLatin1(m.demo);
+        if (!solo.isEmpty() && solo != nombre)
+            continue;
         auto demo = std::make_unique<testkit::DemoDetenida>();
         QString error;
         if (!demo->llegar(nombre, m.ms, &error)) {
