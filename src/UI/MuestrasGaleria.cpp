@@ -228,7 +228,7 @@ void MuestrasGaleria::entradas(Galeria& g)
     for (bool encendido : {true, false}) {
         auto* s = new SwitchOnOff(QStringLiteral("switch"));
         s->setIsON(encendido);
-        platform::Tween::killTweensOf(s->sliderOnOff(), true);
+        platform::Tween::killTweensOf(s->sliderOnOff());
         g.celda(encendido ? "SwitchOnOff/on" : "SwitchOnOff/off",
                 encendido ? "SwitchOnOff · on" : "SwitchOnOff · off", s, {130, 74});
     }
@@ -507,7 +507,7 @@ void MuestrasGaleria::panelesMesa(Galeria& g)
         auto* v = new VentanaConfirmarPartido();
         v->iniciar(ms);
         // Grown to its place before the sheet measures it.
-        platform::Tween::killTweensOf(v, true);
+        platform::Tween::killTweensOf(v);
         v->setScaleXY(0.8);
         g.celda(ms ? "Paneles/confirmar" : "Paneles/confirmar-sin-tiempo",
                 ms ? "VentanaConfirmarPartido · 15 s" : "VentanaConfirmarPartido · sin tiempo", v,
@@ -531,7 +531,7 @@ void MuestrasGaleria::asentar(Galeria& g)
 {
     for (const QString& nombre : g.nombresCeldas())
         if (View* m = g.muestra(nombre))
-            platform::Tween::killTweensOf(m, true);
+            platform::Tween::killTweensOf(m);
 }
 
 namespace {
@@ -670,7 +670,7 @@ namespace {
 // Every animation of a sample's subtree jumps to its end, so the sheet shows the settled look.
 void asentarArbol(View* v)
 {
-    platform::Tween::killTweensOf(v, true);
+    platform::Tween::killTweensOf(v);
     for (View* hijo : v->childViews())
         asentarArbol(hijo);
 }
@@ -750,6 +750,13 @@ void MuestrasGaleria::mesaVistas(Galeria& g)
         g.celda(QStringLiteral("MarcadorPuntajeTrick/") + palo,
                 QStringLiteral("MarcadorPuntajeTrick · ") + palo, m, celdaPuntaje);
     }
+    // King's widest offer, without a suit: the points take the room beside the bid.
+    auto* oferta = new MarcadorPuntajeTrick();
+    oferta->muestra()->setVisible(false);
+    oferta->valor1()->setText(QStringLiteral("-3"));
+    oferta->valor2()->setText(QStringLiteral("225p"));
+    oferta->setVisible(true);
+    g.celda("MarcadorPuntajeTrick/king", "MarcadorPuntajeTrick · King -3 / 225p", oferta, celdaPuntaje);
     for (const char* valor : {"0", "27"}) {
         auto* m = new MarcadorPuntajeSimpleTrick();
         m->valor()->setText(QString::fromLatin1(valor));

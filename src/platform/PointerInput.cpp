@@ -5,6 +5,7 @@
 #include "platform/View.h"
 
 #include <QGraphicsScene>
+#include <algorithm>
 
 namespace platform {
 
@@ -78,11 +79,16 @@ QList<View*> PointerInput::roots() const
     }
     if (!scene_)
         return out;
-    const auto items = scene_->items(Qt::DescendingOrder);
+    // The stage's scene keeps no index, and an unindexed scene lists its items in the order they
+    // were added whatever order is asked: the top-level views are put in stacking order here, the
+    // highest z first and, at equal z, the later added.
+    const auto items = scene_->items();
     for (QGraphicsItem* it : items)
         if (!it->parentItem())
             if (View* v = asView(it))
                 out.append(v);
+    std::stable_sort(out.begin(), out.end(), [](View* a, View* b) { return a->zValue() < b->zValue(); });
+    std::reverse(out.begin(), out.end());
     return out;
 }
 

@@ -239,6 +239,9 @@ TweenId launch(std::unique_ptr<Runner> r)
 {
     const TweenId id = reg().next++;
     r->id = id;
+    // The owner's end is the tween's end at once, not at its next frame.
+    if (r->owner)
+        QObject::connect(r->owner, &QObject::destroyed, r.get(), [id] { drop(id); });
     r->curve = easingCurve(r->options.ease);
     if (!r->options.property.isEmpty())
         r->properties.push_back(r->options.property);
@@ -395,15 +398,33 @@ TweenId Tween::delayedCall(const QObject* owner, int delayMs, std::function<void
         owner, 0, 0, 0, [](double) {}, std::move(o));
 }
 
-void Tween::cancel(TweenId id)
+void Tween::set(View* view, const ViewTween& values)
 {
-    drop(id);
+    to(view, 0, values);
 }
 
-void Tween::killTweensOf(const QObject* owner, bool complete)
+void Tween::cancel(TweenId id, TweenStop how)
 {
-    for (TweenId id : tweensDe(owner))
-        complete ? finish(id, true) : drop(id);
+    how == TweenStop::AtEnd ? finish(id, true) : drop(id);
+}
+
+void Tween::killTweensOf(const QObject* owner, TweenStop how)
+{
+    if (how == TweenStop::Here) {
+        for (TweenId id : tweensDe(owner))
+            drop(id);
+        return;
+    }
+    // A few rounds end a chain whose steps start one another; a loop that restarts itself for
+    // ever is stopped with Here by its owner.
+    constexpr int RONDAS = 8;
+    for (int ronda = 0; ronda < RONDAS; ++ronda) {
+        const std::vector<TweenId> ids = tweensDe(owner);
+        if (ids.empty())
+            return;
+        for (TweenId id : ids)
+            finish(id, true);
+    }
 }
 
 bool Tween::isRunning(TweenId id)

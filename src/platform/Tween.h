@@ -60,6 +60,16 @@ struct ViewTween {
     }
 };
 
+// How a tween that is stopped before its end ends.
+enum class TweenStop {
+    // It jumps to its end values and runs its onComplete, once: what a stopped move does, so that
+    // no view is left between two places.
+    AtEnd,
+    // It stays where it stands and never completes. Only for a caller that moves it on from there
+    // at once by hand, a loop that completing would start again, or a still picture of a moment.
+    Here,
+};
+
 struct TweenOptions {
     int delayMs = 0;
     Ease ease = Ease::QuadOut;
@@ -72,9 +82,14 @@ struct TweenOptions {
 
 // Value animation driven by the Scheduler's frames and clock. Every frame sets the eased value;
 // at the end time the end value is set exactly and onComplete runs. A tween never touches an
-// owner that has been destroyed. A tween that starts on the same (owner, property) as a running
-// one stops the running one (delayed tweens that have not started yet are not touched), so a
-// new movement replaces the one under way.
+// owner that has been destroyed, and the owner's destruction ends its tweens.
+//
+// An interrupted move never leaves its view between two places: it is either re-aimed or
+// completed. A tween that starts on the same (owner, property) as a running one takes that
+// property over from where it stands (delayed tweens that have not started yet are not touched);
+// a running tween left with none of its properties ends there, and its onComplete does not run,
+// for the newer tween's end is the view's end now. Stopping a tween (cancel, killTweensOf)
+// completes it unless the caller asks for TweenStop::Here.
 class Tween {
 public:
     using Options = TweenOptions;
@@ -89,13 +104,16 @@ public:
     // Animates the given properties of a view (each one replaces a running tween of the same
     // property of that view).
     static TweenId to(View* view, int durationMs, const ViewTween& target, Options options = {});
+    // Sets these properties of a view at once, taking them over from any running tween; the
+    // view's other tweens go on.
+    static void set(View* view, const ViewTween& values);
     // A call after `delayMs` through the same clock (a tween of nothing).
     static TweenId delayedCall(const QObject* owner, int delayMs, std::function<void()> fn);
 
-    static void cancel(TweenId id);
-    // Stops every tween of the owner where it is (no end value, no onComplete). With complete,
-    // each first jumps to its end value and runs its onComplete.
-    static void killTweensOf(const QObject* owner, bool complete = false);
+    static void cancel(TweenId id, TweenStop how = TweenStop::AtEnd);
+    // Stops every tween of the owner. AtEnd completes them, and the tweens that their onComplete
+    // starts on the same owner too, so a chain of moves also ends at its last place.
+    static void killTweensOf(const QObject* owner, TweenStop how = TweenStop::AtEnd);
     static bool isRunning(TweenId id); // pending or running
     static bool isTweening(const QObject* owner);
     static int count();

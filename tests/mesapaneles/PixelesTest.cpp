@@ -96,7 +96,7 @@ TEST_F(Pixeles, theConfirmationWindowShowsItsQuestionTimeAndButtonsOnTop)
     tapa->setPainter(QRectF(0, 0, 750, 610),
                      [](QPainter& p) { p.fillRect(QRectF(0, 0, 750, 610), Qt::black); });
     v->iniciar(15000);
-    platform::Tween::killTweensOf(v, true);
+    platform::Tween::killTweensOf(v);
     // On top of everything its frame holds.
     const QImage todo = testkit::render(marco);
     EXPECT_GT(testkit::fractionOf(todo, verdeMesa, zona(marco, v->fondo())), 0.6);

@@ -18,7 +18,7 @@ protected:
             v->setEnlace(enlace);
         }
         v->iniciar(ms);
-        platform::Tween::killTweensOf(v, true); // grown to its place
+        platform::Tween::killTweensOf(v); // grown to its place
         return v;
     }
     QString tiempo() const { return v->etiquetaTiempo()->text(); }

@@ -96,17 +96,30 @@ TEST_F(Globo, aShownBalloonHidesAfterSixSecondsAndEachShowRestartsThem)
 
 TEST_F(Globo, aPressHidesAndEmptiesItAndThePressListenerGoes)
 {
+    const int antes = stage().listenerCount(platform::ViewEvents::MOUSE_DOWN);
     globo()->etiquetar(QStringLiteral("hola"));
     globo()->mostrar();
     globo()->mostrar(); // one press listener, one pending hide
-    EXPECT_EQ(globo()->listenerCount(platform::ViewEvents::MOUSE_DOWN), 1);
-    EXPECT_TRUE(testkit::press(globo()));
+    EXPECT_EQ(stage().listenerCount(platform::ViewEvents::MOUSE_DOWN), antes + 1);
+    // The balloon only informs: the press is not its own, yet it hides it.
+    EXPECT_FALSE(testkit::press(globo()));
     EXPECT_FALSE(globo()->isVisible());
     EXPECT_EQ(globo()->texto()->text(), "");
     EXPECT_FALSE(globo()->hidePendiente());
-    EXPECT_EQ(globo()->listenerCount(platform::ViewEvents::MOUSE_DOWN), 0);
+    EXPECT_EQ(stage().listenerCount(platform::ViewEvents::MOUSE_DOWN), antes);
     advance(6000);
     EXPECT_FALSE(globo()->isVisible());
+}
+
+TEST_F(Globo, aPressBesideItOrOnAHiddenOneLeavesItAlone)
+{
+    globo()->mostrar();
+    testkit::clickAt(globo(),
+                     globo()->mapToScene(QPointF(GloboDialogo::ANCHO + 40, GloboDialogo::ALTO + 40)));
+    EXPECT_TRUE(globo()->isVisible());
+    globo()->setVisible(false); // hidden with its frame, say
+    testkit::clickAt(globo(), globo()->mapToScene(QPointF(GloboDialogo::ANCHO / 2, GloboDialogo::ALTO / 2)));
+    EXPECT_TRUE(globo()->hidePendiente());
 }
 
 TEST_F(Globo, aBalloonDestroyedBeforeItsHideLeavesNothingBehind)

@@ -113,29 +113,83 @@ TEST_F(Tweens, DelayedTweensOfTheSamePropertyRunInTurn)
     EXPECT_EQ(v.scaleY(), 0.5);
 }
 
-TEST_F(Tweens, KillingStopsWhereItIsOrJumpsToTheEnd)
+TEST_F(Tweens, KillingJumpsToTheEndOrStopsHereWhenAsked)
 {
     View a, b;
-    bool bDone = false;
+    int bDone = 0;
     Tween::Options o;
     o.ease = Ease::Linear;
     Tween::to(&a, 300, platform::ViewTween{.x = 300.0}, o);
-    o.onComplete = [&] { bDone = true; };
-    Tween::to(&b, 300, platform::ViewTween{.x = 300.0}, o);
+    o.onComplete = [&] { ++bDone; };
+    Tween::to(&b, 300, platform::ViewTween{.x = 300.0, .rotation = 90.0}, o);
     frames(3);
     EXPECT_TRUE(Tween::isTweening(&a));
-    Tween::killTweensOf(&a);
-    Tween::killTweensOf(&b, true);
+    Tween::killTweensOf(&a, platform::TweenStop::Here);
+    Tween::killTweensOf(&b);
     const double stopped = a.x();
+    EXPECT_EQ(b.x(), 300);
+    EXPECT_EQ(b.rotationDeg(), 90);
+    EXPECT_EQ(bDone, 1);
     advance(1000);
     EXPECT_EQ(a.x(), stopped);
     EXPECT_GT(stopped, 0);
-    EXPECT_EQ(b.x(), 300);
-    EXPECT_TRUE(bDone);
+    EXPECT_EQ(bDone, 1); // once
     EXPECT_FALSE(Tween::isTweening(&a));
+    EXPECT_FALSE(Tween::isTweening(&b));
 }
 
-TEST_F(Tweens, ZeroDurationAppliesAtOnceAndCancelledTweensNeverFinish)
+TEST_F(Tweens, StoppingAChainOfMovesEndsItAtItsLastPlace)
+{
+    // Out and back in two steps, and a delayed fade not yet started: all end where they go.
+    View v;
+    Tween::Options o;
+    o.onComplete = [&] { Tween::to(&v, 300, platform::ViewTween{.x = 10.0, .y = 40.0}); };
+    Tween::to(&v, 300, platform::ViewTween{.x = 200.0}, o);
+    Tween::Options tarde;
+    tarde.delayMs = 1000;
+    Tween::to(&v, 300, platform::ViewTween{.alpha = 0.5}, tarde);
+    frames(2);
+    Tween::killTweensOf(&v);
+    EXPECT_EQ(v.pos(), QPointF(10, 40));
+    EXPECT_EQ(v.alpha(), 0.5);
+    EXPECT_FALSE(Tween::isTweening(&v));
+}
+
+TEST_F(Tweens, ANewMoveStartsWhereTheViewStandsAndTheOldEndNeverRuns)
+{
+    View v;
+    bool oldEnd = false;
+    Tween::Options o;
+    o.ease = Ease::Linear;
+    o.onComplete = [&] { oldEnd = true; };
+    Tween::to(&v, 300, platform::ViewTween{.x = 300.0}, o);
+    frames(3); // 100 ms: a third of the way
+    const double aMitad = v.x();
+    Tween::Options lineal;
+    lineal.ease = Ease::Linear;
+    Tween::to(&v, 300, platform::ViewTween{.x = -60.0}, lineal);
+    EXPECT_EQ(v.x(), aMitad);
+    frames(3);
+    EXPECT_NEAR(v.x(), aMitad + (-60 - aMitad) / 3, 1.0); // a third of the way from there
+    advance(1000);
+    EXPECT_EQ(v.x(), -60);
+    EXPECT_FALSE(oldEnd);
+}
+
+TEST_F(Tweens, SettingAPropertyTakesItOverAndLeavesTheOthersMoving)
+{
+    View v;
+    Tween::to(&v, 300, platform::ViewTween{.x = 300.0, .tintColor = QColor(Qt::white), .tintStrength = 0.0});
+    frames(3);
+    Tween::set(&v, platform::ViewTween{.tintColor = QColor(Qt::black), .tintStrength = 0.4});
+    EXPECT_EQ(v.tintStrength(), 0.4);
+    advance(1000);
+    EXPECT_EQ(v.x(), 300);
+    EXPECT_EQ(v.tintStrength(), 0.4);
+    EXPECT_EQ(v.tintColor(), QColor(Qt::black));
+}
+
+TEST_F(Tweens, ZeroDurationAppliesAtOnceAndACancelEndsHereOrAtTheEnd)
 {
     View v;
     Tween::to(&v, 0, platform::ViewTween{.alpha = 0.25});
@@ -147,10 +201,22 @@ TEST_F(Tweens, ZeroDurationAppliesAtOnceAndCancelledTweensNeverFinish)
     const platform::TweenId id = Tween::run(
         nullptr, 100, 0, 1, [](double) {}, o);
     EXPECT_TRUE(Tween::isRunning(id));
-    Tween::cancel(id);
+    Tween::cancel(id, platform::TweenStop::Here);
     advance(200);
     EXPECT_FALSE(done);
     EXPECT_FALSE(Tween::isRunning(id));
+
+    // Cancelled at its end, it sets its end value and completes, once.
+    double value = 0;
+    int ends = 0;
+    o.onComplete = [&] { ++ends; };
+    const platform::TweenId otro = Tween::run(
+        nullptr, 100, 0, 7, [&](double v) { value = v; }, o);
+    Tween::cancel(otro);
+    Tween::cancel(otro);
+    advance(200);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Tweens, TintSaturationAndTheFlipAreTweenable)

@@ -119,7 +119,7 @@ TEST_F(BurakoMesa, aHandDrawsItsTilesAndTintsTheSelectedOneViolet)
     BazaPropiaParticularJuego* b = baza();
     ASSERT_EQ(b->listaCartasMano.size(), 4);
     for (const auto& c : b->listaCartasMano)
-        platform::Tween::killTweensOf(c, true);
+        platform::Tween::killTweensOf(c);
     CartaJuego* sel = b->getCarta(Carta("7", "T", "0"));
     CartaJuego* otra = b->getCarta(Carta("4", "C", "0"));
     ASSERT_NE(sel, nullptr);

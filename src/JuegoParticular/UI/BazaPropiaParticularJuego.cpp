@@ -731,8 +731,9 @@ void BazaPropiaParticularJuego::deshabilitarTirarCarta()
     botonPasar_->setVisible(false);
     for (const QPointer<CartaJuego>& c : listaCartasMano)
         if (c) {
-            platform::Tween::killTweensOf(c);
-            c->setTint(COLOR_DESHABILITADA, AMOUNT_SOMBRA_CARTA_DESENFOQUE);
+            // The shade is taken over from a fade under way; a card on its way to its place goes on.
+            platform::Tween::set(
+                c, {.tintColor = COLOR_DESHABILITADA, .tintStrength = AMOUNT_SOMBRA_CARTA_DESENFOQUE});
             dejarDeEscucharComoCartaMano(c);
         }
 }
@@ -793,10 +794,16 @@ void BazaPropiaParticularJuego::desplegarCartas()
     for (int i = 0; i < n; ++i) {
         CartaJuego* c = listaCartasMano[i];
         const QPointF p = posicionCarta(i, n);
-        c->setPos(p.x(), p.y() - (c->isLocked() ? CartaJuego::LOCK_OFFSET : 0));
-        setCartaUp(c);
+        ponerEnLugar(c, {p.x(), p.y() - (c->isLocked() ? CartaJuego::LOCK_OFFSET : 0)});
         c->bringToFront();
     }
+}
+
+void BazaPropiaParticularJuego::ponerEnLugar(CartaJuego* c, const QPointF& lugar)
+{
+    // A move under way would carry the card back to its old place: it is taken over here.
+    platform::Tween::set(
+        c, {.x = lugar.x(), .y = lugar.y(), .width = double(ANCHO_CARTA), .height = double(ALTO_CARTA)});
 }
 
 void BazaPropiaParticularJuego::desplegarCartasConAnimacion(bool revelar, bool debounce)
@@ -837,8 +844,7 @@ void BazaPropiaParticularJuego::debounceDesplegarCartasConAnimacion(bool revelar
                                  .height = double(ALTO_CARTA)},
                                 opcionesTween(platform::Ease::SineOut));
         } else {
-            c->setPos(p);
-            setCartaUp(c);
+            ponerEnLugar(c, p);
         }
     }
 }

@@ -121,6 +121,9 @@ public:
     void repartir(platform::View* origen = nullptr, double escala = 0.75);
     virtual void setupOrderBtns();
     void setCartaUp(CartaJuego* carta);
+    // Puts a card at once at a place of the hand, with the hand card size, taking the
+    // place over from any move under way.
+    void ponerEnLugar(CartaJuego* carta, const QPointF& lugar);
     void limpiarAnimacionCartasRobadas();
     virtual void habilitarCartas(const QList<Carta>& lista = {});
     void habilitarTirarCartas();

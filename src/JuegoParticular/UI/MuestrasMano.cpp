@@ -66,7 +66,7 @@ void enMano(BazaPropiaParticularJuego* baza, const QList<Carta>& lista)
 // Every tween under the sample at its end: the sheet shows the settled look.
 void asentar(View* v)
 {
-    platform::Tween::killTweensOf(v, true);
+    platform::Tween::killTweensOf(v);
     for (View* hijo : v->childViews())
         asentar(hijo);
 }

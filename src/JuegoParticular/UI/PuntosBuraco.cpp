@@ -63,7 +63,8 @@ JuegosMesa::JuegosMesa(const QString& name, const QSizeF& tamanio, View* parent)
 
 void JuegosMesa::setPuntaje(int puntos)
 {
-    platform::Tween::cancel(cuenta_);
+    // The new count goes on from the number shown.
+    platform::Tween::cancel(cuenta_, platform::TweenStop::Here);
     const double desde = entero(txtPuntos_->text());
     TextField* campo = txtPuntos_;
     campo->setText(QString::number(int(std::ceil(desde))));

@@ -78,9 +78,7 @@ void OurComboBox::setSelectedIndex(int index)
 {
     if (index < 0 || index >= listaDatosItems_.size())
         return;
-    // A slide under way would hide the slot shown here when it ends.
-    Tween::killTweensOf(item1_);
-    Tween::killTweensOf(item2_);
+    terminarDeslizamiento();
     const DatosItem& d = listaDatosItems_[index];
     item1_->setLabel(d.label);
     item1_->setValue(d.value);
@@ -119,6 +117,7 @@ void OurComboBox::mover(int sentido)
     const int n = int(listaDatosItems_.size());
     if (n == 0)
         return;
+    terminarDeslizamiento();
     selectedIndex_ = ((selectedIndex_ + sentido) % n + n) % n;
     const DatosItem& d = listaDatosItems_[selectedIndex_];
     const double w = item2_->ancho();
@@ -127,8 +126,6 @@ void OurComboBox::mover(int sentido)
     item2_->setLabel(d.label);
     item2_->setValue(d.value);
     item2_->setVisible(true);
-    Tween::killTweensOf(item1_);
-    Tween::killTweensOf(item2_);
     platform::ViewTween entra;
     entra.x = m;
     Tween::to(item2_, C::DURACION_DESLIZAMIENTO_MS, entra);
@@ -142,6 +139,14 @@ void OurComboBox::mover(int sentido)
     };
     Tween::to(item1_, C::DURACION_DESLIZAMIENTO_MS, sale, fin);
     dispatchEvent(platform::Event(QString::fromLatin1(EVENT_CHANGED)));
+}
+
+void OurComboBox::terminarDeslizamiento()
+{
+    // A slide under way ends at its place first, its roles swapped, so that what follows starts
+    // from a still box (both slots are taken before the first one's end swaps them).
+    for (OurComboBoxItem* item : {item1_, item2_})
+        Tween::killTweensOf(item);
 }
 
 void OurComboBox::cambiarRoles()
@@ -165,8 +170,7 @@ void OurComboBox::setWidth(double w)
         item->setWidth(item->ancho() * f);
     tam_.setWidth(w);
     dibujar();
-    Tween::killTweensOf(item1_);
-    Tween::killTweensOf(item2_);
+    terminarDeslizamiento();
     item1_->setX(item1_->ancho() / C::COMBO_DIVISOR_MARGEN);
     item2_->setX(item1_->x() + item1_->ancho());
     colocarFlechas();

@@ -54,6 +54,7 @@ public:
 
 private:
     void mover(int sentido);
+    void terminarDeslizamiento();
     void cambiarRoles();
     void dibujar();
     void colocarFlechas();

@@ -104,7 +104,7 @@ void MuestrasMesas::mesas(Galeria& g)
     g.celda("Saldo", "Saldo", saldo, {Saldo::ANCHO + 20, Saldo::ALTO + 20});
     auto* problemas = new AvisoProblemasConexion();
     problemas->problemasConexion();
-    platform::Tween::killTweensOf(problemas, true);
+    platform::Tween::killTweensOf(problemas);
     g.celda("AvisoProblemasConexion/problemas", "AvisoProblemasConexion · problemas", problemas,
             {AvisoProblemasConexion::ANCHO + 20, AvisoProblemasConexion::ALTO + 20});
     auto* restablecida = new AvisoProblemasConexion();

@@ -232,7 +232,8 @@ void CartaJuego::sacarSombraCarta()
 void CartaJuego::mostrarReversoFlip(double duracion)
 {
     const int mitad = qMax(0, int(duracion * 500));
-    platform::Tween::cancel(giro_);
+    // A flip under way is re-aimed: this one closes from where the card stands.
+    platform::Tween::cancel(giro_, platform::TweenStop::Here);
     platform::ViewTween cerrar;
     cerrar.scaleX = 0;
     platform::TweenOptions opciones;

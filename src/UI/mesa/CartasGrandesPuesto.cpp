@@ -200,7 +200,8 @@ void CartasGrandesPuesto::alEncima()
 {
     for (View* c : cartas_) {
         mostrarReverso(c, false);
-        platform::Tween::killTweensOf(c);
+        // Re-aimed from where it stands: the growth below takes scale and alpha over.
+        platform::Tween::killTweensOf(c, platform::TweenStop::Here);
         platform::ViewTween t;
         t.scale(ESCALA_ENCIMA);
         t.alpha = 1.0;

@@ -14,7 +14,6 @@
 #include <QPainterPath>
 
 namespace L = LimitesMesa;
-namespace E = platform::ViewEvents;
 
 namespace {
 // The bubble with its tail at the bottom left, toward the seat.
@@ -44,7 +43,7 @@ QString cortar(const QString& texto, int largo)
 }
 } // namespace
 
-GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : platform::View(name, parent)
+GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : VistaInformativa(name, parent)
 {
     fondo_ = new platform::View(QStringLiteral("fondo"), this);
     ArteUI::pintar(fondo_, QRectF(0, 0, ANCHO, ALTO + 2), QStringLiteral("globo/fondo"), dibujarBurbuja);
@@ -68,7 +67,6 @@ GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : platfo
     etiquetaPrivado_->setVisible(false);
     etiquetaPrivado_->setMouseEnabled(false);
     texto_->setMouseEnabled(false);
-    setHandCursor(true);
     setVisible(false);
 }
 
@@ -106,7 +104,7 @@ void GloboDialogo::mostrar()
         reloj.cancel(hide_);
     hide_ = reloj.callLater(
         L::DURACION_GLOBO_MS, [this] { ocultar(); }, this);
-    addEventListener(E::MOUSE_DOWN, this, &GloboDialogo::alPresionar);
+    escucharPresionesEncima(true);
 }
 
 void GloboDialogo::ocultar()
@@ -116,7 +114,7 @@ void GloboDialogo::ocultar()
     hide_ = 0;
     setVisible(false);
     texto_->setHtmlText(QString());
-    removeEventListener(E::MOUSE_DOWN, this, &GloboDialogo::alPresionar);
+    escucharPresionesEncima(false);
 }
 
 bool GloboDialogo::hidePendiente() const
@@ -124,7 +122,7 @@ bool GloboDialogo::hidePendiente() const
     return hide_ && platform::Services::scheduler().isPending(hide_);
 }
 
-void GloboDialogo::alPresionar(const platform::Event&)
+void GloboDialogo::alPresionarEncima()
 {
     ocultar();
 }

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "UI/mesa/VistaInformativa.h"
 #include "platform/Scheduler.h"
-#include "platform/View.h"
 
 namespace platform {
-class Event;
 class TextField;
 } // namespace platform
 
 // A speech balloon over a seat (and the error balloon at the user's place): the text
 // ("texto"), the private mark ("etiquetaPrivado") and the background ("fondo"). Once shown it
-// hides itself after 6 s, or at once when pressed, and forgets its text.
-class GloboDialogo : public platform::View {
+// hides itself after 6 s, or at once when pressed, and forgets its text. It only informs: the
+// press that hides it goes on to the card or button under it.
+class GloboDialogo : public VistaInformativa {
     Q_OBJECT
 public:
     static constexpr double ANCHO = 160;
@@ -47,9 +47,10 @@ public:
     platform::TextField* etiquetaPrivado() const { return etiquetaPrivado_; }
     platform::View* fondo() const { return fondo_; }
 
-private:
-    void alPresionar(const platform::Event& e);
+protected:
+    void alPresionarEncima() override;
 
+private:
     platform::View* fondo_ = nullptr;
     platform::TextField* texto_ = nullptr;
     platform::TextField* etiquetaPrivado_ = nullptr;

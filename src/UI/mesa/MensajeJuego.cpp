@@ -1,6 +1,7 @@
 #include "UI/mesa/MensajeJuego.h"
 
 #include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/VistaInformativa.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
 
@@ -9,7 +10,7 @@ MensajeJuego::MensajeJuego(platform::TextField* texto, platform::TextField* deta
 {
     for (platform::TextField* t : {texto, detalles})
         if (t) {
-            t->setMouseEnabled(false);
+            VistaInformativa::soloInforma(t);
             t->setVisible(false);
         }
 }

@@ -138,14 +138,13 @@ void TimerTurno::colorear(quint32 rgb, bool deInmediato)
         if (platform::View* etiqueta = duenio->child(QStringLiteral("contadorEtiqueta")))
             tenidos.append(etiqueta);
     for (platform::View* v : tenidos) {
-        if (deInmediato) {
-            platform::Tween::killTweensOf(v);
-            v->setTint(color, 1.0);
-            continue;
-        }
         platform::ViewTween t;
         t.tintColor = color;
         t.tintStrength = 1.0;
-        platform::Tween::to(v, L::DURACION_TINTE_RELOJ_MS, t);
+        // At once, the tint alone is taken over from a fade under way.
+        if (deInmediato)
+            platform::Tween::set(v, t);
+        else
+            platform::Tween::to(v, L::DURACION_TINTE_RELOJ_MS, t);
     }
 }

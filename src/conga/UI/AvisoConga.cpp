@@ -30,11 +30,10 @@ void estrella(QPainter& p, QPointF c, double r, const QColor& color)
 
 } // namespace
 
-AvisoConga::AvisoConga(platform::View* parent) : platform::View(QStringLiteral("avisoConga"), parent)
+AvisoConga::AvisoConga(platform::View* parent) : VistaInformativa(QStringLiteral("avisoConga"), parent)
 {
     // The notice's own box, empty: the area sizes it and the stars burst from its middle.
     setPainter(QRectF(QPointF(), TAMANO), [](QPainter&) {});
-    setMouseEnabled(false);
     estrellas_ = new platform::View(QStringLiteral("estrellas"), this);
     const QRectF caja(-ANCHO_ESTRELLAS / 2, -ALTO_ESTRELLAS / 2, ANCHO_ESTRELLAS, ALTO_ESTRELLAS);
     ArteUI::pintar(estrellas_, caja, QStringLiteral("avisoConga/estrellas"), [caja](QPainter& p) {

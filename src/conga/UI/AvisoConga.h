@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/View.h"
+#include "UI/mesa/VistaInformativa.h"
 
 // The conga notice: a burst of stars behind the news that a player closed with a complete hand.
-class AvisoConga : public platform::View {
+class AvisoConga : public VistaInformativa {
     Q_OBJECT
 public:
     // The notice's own box; the area places it and the stars burst from its middle.

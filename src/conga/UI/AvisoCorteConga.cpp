@@ -22,7 +22,7 @@ constexpr QRectF CAJA(-36, -22, 72, 44);
 } // namespace
 
 AvisoCorteConga::AvisoCorteConga(platform::View* parent)
-    : platform::View(QStringLiteral("avisoCorteConga"), parent)
+    : VistaInformativa(QStringLiteral("avisoCorteConga"), parent)
 {
     for (const Estado& e : ESTADOS) {
         const QString texto = QString::fromLatin1(e.texto);
@@ -40,5 +40,4 @@ AvisoCorteConga::AvisoCorteConga(platform::View* parent)
             p.drawText(CAJA, Qt::AlignCenter, texto);
         });
     }
-    setMouseEnabled(false);
 }

@@ -86,7 +86,8 @@ void mostrarFlecha(View* f, bool mostrar)
 {
     if (!f->property("yBase").isValid())
         f->setProperty("yBase", f->y());
-    platform::Tween::killTweensOf(f);
+    // A bounce completed would start the next one: it stops, and the arrow goes back to its base.
+    platform::Tween::killTweensOf(f, platform::TweenStop::Here);
     f->setY(f->property("yBase").toDouble());
     f->setVisible(mostrar);
     if (mostrar)

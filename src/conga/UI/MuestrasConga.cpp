@@ -40,7 +40,7 @@ MuestrasConga::Familia::~Familia()
 
 void MuestrasConga::asentar(View* v)
 {
-    platform::Tween::killTweensOf(v, true);
+    platform::Tween::killTweensOf(v);
     for (View* hijo : v->childViews())
         asentar(hijo);
 }
@@ -154,7 +154,7 @@ void MuestrasConga::mesa(Galeria& g)
     conga->setHeight(CongaLayout::TAMANO_AVISO_CONGA.height());
     conga->animar(CongaLayout::ESTRELLAS_MS, CongaLayout::AVISO_CONGA_MS);
     // The sheet shows the burst at its end; the notice's own removal is called off.
-    platform::Tween::killTweensOf(conga);
+    platform::Tween::killTweensOf(conga, platform::TweenStop::Here);
     g.celda(QStringLiteral("AvisoConga"), QStringLiteral("AvisoConga · estrellas al final"), conga,
             {720, 720});
     auto* datos = new DatosCongaLayout();

@@ -49,14 +49,15 @@ CartaJuego* HandAndFootBaza::cartaCara(const JuegoBuraco& juego)
 
 void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
 {
-    // A card still moving from an earlier layout stops there first: the layout's own moves by
-    // their ids, and whatever moved the card before it joined a meld once, on its first layout.
+    // A card still moving from an earlier layout is re-aimed from where it stands: the layout's
+    // own moves stop by their ids, and whatever moved the card before it joined a meld once, on
+    // its first layout, so that no earlier end runs after this one.
     const QVariant previas = c->property(MOVIMIENTOS);
     if (previas.isValid()) {
         for (const QVariant& id : previas.toList())
-            platform::Tween::cancel(id.value<platform::TweenId>());
+            platform::Tween::cancel(id.value<platform::TweenId>(), platform::TweenStop::Here);
     } else {
-        platform::Tween::killTweensOf(c);
+        platform::Tween::killTweensOf(c, platform::TweenStop::Here);
     }
     const platform::TweenId mover = platform::Tween::to(c, LimitesMano::ANIM_CARTA_MS,
                                                         {.x = x,
@@ -133,7 +134,7 @@ void HandAndFootBaza::desplegarJuegos(int lado)
         if (!m)
             continue;
         // The width of an earlier layout ends where it was going; this one starts from there.
-        platform::Tween::killTweensOf(m, true);
+        platform::Tween::killTweensOf(m);
         if (nuevo)
             platform::Tween::to(m, ENSANCHE_MEMBRETE_MS, {.alpha = 1.0});
         m->bringToFront();

@@ -13,6 +13,11 @@ using namespace platform;
 
 namespace {
 constexpr double LADO_MUESTRA = 22;
+// The first text holds a bid or tricks ("-3", "13"), the second up to King's "225p": the divider
+// between them leaves the second the room of its widest value.
+constexpr double X_VALOR1 = 27;
+constexpr double X_DIVISOR = 50;
+constexpr double FIN_VALOR2 = MarcadorPuntajeTrick::ANCHO - 1;
 
 void dibujarMuestra(QPainter& p, const QString& estado)
 {
@@ -63,7 +68,7 @@ MarcadorPuntajeTrick::MarcadorPuntajeTrick(const QString& name, platform::View* 
         const QRectF r = caja.adjusted(1, 1, -1, -1);
         DibujoMesa::placa(p, r, r.height() / 2);
         p.setPen(QPen(QColor(255, 255, 255, 70), 1));
-        p.drawLine(QPointF(58, 7), QPointF(58, caja.bottom() - 7));
+        p.drawLine(QPointF(X_DIVISOR, 7), QPointF(X_DIVISOR, caja.bottom() - 7));
     });
     muestra_ = new View(QStringLiteral("muestra"), this);
     for (const QString& estado : estadosMuestra())
@@ -76,9 +81,11 @@ MarcadorPuntajeTrick::MarcadorPuntajeTrick(const QString& name, platform::View* 
     f.negrita = true;
     f.alineacion = Qt::AlignHCenter;
     f.color = PaletaUI::ambarClaro();
-    valor1_ = TextoUI::crear(QStringLiteral("valor1"), this, QRectF(28, 0, 30, ALTO), f);
+    valor1_ =
+        TextoUI::crear(QStringLiteral("valor1"), this, QRectF(X_VALOR1, 0, X_DIVISOR - X_VALOR1, ALTO), f);
     f.color = PaletaUI::textoClaro();
-    valor2_ = TextoUI::crear(QStringLiteral("valor2"), this, QRectF(58, 0, 32, ALTO), f);
+    valor2_ =
+        TextoUI::crear(QStringLiteral("valor2"), this, QRectF(X_DIVISOR, 0, FIN_VALOR2 - X_DIVISOR, ALTO), f);
     setMouseEnabled(false);
     setVisible(false);
 }

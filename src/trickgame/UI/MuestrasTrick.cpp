@@ -53,7 +53,7 @@ private:
 
 void asentar(View* v)
 {
-    platform::Tween::killTweensOf(v, true);
+    platform::Tween::killTweensOf(v);
     for (View* hijo : v->childViews())
         asentar(hijo);
 }

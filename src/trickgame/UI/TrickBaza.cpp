@@ -221,8 +221,8 @@ void TrickBaza::tiroCarta(int puesto, const Carta& carta)
     deshabilitarTirarCarta();
     CartaJuego* vista = puesto == 1 ? getCarta(carta) : nullptr;
     if (vista) {
+        // A sort move under way is re-aimed by the flight below, from where the card stands.
         listaCartasMano.removeAll(vista);
-        platform::Tween::killTweensOf(vista);
         platform::Tween::to(vista, 200, {.tintStrength = 0.0});
         desplegarCartasConAnimacion();
         platform::Services::scheduler().callLater(

@@ -77,7 +77,7 @@ void pintarCartel(QPainter& p)
 
 } // namespace
 
-AvisoChinchon::AvisoChinchon(View* parent) : View(QStringLiteral("avisoChinchon"), parent)
+AvisoChinchon::AvisoChinchon(View* parent) : VistaInformativa(QStringLiteral("avisoChinchon"), parent)
 {
     // The notice's own box; its origin is the top left of the box the table area sizes.
     setPainter(QRectF(0, 0, ANCHO, ALTO), [](QPainter&) {});
@@ -88,7 +88,6 @@ AvisoChinchon::AvisoChinchon(View* parent) : View(QStringLiteral("avisoChinchon"
     cartel_ = new View(QStringLiteral("cartel"), this);
     cartel_->setPainter(CARTEL.adjusted(-3, -3, 3, 3), pintarCartel);
     cartel_->setPos(ANCHO / 2, ALTO / 2);
-    setMouseEnabled(false);
 }
 
 void AvisoChinchon::reproducirAnimacion()

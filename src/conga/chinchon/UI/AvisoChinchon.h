@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/View.h"
+#include "UI/mesa/VistaInformativa.h"
 
 // The Chinchón notice: a burst of stars behind the word, played once when a player closes with
 // a chinchón. It removes itself from its parent and is deleted 3 s after it starts.
-class AvisoChinchon : public platform::View {
+class AvisoChinchon : public VistaInformativa {
     Q_OBJECT
 public:
     static constexpr double ANCHO = 370;

@@ -91,7 +91,7 @@ void MuestrasChinchonGin::mesa(Galeria& g)
     aviso->setWidth(AvisoChinchon::ANCHO);
     aviso->setHeight(AvisoChinchon::ALTO);
     aviso->reproducirAnimacion();
-    platform::Tween::killTweensOf(aviso->estrellas());
+    platform::Tween::killTweensOf(aviso->estrellas(), platform::TweenStop::Here);
     g.celda(QStringLiteral("AvisoChinchon"), QStringLiteral("AvisoChinchon · al empezar"), aviso, {420, 420});
 
     auto* tile = new GinRummyClipMesa();

@@ -127,8 +127,8 @@ void CopasBaza::avisoPasarCartas(Jugador* jugador, const QList<Carta>& cartas)
         CartaJuego* vista = getCarta(c);
         if (!vista)
             continue;
+        // A sort move under way is re-aimed by this flight, from where the card stands.
         listaCartasMano.removeAll(QPointer<CartaJuego>(vista));
-        platform::Tween::killTweensOf(vista);
         QPointer<CartaJuego> v = vista;
         platform::Tween::to(
             vista, VUELO_MS,
