@@ -103,7 +103,7 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond);
         }
         // A reporter of our own per run: the library's default one does not outlive its first run.
-        benchmark::ConsoleReporter informe;
+        benchmark::ConsoleReporter informe(benchmark::ConsoleReporter::OO_Tabular);
         benchmark::RunSpecifiedBenchmarks(&informe);
         benchmark::ClearRegisteredBenchmarks();
     }

@@ -126,8 +126,12 @@ void Art::draw(QPainter& p, const QRectF& target) const
             const QPixmap pm = rendering(tamanio, 1.0);
             p.save();
             // What lies between the painter's own coordinates and the device (the device pixel
-            // ratio, a redirection) is undone, so the pixmap's pixels are the device's.
-            p.setWorldTransform((p.worldTransform().inverted() * t).inverted());
+            // ratio, a redirection) is undone, so the pixmap's pixels are the device's; pixel
+            // for pixel there is nothing to smooth.
+            p.resetTransform();
+            if (const QTransform base = p.deviceTransform(); !base.isIdentity())
+                p.setWorldTransform(base.inverted());
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
             p.drawPixmap(desde, pm);
             p.restore();
             return;
