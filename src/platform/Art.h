@@ -13,8 +13,8 @@ namespace platform {
 
 // A piece of our own art: drawn by a painter function or from an SVG file, at any size. Views draw
 // art through pixmaps rendered for the real device pixels they cover, cached by name, size and
-// device pixel ratio, so art stays sharp when scaled and on high-density screens, and a view that
-// is only moved or scaled draws with a plain copy of pixels. The cache is bounded
+// device pixel ratio (and turn), so art stays sharp when scaled and on high-density screens, and a
+// view that stands still draws with a plain copy of pixels. The cache is bounded
 // (display::PIXMAP_CACHE_KB) and forgets its least recently used renderings first.
 class Art {
 public:
@@ -47,6 +47,9 @@ private:
     Art() = default;
     // The rendering of `devicePixels` for `dpr`, from the cache or made and filed.
     QPixmap rendering(const QSize& devicePixels, qreal dpr) const;
+    // Draws a rendering of the device pixels the target covers, copied in place; false when the
+    // art is drawn transformed instead (a 3D turn, a rendering too large to keep).
+    bool drawCopied(QPainter& p, const QRectF& target) const;
 
     QString name_;
     QSizeF size_;
