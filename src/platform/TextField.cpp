@@ -365,11 +365,6 @@ QRectF TextField::ownRect() const
     return r;
 }
 
-QRectF TextField::boundingRect() const
-{
-    return ownRect();
-}
-
 void TextField::paintOwn(QPainter& painter)
 {
     View::paintOwn(painter);

@@ -887,7 +887,13 @@ void View::focusOutEvent(QFocusEvent* event)
 
 QRectF View::boundingRect() const
 {
-    return ownRect();
+    const QRectF r = ownRect();
+    if (!hasMask())
+        return r;
+    // A mask clips the children to its area, and the stage clips their repaints to this rectangle:
+    // it covers the mask whether or not the view draws anything of its own.
+    const QRectF m = shape().boundingRect();
+    return r.isNull() ? m : r.united(m);
 }
 
 void View::paintContent(QPainter& painter, const Content& c) const
