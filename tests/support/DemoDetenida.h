@@ -24,13 +24,18 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QRegularExpression>
+#include <functional>
+#include <limits>
 #include <memory>
 
 namespace testkit {
 
 class DemoDetenida {
 public:
-    DemoDetenida() = default;
+    // With `mostrar` the stage is shown on the offscreen screen and paints every frame, as the
+    // window of the running client does.
+    explicit DemoDetenida(bool mostrar = false) : mostrar_(mostrar) {}
+    static constexpr qint64 HASTA_EL_FIN = std::numeric_limits<qint64>::max();
     ~DemoDetenida()
     {
         delete main_;
@@ -43,8 +48,10 @@ public:
     DemoDetenida(const DemoDetenida&) = delete;
     DemoDetenida& operator=(const DemoDetenida&) = delete;
 
-    // Plays the demo to `ms` after its start; false (and why) when it could not get there.
-    bool llegar(const QString& nombre, qint64 ms, QString* error)
+    // Plays the demo to `ms` after its start (or to its end); false (and why) when it could not
+    // get there. `alPausar` runs after every pause of the script, with the time reached.
+    bool llegar(const QString& nombre, qint64 ms, QString* error,
+                const std::function<void(qint64)>& alPausar = {})
     {
         const QString demo = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
         QFile script(demo + nombre + QStringLiteral(".peer"));
@@ -63,6 +70,8 @@ public:
         stage_ = std::make_unique<platform::Stage>();
         main_ = new Main();
         stage_->add(main_);
+        if (mostrar_)
+            stage_->show();
         if (const QString e = Despliegue::aplicarArchivo(demo + QStringLiteral("deployment.json"));
             !e.isEmpty())
             return fallo(error, e);
@@ -100,12 +109,15 @@ public:
             const qint64 paso = std::min(pausa, ms - hecho);
             avanzar(paso);
             hecho += paso;
+            if (alPausar)
+                alPausar(hecho);
             if (hecho >= ms)
                 return true;
         }
         if (!jugar(tramo, error))
             return false;
-        avanzar(ms - hecho);
+        if (ms != HASTA_EL_FIN)
+            avanzar(ms - hecho);
         return true;
     }
 
@@ -184,6 +196,7 @@ private:
         }
     }
 
+    bool mostrar_ = false;
     testkit::FakeServices fx_{std::make_unique<platform::QtAssets>()};
     std::unique_ptr<testkit::ScriptedPeer> peer_;
     std::unique_ptr<platform::Stage> stage_;
