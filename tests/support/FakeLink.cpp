@@ -54,7 +54,7 @@ void FakeLink::receiveBytes(QByteArrayView bytes)
     while (std::optional<QByteArray> f = frames_.siguiente()) {
         const Trama t(*f);
         if ((t.tipo() == u"M" || t.tipo() == u"B") && t.tieneCampo(3))
-            mensajeRecibido(t.campo(3));
+            mensajeRecibido(t.bytes(3));
     }
 }
 
