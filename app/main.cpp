@@ -29,6 +29,8 @@
 #include "platform/Stage.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImageWriter>
 #include <QPointer>
 #include <QTextStream>
 #include <QTimer>
@@ -39,6 +41,20 @@ int fallar(const QString& mensaje)
 {
     QTextStream(stderr) << "cardclient: " << mensaje << '\n';
     return 2;
+}
+
+// The stage as a PNG in `file`; "" when written, else the system's reason.
+QString guardarCaptura(const platform::Stage& stage, const QString& file)
+{
+    QFile salida(file);
+    if (!salida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return salida.errorString();
+    QImageWriter escritor(&salida, "PNG");
+    if (!escritor.write(stage.screenshot()))
+        return escritor.errorString();
+    if (!salida.flush())
+        return salida.errorString();
+    return {};
 }
 
 } // namespace
@@ -57,8 +73,12 @@ int main(int argc, char** argv)
     if (cli.resultado == MainLineaComandos::Resultado::Error)
         return fallar(cli.texto);
 
-    if (!cli.log.isEmpty() && !platform::logToFile(cli.log))
-        qWarning("cannot open the log file");
+    if (!cli.log.isEmpty() && !platform::logToFile(cli.log)) {
+        QFile log(cli.log); // opened again only for the system's reason
+        log.open(QIODevice::Append | QIODevice::Text);
+        QTextStream(stderr) << "cardclient: cannot open the log file " << cli.log << ": " << log.errorString()
+                            << '\n';
+    }
 
     if (!cli.gallery.isEmpty()) {
         QApplication app(argc, argv);
@@ -110,8 +130,16 @@ int main(int argc, char** argv)
         }
         if (!cli.screenshot.isEmpty()) {
             const QString file = cli.screenshot;
-            QTimer::singleShot(cli.afterMs, &stage,
-                               [&stage, file] { QApplication::exit(stage.saveScreenshot(file) ? 0 : 1); });
+            QTimer::singleShot(cli.afterMs, &stage, [&stage, file] {
+                const QString motivo = guardarCaptura(stage, file);
+                if (motivo.isEmpty()) {
+                    QApplication::exit(0);
+                    return;
+                }
+                QTextStream(stderr) << "cardclient: cannot write the screenshot " << file << ": " << motivo
+                                    << '\n';
+                QApplication::exit(MainLineaComandos::ESTADO_ERROR);
+            });
         } else {
             stage.show();
         }

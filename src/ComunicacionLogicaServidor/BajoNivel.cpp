@@ -311,12 +311,22 @@ void BajoNivel::reconexionAltoNivel()
 }
 
 // A frame beyond every limit: the stream cannot be trusted, so it is dropped and the link
-// reconnects and resumes as after a socket error.
+// reconnects and resumes as after a socket error. A server that sends it again on every resume
+// would keep the link reconnecting for ever, so each such frame counts as a failed attempt that no
+// later answer gives back: after as many as there are attempts the link gives up.
 void BajoNivel::errorDeProtocolo()
 {
-    qCDebug(lcNet) << "frame longer than" << LimitesEnlace::MAX_TRAMA_BYTES << "bytes: reconnecting";
+    ++tramasExcedidas_;
+    numIntentos = qMin(numIntentos, LimitesEnlace::CANT_MAX_INTENTOS - tramasExcedidas_);
+    qCDebug(lcNet) << "frame longer than" << LimitesEnlace::MAX_TRAMA_BYTES << "bytes: reconnecting,"
+                   << numIntentos << "attempts left";
     soltarSocket(false);
     reconectar();
+}
+
+void BajoNivel::rellenarIntentos()
+{
+    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS - tramasExcedidas_;
 }
 
 // ---- frames ----
@@ -381,7 +391,7 @@ void BajoNivel::recibirIdentificador(const Trama& trama)
     ultimo_recibido = -1;
     MensajesEnviados.clear();
     cantidad_reconexiones = 0;
-    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
+    rellenarIntentos();
     Login();
     if (!ping_) {
         topePing = 0;
@@ -404,7 +414,7 @@ void BajoNivel::recibirReanudacion(const Trama& trama)
         return;
     }
     cantidad_reconexiones = 0;
-    numIntentos = LimitesEnlace::CANT_MAX_INTENTOS;
+    rellenarIntentos();
     const std::vector<MensajeEnviado> pendientes(std::next(guardado), MensajesEnviados.end());
     for (const MensajeEnviado& m : pendientes)
         reenviar(m);

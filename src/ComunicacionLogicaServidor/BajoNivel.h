@@ -49,6 +49,7 @@ private:
     void reconectar();
     void reconexionAltoNivel();
     void errorDeProtocolo();
+    void rellenarIntentos();
 
     // Frames.
     void handleData(const QByteArray& bytes);
@@ -88,6 +89,7 @@ private:
     std::deque<MensajeEnviado> MensajesEnviados;
     bool permitidoEnviar = false;
     int numIntentos;
+    int tramasExcedidas_ = 0; // frames beyond the limit in the link's life; never forgiven
     int cantidad_reconexiones = 0;
     int topePing = 0;
     bool llegoMensaje = false;

@@ -7,7 +7,8 @@ struct LimitesEnlace {
     // Interval of the ping tick.
     static constexpr int TIMER_PING = 2000;
     // Connection attempts allowed between two sessions the server answered (a new session identified
-    // or a resume accepted); a connection the server never answers is a failed attempt.
+    // or a resume accepted); a connection the server never answers is a failed attempt, and so is
+    // every frame beyond MAX_TRAMA_BYTES, for the link's whole life.
     static constexpr int CANT_MAX_INTENTOS = 20;
     // Between two connection attempts.
     static constexpr int ESPERA_REINTENTO_MS = 2000;
@@ -18,9 +19,11 @@ struct LimitesEnlace {
     static constexpr int INTENTOS_PERDIDAS = 5;
     // How long a resume waits for the server's "R" or "I" before the link reconnects again.
     static constexpr int ESPERA_REANUDACION_MS = 10000;
-    // Longest frame accepted, terminated or not. A lobby list of 10,000 players is about 250,000
-    // characters, scrambled about 900,000 bytes; anything beyond this is a broken or hostile stream.
-    static constexpr qsizetype MAX_TRAMA_BYTES = 4 * 1024 * 1024;
+    // Longest frame accepted, terminated or not. The largest lists are those of a room of 100,000
+    // players and 20,000 tables: its player list (4) scrambles to about 8 to 11 MB, its table list
+    // (12), five seated players a table with their photo addresses, to about 27 to 30 MB. Twice
+    // that leaves room for nicknames beyond ASCII; anything longer is a broken or hostile stream.
+    static constexpr qsizetype MAX_TRAMA_BYTES = 64 * 1024 * 1024;
     // A frame from this size on gives the memory it passed through back to the system.
     static constexpr qsizetype TRAMA_GRANDE_BYTES = 1024 * 1024;
     // The socket is read in pieces of this size, so one burst never sits in memory twice.

@@ -1,8 +1,9 @@
 #include "UI/MainArgumentos.h"
 
+#include "config/ArchivoAcotado.h"
+#include "config/LimitesConfig.h"
 #include "config/ParametrosInicio.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -10,18 +11,16 @@
 namespace MainArgumentos {
 
 namespace {
-// A parameters file is a few hundred bytes; anything far larger is not one.
-constexpr qint64 MAX_BYTES_ARCHIVO = 1024 * 1024;
 
 QString leerArchivo(const QString& archivo, QMap<QString, QString>* parametros)
 {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the parameters file %1").arg(archivo);
-    if (f.size() > MAX_BYTES_ARCHIVO)
-        return QStringLiteral("the parameters file %1 is too large").arg(archivo);
+    QByteArray contenido;
+    if (QString fallo =
+            ArchivoAcotado::leer(archivo, "parameters", LimitesConfig::MAX_BYTES_ARCHIVO, &contenido);
+        !fallo.isEmpty())
+        return fallo;
     QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(contenido, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return QStringLiteral("the parameters file %1 is not a JSON object").arg(archivo);
     const QJsonObject objeto = doc.object();

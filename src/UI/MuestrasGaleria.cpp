@@ -465,6 +465,15 @@ void MuestrasGaleria::panelesMesa(Galeria& g)
     perdio->setScaleXY(ESCALA);
     g.celda("Paneles/ganadores-perdio", "PanelGanadores · perdiste", perdio, areaPanel, false);
 
+    // No rematch countdown from the server: no caption and no empty ring.
+    auto* sinCuenta = new PanelGanadores();
+    sinCuenta->diferenciaSaldo(4.5, 1004.5);
+    sinCuenta->diferenciaRanking(300, 1501234);
+    sinCuenta->etiquetar({nullptr}, true);
+    sinCuenta->setVisible(true);
+    sinCuenta->setScaleXY(ESCALA);
+    g.celda("Paneles/ganadores-sin-cuenta", "PanelGanadores · sin cuenta", sinCuenta, areaPanel, false);
+
     const QSizeF areaOrdenados(PanelGanadoresOrdenados::panel().width() * ESCALA + 20,
                                PanelGanadoresOrdenados::panel().height() * ESCALA + 20);
     auto* ordenados = new PanelGanadoresOrdenados();
@@ -721,6 +730,10 @@ void MuestrasGaleria::mesaVistas(Galeria& g)
         celdaGlobo);
     g.celda("GloboDialogo/privado", "GloboDialogo · privado",
             globo(QStringLiteral("Tengo el ancho de espadas"), true), celdaGlobo);
+    // Beside a seat on its left, the tail out of the bubble's right side toward the plate.
+    GloboDialogo* alLado = globo(QStringLiteral("Son buenas"), false);
+    alLado->setCola(GloboDialogo::Lado::Derecha, QPointF(GloboDialogo::ANCHO + GloboDialogo::COLA, 30));
+    g.celda("GloboDialogo/cola-derecha", "GloboDialogo · cola al costado", alLado, celdaGlobo);
     auto* recuadro = new View(QStringLiteral("botonInvisible"));
     auto* boton = new BotonInvisible(QStringLiteral("botonInvisible2"), recuadro);
     boton->setVisible(true);

@@ -1,8 +1,9 @@
 #include "config/Despliegue.h"
 
+#include "config/ArchivoAcotado.h"
+#include "config/LimitesConfig.h"
 #include "config/ParametrosInicio.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -31,11 +32,13 @@ void Despliegue::aplicar(const QJsonObject& nuevos)
 
 QString Despliegue::aplicarArchivo(const QString& ruta)
 {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the deployment file %1").arg(ruta);
+    QByteArray contenido;
+    if (QString fallo =
+            ArchivoAcotado::leer(ruta, "deployment", LimitesConfig::MAX_BYTES_ARCHIVO, &contenido);
+        !fallo.isEmpty())
+        return fallo;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(archivo.readAll(), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(contenido, &error);
     if (error.error != QJsonParseError::NoError)
         return QStringLiteral("the deployment file %1 is not valid JSON at offset %2 (%3)")
             .arg(ruta)

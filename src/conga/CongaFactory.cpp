@@ -40,5 +40,5 @@ clipMesa* CongaFactory::nuevoClipMesa()
 
 CartaJuego* CongaFactory::nuevoCartaJuego()
 {
-    return new CartaEspanolaB();
+    return new CartaEspanolaB(nullptr, true); // the Conga games may play with jokers
 }

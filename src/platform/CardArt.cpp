@@ -26,7 +26,7 @@ int valueOf(const QString& valor)
 bool CardArt::hasFace(Deck deck, const QString& valor, const QString& palo)
 {
     if (palo == QLatin1String("J"))
-        return deck != Deck::Spanish;
+        return true;
     const int v = valueOf(valor);
     switch (deck) {
     case Deck::French:
@@ -103,6 +103,7 @@ std::vector<std::shared_ptr<const Art>> CardArt::all()
     for (const QString& s : spanishSuits())
         for (int v = 1; v <= 12; ++v)
             out.push_back(face(Deck::Spanish, QString::number(v), s));
+    out.push_back(face(Deck::Spanish, QStringLiteral("0"), QStringLiteral("J")));
     out.push_back(back(Deck::French, Back::Red));
     out.push_back(back(Deck::French, Back::Blue));
     out.push_back(back(Deck::Tiles));

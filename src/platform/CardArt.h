@@ -15,7 +15,8 @@ namespace platform {
 // Decks and their suit letters:
 // - French: "P" spades, "C" hearts, "T" clubs, "D" diamonds; values "1" (ace) to "13"; joker "J".
 // - Spanish: "O" oros, "C" copas, "E" espadas, "B" bastos; values "1" to "12" ("8" and "9" for
-//   the games that use them; 10, 11, 12 are the sota, caballo and rey).
+//   the games that use them; 10, 11, 12 are the sota, caballo and rey); joker "J" for the games
+//   that play with jokers.
 // - Tiles: numbers "1" to "13" in four colours (the French letters: "C" red, "D" orange,
 //   "T" blue, "P" black); joker "J".
 class CardArt {

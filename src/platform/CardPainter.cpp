@@ -754,6 +754,10 @@ void paintSpanish(QPainter& p, const QRectF& r, int v, const QString& palo)
 {
     cardBody(p, r, kCardWhite);
     const bool compact = r.width() < COMPACT_WIDTH;
+    if (palo == QLatin1String("J")) {
+        joker(p, r, compact);
+        return;
+    }
     spanishCorner(p, r, v, palo, compact);
     if (compact)
         return;

@@ -24,8 +24,10 @@ namespace {
 // It keeps no spatial index of its items. Qt's BSP index files an item under the scene rectangle
 // it had when it was last indexed and finds it again by the rectangle it has now; a view whose
 // rectangle changed in between without the index hearing of it stays filed after it is deleted,
-// and the next paint of that area reads freed memory. Without the index every paint and hit test
-// walks the live tree, which for the few thousand views of a table costs less than the index.
+// and the next paint of that area reads freed memory. (A card's shadow made its rectangle follow
+// the window's scale: a resize, then a card leaving its hand, left such an entry.) Views announce
+// their changes, but without the index no change can be missed: every paint and hit test walks
+// the live tree, which for the few thousand views of a table costs less than the index.
 class StageScene : public QGraphicsScene {
 public:
     StageScene(Stage* stage) : QGraphicsScene(0, 0, display::STAGE_WIDTH, display::STAGE_HEIGHT), stage(stage)
@@ -267,14 +269,27 @@ void Stage::fit()
         return;
     // The scene is placed by the view's transform alone (no scroll bars, no anchors), so it
     // stands exactly where designRect says.
+    const QRectF shown(-d.left() / s, -d.top() / s, viewport()->width() / s, viewport()->height() / s);
+    const QTransform scale = QTransform::fromScale(s, s);
+    if (shown != sceneRect() || scale != transform())
+        prepareMappingChange();
     horizontalScrollBar()->setValue(0);
     verticalScrollBar()->setValue(0);
-    setSceneRect(QRectF(-d.left() / s, -d.top() / s, viewport()->width() / s, viewport()->height() / s));
-    setTransform(QTransform::fromScale(s, s));
+    setSceneRect(shown);
+    setTransform(scale);
+}
+
+void Stage::prepareMappingChange()
+{
+    for (View* l : layers_)
+        if (l)
+            l->prepareWindowMappingChange();
 }
 
 void Stage::resizeEvent(QResizeEvent* e)
 {
+    // The view's own handling of a new size may already move the scene in the window.
+    prepareMappingChange();
     QGraphicsView::resizeEvent(e);
     fit();
 }

@@ -83,6 +83,9 @@ protected:
 
 private:
     void fit();
+    // Announces the views whose stage bounds depend on the window's pixels, before the design's
+    // scale or place in the window changes.
+    void prepareMappingChange();
     void updateCursor();
 
     QGraphicsScene* scene_ = nullptr;

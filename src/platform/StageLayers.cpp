@@ -5,8 +5,8 @@
 namespace platform {
 
 namespace {
-const std::array<const char*, LAYER_COUNT> kNames{"table",    "cards",   "playedCards",
-                                                  "balloons", "windows", "notices"};
+const std::array<const char*, LAYER_COUNT> kNames{"table",   "cards",   "playedCards", "balloons",
+                                                  "windows", "notices", "dropDowns"};
 }
 
 QString layerName(Layer layer)

@@ -12,11 +12,14 @@ namespace platform {
 //   Balloons     speech balloons, game messages, gift animations
 //   Windows      message windows, panels and forms
 //   Notices      large notices, connection notices, anything above windows
-enum class Layer { Table, Cards, PlayedCards, Balloons, Windows, Notices };
+//   DropDowns    an open drop-down list, above everything until it closes (see DropDowns.h)
+// The lobby shell and the table frame hold their own named layers among their children
+// (UI/Capas.h, View::setLayer); their whole tree stands in one stage layer.
+enum class Layer { Table, Cards, PlayedCards, Balloons, Windows, Notices, DropDowns };
 
-constexpr int LAYER_COUNT = 6;
+constexpr int LAYER_COUNT = 7;
 
-// "table", "cards", "playedCards", "balloons", "windows", "notices".
+// "table", "cards", "playedCards", "balloons", "windows", "notices", "dropDowns".
 QString layerName(Layer layer);
 // false for an unknown name.
 bool layerFromName(const QString& name, Layer* out);

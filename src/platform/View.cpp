@@ -22,6 +22,16 @@ namespace {
 // How far in front of a turning view its viewer stands (the field of view of its 3D turn).
 constexpr double PERSPECTIVE_DISTANCE = 1024;
 
+// Depth: a child's z is its layer times LAYER_SPAN plus its place in the layer. Places are kept
+// PLACE_GAP apart, so that about twenty views fit one after another between two neighbours, and
+// inside +-PLACE_LIMIT, so that half a million raises fit before a layer is spaced out again; the
+// z values stay whole numbers a double holds exactly.
+constexpr qint64 PLACE_GAP = qint64(1) << 20;
+constexpr qint64 PLACE_LIMIT = qint64(1) << 39;
+constexpr double LAYER_SPAN = double(qint64(1) << 40);
+// Builder states' layers stand behind or in front of every child of every layer.
+constexpr double STATE_LAYER_Z = double(qint64(1) << 52);
+
 struct DragState {
     QPointer<View> view;
     QPointF offset;
@@ -62,7 +72,7 @@ View::~View()
         if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
             delete v;
     if (View* p = parentView())
-        p->children_.removeOne(this);
+        p->unfileChild(this);
 }
 
 View* View::parentView() const
@@ -79,7 +89,7 @@ View* View::stateLayerView() const
 
 View* View::child(const QString& name) const
 {
-    for (View* c : children_)
+    for (const auto& [depth, c] : children_)
         if (c->name() == name)
             return c;
     if (View* layer = stateLayerView())
@@ -134,7 +144,13 @@ bool View::containsView(const View* v) const
 
 View* View::addChild(View* c)
 {
-    return addChildAt(c, int(children_.size()));
+    if (!c || c->containsView(this)) {
+        qCDebug(lcPlatform) << "addChild refused: a view cannot hold itself or an ancestor";
+        return c;
+    }
+    adopt(c);
+    placeChild(c, frontOfLayer(c->layer_));
+    return c;
 }
 
 View* View::addChildAt(View* c, int index)
@@ -143,24 +159,152 @@ View* View::addChildAt(View* c, int index)
         qCDebug(lcPlatform) << "addChild refused: a view cannot hold itself or an ancestor";
         return c;
     }
+    adopt(c);
+    placeChild(c, placeAtIndex(c->layer_, index));
+    return c;
+}
+
+View* View::addChildBehind(View* c, const View* sibling)
+{
+    if (!c || c->containsView(this)) {
+        qCDebug(lcPlatform) << "addChild refused: a view cannot hold itself or an ancestor";
+        return c;
+    }
+    adopt(c);
+    const auto it = sibling && sibling != c ? children_.find(sibling->depth_) : children_.end();
+    if (it == children_.end() || it->second != sibling) {
+        placeChild(c, frontOfLayer(c->layer_));
+        return c;
+    }
+    const View* behind = it == children_.begin() ? nullptr : std::prev(it)->second;
+    placeChild(c, clampedBetween(c->layer_, behind, sibling));
+    return c;
+}
+
+void View::adopt(View* c)
+{
     if (View* old = c->parentView(); old == this) {
-        children_.removeOne(c);
+        unfileChild(c);
     } else {
         if (old)
-            old->children_.removeOne(c);
+            old->unfileChild(c);
         c->setParentItem(this);
     }
-    index = std::clamp(index, 0, int(children_.size()));
-    children_.insert(index, c);
-    restackChildren();
-    return c;
+}
+
+void View::unfileChild(View* c)
+{
+    const auto it = children_.find(c->depth_);
+    if (it != children_.end() && it->second == c)
+        children_.erase(it);
+}
+
+void View::placeChild(View* c, const Depth& d)
+{
+    c->depth_ = d;
+    children_[d] = c;
+    c->setZValue(c->layer_ * LAYER_SPAN + double(d.place));
+}
+
+View::Depth View::frontOfLayer(int layer)
+{
+    const auto next = children_.lower_bound(Depth{layer + 1, std::numeric_limits<qint64>::min()});
+    if (next == children_.begin() || std::prev(next)->first.layer != layer)
+        return {layer, 0};
+    const qint64 front = std::prev(next)->first.place;
+    if (front + PLACE_GAP < PLACE_LIMIT)
+        return {layer, front + PLACE_GAP};
+    restackChildren(layer);
+    return frontOfLayer(layer);
+}
+
+View::Depth View::backOfLayer(int layer)
+{
+    const auto first = children_.lower_bound(Depth{layer, std::numeric_limits<qint64>::min()});
+    if (first == children_.end() || first->first.layer != layer)
+        return {layer, 0};
+    const qint64 back = first->first.place;
+    if (back - PLACE_GAP > -PLACE_LIMIT)
+        return {layer, back - PLACE_GAP};
+    restackChildren(layer);
+    return backOfLayer(layer);
+}
+
+View::Depth View::clampedBetween(int layer, const View* behind, const View* inFront)
+{
+    // A place among a higher layer is the front of this one, among a lower layer its back.
+    if (behind && behind->layer_ > layer)
+        return frontOfLayer(layer);
+    if (inFront && inFront->layer_ < layer)
+        return backOfLayer(layer);
+    if (behind && behind->layer_ < layer)
+        behind = nullptr;
+    if (inFront && inFront->layer_ > layer)
+        inFront = nullptr;
+    if (!behind)
+        return inFront ? backOfLayer(layer) : frontOfLayer(layer);
+    if (!inFront)
+        return frontOfLayer(layer);
+    if (inFront->depth_.place - behind->depth_.place >= 2)
+        return {layer, behind->depth_.place + (inFront->depth_.place - behind->depth_.place) / 2};
+    // No room between the two: the layer is spaced out again and the two looked up anew.
+    restackChildren(layer);
+    return clampedBetween(layer, behind, inFront);
+}
+
+View::Depth View::placeAtIndex(int layer, int index)
+{
+    // The walk to an index is the one step that goes over the siblings; raising and adding at the
+    // front or beside a sibling do not.
+    index = std::max(index, 0);
+    const View* behind = nullptr;
+    const View* inFront = nullptr;
+    int i = 0;
+    for (const auto& [depth, v] : children_) {
+        if (i == index) {
+            inFront = v;
+            break;
+        }
+        behind = v;
+        ++i;
+    }
+    return clampedBetween(layer, behind, inFront);
+}
+
+void View::restackChildren(int layer)
+{
+    QList<View*> inLayer;
+    for (auto it = children_.lower_bound(Depth{layer, std::numeric_limits<qint64>::min()});
+         it != children_.end() && it->first.layer == layer;) {
+        inLayer << it->second;
+        it = children_.erase(it);
+    }
+    // Centred on 0, so that both ends have room to grow.
+    qint64 place = -qint64(inLayer.size() / 2) * PLACE_GAP;
+    for (View* v : inLayer) {
+        placeChild(v, Depth{layer, place});
+        place += PLACE_GAP;
+    }
+}
+
+void View::setLayer(int layer)
+{
+    layer = std::clamp(layer, LAYER_MIN, LAYER_MAX);
+    if (layer == layer_)
+        return;
+    View* p = parentView();
+    if (p)
+        p->unfileChild(this);
+    layer_ = layer;
+    if (p)
+        p->placeChild(this, p->frontOfLayer(layer));
 }
 
 View* View::removeChild(View* c)
 {
-    if (!c || !children_.contains(c))
+    if (!c || c->parentView() != this)
         return nullptr;
-    children_.removeOne(c);
+    unfileChild(c);
     c->setParentItem(nullptr);
     if (QGraphicsScene* s = c->scene())
         s->removeItem(c);
@@ -178,7 +322,7 @@ View* View::removeFromParent()
 
 void View::removeChildren()
 {
-    const auto copy = children_;
+    const QList<View*> copy = childViews();
     for (View* c : copy)
         delete c;
 }
@@ -190,41 +334,52 @@ int View::numChildren() const
 
 View* View::childAt(int index) const
 {
-    return index >= 0 && index < children_.size() ? children_[index] : nullptr;
+    if (index < 0 || index >= int(children_.size()))
+        return nullptr;
+    if (index == int(children_.size()) - 1)
+        return children_.rbegin()->second;
+    return std::next(children_.begin(), index)->second;
 }
 
 int View::childIndex(const View* c) const
 {
-    return int(children_.indexOf(const_cast<View*>(c)));
+    if (!c)
+        return -1;
+    const auto it = children_.find(c->depth_);
+    if (it == children_.end() || it->second != c)
+        return -1;
+    return int(std::distance(children_.begin(), it));
 }
 
 void View::setChildIndex(View* c, int index)
 {
-    if (children_.contains(c))
+    if (childIndex(c) >= 0)
         addChildAt(c, index);
 }
 
 void View::bringToFront()
 {
-    if (View* p = parentView())
-        p->addChild(this);
+    if (View* p = parentView()) {
+        p->unfileChild(this);
+        p->placeChild(this, p->frontOfLayer(layer_));
+    }
 }
 
 void View::sendToBack()
 {
-    if (View* p = parentView())
-        p->addChildAt(this, 0);
+    if (View* p = parentView()) {
+        p->unfileChild(this);
+        p->placeChild(this, p->backOfLayer(layer_));
+    }
 }
 
 QList<View*> View::childViews() const
 {
-    return children_;
-}
-
-void View::restackChildren()
-{
-    for (int i = 0; i < children_.size(); ++i)
-        children_[i]->setZValue(i);
+    QList<View*> r;
+    r.reserve(qsizetype(children_.size()));
+    for (const auto& [depth, c] : children_)
+        r << c;
+    return r;
 }
 
 // --- Geometry ---
@@ -530,8 +685,7 @@ void View::setStateLayersInFront(bool on)
 
 double View::stateLayerZ() const
 {
-    // Children stand at their index (restackChildren): a layer in front stands past any of them.
-    return stateLayersInFront_ ? std::numeric_limits<int>::max() : -1;
+    return stateLayersInFront_ ? STATE_LAYER_Z : -STATE_LAYER_Z;
 }
 
 void View::showState(int number)
@@ -695,8 +849,13 @@ void View::setSaturation(double s)
 
 void View::updateEffect()
 {
+    // The effect's reach is part of the view's stage bounds, and a change of bounds is announced
+    // while the old ones still hold: Qt announces an effect's removal only once it is gone, and
+    // the effect its new reach only once it has it, too late for a scene that files views by
+    // their bounds (it would look for the view in too small an area).
     if (adjust_.isIdentity() && filters_.empty()) {
         if (effect_) {
+            prepareGeometryChange();
             setGraphicsEffect(nullptr); // deletes it
             effect_ = nullptr;
         }
@@ -706,7 +865,23 @@ void View::updateEffect()
         effect_ = new ViewEffect;
         setGraphicsEffect(effect_);
     }
+    if (effect_->boundingRectFor(QRectF()) != QRectF().marginsAdded(ViewEffect::margins(filters_)))
+        prepareGeometryChange();
     effect_->setup(adjust_, filters_);
+}
+
+void View::prepareWindowMappingChange()
+{
+    // An effect bounds its view (and everything inside it) in window pixels, so those bounds move
+    // with the window's scale; announcing the view announces its subtree.
+    if (effect_) {
+        prepareGeometryChange();
+        return;
+    }
+    const auto items = childItems();
+    for (QGraphicsItem* it : items)
+        if (auto* v = qobject_cast<View*>(it->toGraphicsObject()))
+            v->prepareWindowMappingChange();
 }
 
 void View::setMask(const QRectF& rect)
@@ -772,7 +947,7 @@ QPainterPath View::shape() const
     if (maskView_) {
         // The mask's own drawn area, whether or not it is shown.
         QRectF r = maskView_->ownRect();
-        for (View* c : maskView_->children_)
+        for (const auto& [depth, c] : maskView_->children_)
             r = r.united(c->mapRectToParent(c->bounds(nullptr)));
         QPainterPath p;
         p.addPolygon(maskView_->mapToItem(this, r));

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,8 +25,16 @@ class ViewEffect;
 // turn around its vertical axis.
 //
 // Coordinates are pixels with y downwards; x/y place the view in its parent, then scaleX/scaleY,
-// rotation and rotationY act around the view's own origin (0, 0). Depth among siblings is the
-// order of children (0 at the back); use addChild/addChildAt/setChildIndex, never setZValue.
+// rotation and rotationY act around the view's own origin (0, 0).
+//
+// Depth among siblings: every child stands in a depth layer (layer(), 0 unless set; the parent
+// gives the numbers their meaning, see UI/Capas.h) and a higher layer always stands in front of a
+// lower one. Inside its layer a child stands where it was added or last moved: addChild and
+// bringToFront put it at the front of its own layer, sendToBack at the back, addChildAt /
+// setChildIndex / addChildBehind at a place that is kept inside its layer. The order of children
+// (childViews, childAt, index 0 at the back) is this depth order. Adding, raising, lowering and
+// removing a child cost O(log n) in its number of siblings; the index-based calls walk the list.
+// Never setZValue on a view.
 //
 // Ownership: a parent owns its children (deleting a view deletes its subtree). removeFromParent()
 // hands the view back to the caller, which adds it elsewhere or deletes it (deleteLater()).
@@ -64,7 +73,7 @@ public:
     // The dotted path from the topmost ancestor (names of the ancestors, then this one).
     QString path() const;
 
-    // Adds (or moves) a child on top of its siblings; a view of another parent changes parent.
+    // Adds (or moves) a child at the front of its layer; a view of another parent changes parent.
     // Returns the child.
     View* addChild(View* child);
     template <class T> T* add(T* child)
@@ -72,8 +81,14 @@ public:
         addChild(child);
         return child;
     }
-    // index 0 is the back; an index past the end puts it on top.
+    // index 0 is the back; an index past the end puts it on top. The child stays in its layer: an
+    // index among the siblings of a lower layer puts it at the back of its own, one among a
+    // higher layer at the front.
     View* addChildAt(View* child, int index);
+    // Adds (or moves) a child just behind one of its siblings (in the sibling's place in the
+    // drawing order: a replacement); kept inside its layer as addChildAt. A sibling that is not
+    // a child of this view: at the front of its layer.
+    View* addChildBehind(View* child, const View* sibling);
     // Takes the child out; the caller owns it afterwards. Not a child: nothing happens.
     View* removeChild(View* child);
     View* removeFromParent();
@@ -82,9 +97,15 @@ public:
     View* childAt(int index) const;          // null out of range
     int childIndex(const View* child) const; // -1 when not a child
     void setChildIndex(View* child, int index);
-    void bringToFront(); // on top of its siblings
-    void sendToBack();
-    QList<View*> childViews() const;        // in depth order, back first
+    void bringToFront();             // at the front of its layer among its siblings
+    void sendToBack();               // at the back of its layer
+    QList<View*> childViews() const; // in depth order, back first
+    // The view's depth layer among its siblings (see above); changing it puts the view at the
+    // front of the new layer. Layers run from LAYER_MIN to LAYER_MAX; others are held to them.
+    static constexpr int LAYER_MIN = -256;
+    static constexpr int LAYER_MAX = 255;
+    int layer() const { return layer_; }
+    void setLayer(int layer);
     bool containsView(const View* v) const; // v is this view or inside it
     bool onStage() const { return scene() != nullptr; }
 
@@ -219,6 +240,9 @@ public:
     void setMask(View* maskView);
     void clearMask();
     bool hasMask() const;
+    // The stage calls it before the design's scale or place in the window changes: the stage
+    // bounds of a view with filters or a colour adjustment follow the window's pixels.
+    void prepareWindowMappingChange();
 
     // --- Events ---
     // Dispatches to this view's listeners and, for a bubbling event, to its ancestors' and then
@@ -245,8 +269,9 @@ protected:
     // Subclasses that draw more than the kit's content override these two.
     virtual QRectF ownRect() const;
     virtual void paintOwn(QPainter& painter);
-    // Gives the children their depth (z) from their order.
-    void restackChildren();
+    // Gives every child of one layer a fresh, evenly spaced place (and z) in its order: the rare
+    // step when two neighbours leave no room between them.
+    void restackChildren(int layer);
 
 private:
     struct Content {
@@ -270,7 +295,27 @@ private:
     View* stateLayerView() const;
     double stateLayerZ() const;
 
-    QList<View*> children_;
+    // Where a child stands among its siblings: its layer, then its place in the layer. Places
+    // are spaced apart so that a view fits between two neighbours without moving either.
+    struct Depth {
+        int layer = 0;
+        qint64 place = 0;
+        bool operator<(const Depth& o) const { return layer != o.layer ? layer < o.layer : place < o.place; }
+    };
+    using Children = std::map<Depth, View*>;
+    // Takes a view as a child (from another parent, or out of its place among the children).
+    void adopt(View* c);
+    void unfileChild(View* c);
+    void placeChild(View* c, const Depth& d);
+    Depth frontOfLayer(int layer);
+    Depth backOfLayer(int layer);
+    // A place between two children (either null: none there), held inside the layer.
+    Depth clampedBetween(int layer, const View* behind, const View* inFront);
+    Depth placeAtIndex(int layer, int index);
+
+    Children children_;
+    Depth depth_;
+    int layer_ = 0;
     Content content_;
     std::vector<State> states_;
     int current_ = 0;

@@ -183,9 +183,9 @@ TEST_F(CongaBazaTest, aDrawnCardIsPressableOnlyAfterTheNextEnabling)
 
 TEST_F(CongaBazaTest, takingThePileCardMovesItsSpriteIntoTheHand)
 {
-    mazo->agregarCartaPozo(Carta("9", "C"), 0);
+    mazo->agregarCartaPozo(Carta("7", "C"), 0);
     CartaJuego* sprite = mazo->cartaTope();
-    baza->robarCartaPozo(Carta("9", "C"));
+    baza->robarCartaPozo(Carta("7", "C"));
     EXPECT_TRUE(mazo->listaCartasPozo().isEmpty());
     EXPECT_EQ(enMano(5), sprite);
     // With no sprite on the pile a new one shows the card.

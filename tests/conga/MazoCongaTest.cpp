@@ -74,6 +74,24 @@ TEST_F(MazoCongaTest, othersDrawsFlyToTheirSeatAndLeave)
     EXPECT_EQ(cartasEnMazo(), 0);
 }
 
+// A flood of discards and draws without the pile ever turned holds no memory without bound: the
+// pile keeps its top cards only, and draws beyond a few in the air are not animated.
+TEST_F(MazoCongaTest, aFloodOfDiscardsAndDrawsKeepsTheSpritesBounded)
+{
+    for (int i = 0; i < 3 * MazoConga::MAX_CARTAS_POZO; ++i) {
+        mazo->jugadorTiraCarta(Carta(QString::number(i % 12 + 1), "C"), 2);
+        mazo->robarMazoJugador(3);
+    }
+    EXPECT_EQ(mazo->listaCartasPozo().size(), MazoConga::MAX_CARTAS_POZO);
+    EXPECT_EQ(mazo->cartaTope()->valor(), QString::number((3 * MazoConga::MAX_CARTAS_POZO - 1) % 12 + 1));
+    EXPECT_EQ(cartasEnMazo(), MazoConga::MAX_CARTAS_POZO + MazoConga::MAX_VUELOS_ROBO);
+    advance(MazoConga::VUELO_MS);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cartasEnMazo(), MazoConga::MAX_CARTAS_POZO);
+    mazo->robarMazoJugador(3); // the flights that landed make room again
+    EXPECT_EQ(cartasEnMazo(), MazoConga::MAX_CARTAS_POZO + 1);
+}
+
 TEST_F(MazoCongaTest, theTurnOverSendsAllButTheTopCardToTheStockOneAfterAnother)
 {
     for (const char* v : {"1", "2", "3", "4", "5"})

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComunicacionLogicaServidor/ComunicacionEvent.h"
+#include "ComunicacionLogicaServidor/ManejoComunicacion.h"
 #include "FakeServices.h"
 #include "QtPrinters.h"
 #include "ReinicioCliente.h"
@@ -14,6 +16,7 @@
 #include "config/Despliegue.h"
 #include "config/Usuario.h"
 #include "core/Juego.h"
+#include "core/net/NetDealer.h"
 #include "model/registry/MesasOnline.h"
 #include "platform/QtAssets.h"
 #include "platform/Stage.h"
@@ -88,6 +91,68 @@ protected:
     bool ejecutarDemo(const QString& nombre, const std::function<void()>& alIniciar = {},
                       const QString& hasta = {})
     {
+        QStringList lineas;
+        QVariantMap vars;
+        if (!leerDemo(nombre, &lineas, &vars))
+            return false;
+        QStringList pasos;
+        for (const QString& linea : lineas) {
+            if (!hasta.isEmpty() && linea.startsWith("# " + hasta))
+                break;
+            if (!linea.trimmed().startsWith("pause"))
+                pasos << linea;
+        }
+        QString error;
+        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        iniciar(vars);
+        if (alIniciar)
+            alIniciar();
+        return spin([&] { return peer->done(); });
+    }
+    // Plays demo/NAME.peer as `./scripts/run --demo NAME --after-ms ms` shows it at its screenshot:
+    // the script's pauses pass on the test's scheduler, and each part of the script between two
+    // pauses has reached the client, and been handled, before the pause's time runs. True once
+    // the moment is reached.
+    bool ejecutarDemoHasta(const QString& nombre, int ms)
+    {
+        QStringList lineas;
+        QVariantMap vars;
+        if (!leerDemo(nombre, &lineas, &vars))
+            return false;
+        bool iniciado = false;
+        int restante = ms;
+        QStringList parte;
+        const auto jugarParte = [&]() -> bool {
+            QString error;
+            EXPECT_TRUE(peer->loadScript(parte.join('\n'), &error)) << error.toStdString();
+            parte.clear();
+            if (!iniciado) {
+                iniciado = true;
+                iniciar(vars);
+            }
+            return spin([&] { return peer->done(); }) && alDia();
+        };
+        for (const QString& linea : lineas) {
+            const QString paso = linea.trimmed();
+            if (!paso.startsWith("pause")) {
+                parte << linea;
+                continue;
+            }
+            if (!jugarParte())
+                return false;
+            const int pausa = std::min(paso.section(' ', 1, 1).toInt(), restante);
+            if (!pasarTiempo(pausa))
+                return false;
+            restante -= pausa;
+            if (restante <= 0)
+                return true;
+        }
+        return jugarParte() && pasarTiempo(restante);
+    }
+    // demo/NAME.peer's lines and the start parameters ./scripts/run gives it, with the peer made
+    // (demo/deployment.json's key) and the deployment applied.
+    bool leerDemo(const QString& nombre, QStringList* lineas, QVariantMap* vars)
+    {
         const QString demo = QStringLiteral(CARDCLIENT_SOURCE_DIR "/demo/");
         QFile despliegue(demo + "deployment.json");
         const QString texto = guionDemo(nombre);
@@ -97,15 +162,7 @@ protected:
                      .match(QString::fromUtf8(despliegue.readAll()))
                      .captured(1));
         EXPECT_EQ(Despliegue::aplicarArchivo(demo + "deployment.json"), "");
-        QStringList pasos;
-        for (const QString& linea : texto.split('\n')) {
-            if (!hasta.isEmpty() && linea.startsWith("# " + hasta))
-                break;
-            if (!linea.trimmed().startsWith("pause"))
-                pasos << linea;
-        }
-        QString error;
-        EXPECT_TRUE(peer->loadScript(pasos.join('\n'), &error)) << error.toStdString();
+        *lineas = texto.split('\n');
         QStringList extra{"puertos=" + QString::number(peer->port())};
         const auto modo =
             QRegularExpression("^# modalidad: (\\S+) (\\S+)", QRegularExpression::MultilineOption)
@@ -116,14 +173,52 @@ protected:
         EXPECT_EQ(
             MainArgumentos::leerParametros(demo + "params.json", extra, QStringLiteral("demo"), &parametros),
             "");
-        QVariantMap vars;
+        vars->clear();
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            vars.insert(it.key(), it.value());
-        iniciar(vars);
-        if (alIniciar)
-            alIniciar();
-        return spin([&] { return peer->done(); });
+            vars->insert(it.key(), it.value());
+        return true;
     }
+    // Every message the peer has written so far has been handled by the client: a marker of a
+    // code the client does not know goes last and is heard on the client's link.
+    bool alDia()
+    {
+        static constexpr auto MARCA = "9999";
+        struct Acceso : NetDealer {
+            static ManejoComunicacion* enlace(const NetDealer& d) { return (d.*(&Acceso::servidor))(); }
+        };
+        if (!NetDealer::hayInstancia())
+            return true;
+        ManejoComunicacion* enlace = Acceso::enlace(NetDealer::instance());
+        if (!enlace || !peer->isConnected())
+            return true;
+        const QString numero = QString::number(++marcas_);
+        bool oida = false;
+        QObject testigo;
+        enlace->addEventListener(QString::fromLatin1(MARCA), &testigo, [&](const platform::Event& e) {
+            if (const auto* m = e.as<ComunicacionEvent>(); m && m->data.value(0) == numero)
+                oida = true;
+        });
+        peer->send(QString::fromLatin1(MARCA), {numero});
+        const bool ok = spin([&] { return oida; });
+        enlace->removeListenersOf(&testigo);
+        fx.scheduler.advance(0);
+        return ok;
+    }
+    // Scheduler time in steps short enough for the client's pings and their answers to pass.
+    bool pasarTiempo(int ms)
+    {
+        for (int hecho = 0; hecho < ms;) {
+            const int paso = std::min(PASO_TIEMPO_MS, ms - hecho);
+            fx.scheduler.advance(paso);
+            hecho += paso;
+            if (!alDia())
+                return false;
+        }
+        return true;
+    }
+    static constexpr int PASO_TIEMPO_MS = 250;
+    int marcas_ = 0;
+
     // Answers the login and the user's profile, then seats the user at position 0 and players 201,
     // 202... of these nicknames after them at the table `mesa` of as many seats, stake 500, with
     // these options. The caller waits for the views it needs.

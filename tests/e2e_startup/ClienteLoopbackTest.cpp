@@ -1,8 +1,10 @@
 // The whole client against the scripted server over loopback: the main view started from the
 // page's parameters, the real socket transport, dealer, scenes, login view and lobby shell.
+#include "ComunicacionLogicaServidor/LimitesEnlace.h"
 #include "DebugCapture.h"
 #include "FakeServices.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "LayoutCheck.h"
 #include "QtPrinters.h"
 #include "ReinicioCliente.h"
 #include "ScriptedPeer.h"
@@ -12,6 +14,7 @@
 #include "UI/Logout.h"
 #include "UI/Main.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/lobby/ContenedorSalas.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/ListaJugadoresConectados.h"
 #include "UI/lobby/Lobby.h"
@@ -274,6 +277,60 @@ TEST_F(Cliente, aRoomChangeRestartsOnTheSecondRoomsPort)
     EXPECT_EQ(peer->connections(), 1);
 }
 
+// The player changes room as a player does: a press on the room's name opens the list over the
+// panels below it, a press where the second room is drawn picks it, and the client closes and
+// logs in to that room's port.
+TEST_F(Cliente, pressingTheSecondRoomInTheOpenListMovesToIt)
+{
+    peer2 = std::make_unique<testkit::ScriptedPeer>(KEY);
+    ASSERT_TRUE(peer2->listen());
+    QVariantMap p = parametros();
+    // Outside the Conga modes, whose web build hands a room change to the hosting page.
+    p["modalidadWeb"] = "buraco";
+    p["salas"] = "1|Norte|2|Sur";
+    p["puertos"] = QString::number(peer->port()) + "|" + QString::number(peer2->port());
+    iniciar(p);
+    entrar(*peer, "OK");
+    auto* salas = testkit::findView(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas");
+    ASSERT_NE(salas, nullptr);
+    auto* selector = static_cast<ContenedorSalas*>(salas);
+    ASSERT_TRUE(testkit::click(selector->output()));
+    platform::TextField* sur = selector->boton(1);
+    ASSERT_TRUE(sur->isVisible());
+    // What the player sees at the second room's place is that entry, above the ranking panels.
+    const QPointF donde = testkit::centreOf(sur);
+    EXPECT_EQ(stage->pointer().targetAt(donde), sur);
+    EXPECT_EQ(testkit::LayoutCheck(*stage).findingsAbout("*contenedorSalas*"), QStringList());
+
+    ASSERT_TRUE(testkit::clickAt(sur, donde));
+    EXPECT_EQ(Servidor::salaActual(), "2");
+    ASSERT_TRUE(spin([&] { return peer->count("closed") == 1; }));
+    entrar(*peer2, "OK");
+    EXPECT_EQ(testkit::textOf(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas.LBL_Output"), "Sur");
+}
+
+TEST_F(Cliente, anOpenRoomListClosesWithTheLobbyAndLeavesNothingOnTheStage)
+{
+    QVariantMap p = parametros();
+    p["salas"] = "1|Norte|2|Sur";
+    iniciar(p);
+    entrar(*peer, "OK");
+    auto* selector = static_cast<ContenedorSalas*>(
+        testkit::findView(main->lobby(), "lobbyPagina.listaJugadores.contenedorSalas"));
+    ASSERT_NE(selector, nullptr);
+    ASSERT_TRUE(testkit::click(selector->output()));
+    EXPECT_EQ(selector->window()->parentView(), stage->layer(platform::Layer::DropDowns));
+    // A second press closes it, back in its place under the label.
+    ASSERT_TRUE(testkit::click(selector->output()));
+    EXPECT_FALSE(selector->window()->isVisible());
+    EXPECT_EQ(selector->window()->parentView(), selector);
+    // Open again, then the lobby page goes (a table view): the list goes with it.
+    ASSERT_TRUE(testkit::click(selector->output()));
+    main->lobby()->lobby()->setVisible(false);
+    EXPECT_FALSE(selector->window()->isVisible());
+    EXPECT_EQ(stage->layer(platform::Layer::DropDowns)->numChildren(), 0);
+}
+
 TEST_F(Cliente, aRoomRedirectOnLoginMovesToThatRoom)
 {
     peer2 = std::make_unique<testkit::ScriptedPeer>(KEY);
@@ -393,4 +450,80 @@ TEST_F(Cliente, theLobbyFillsItsListsGoesToTheTableAndBackAndShowsTheServersRefu
     peer->send("666", {"1023E1000"});
     ASSERT_TRUE(
         spin([&] { return main->childAt(main->numChildren() - 1)->name() == "ventanaVidasInsuficientes"; }));
+}
+
+// The player list of the largest room the protocol carries (100,000 players) is one frame of
+// several megabytes: it arrives whole, and the lobby lists every player.
+TEST_F(Cliente, theListOfARoomOfAHundredThousandPlayersLoads)
+{
+    iniciar(parametros());
+    entrar(*peer, "OK");
+    ASSERT_TRUE(spin([&] { return peer->codes().contains("4"); }));
+    QStringList campos;
+    campos.reserve(4 * 100000);
+    for (int i = 0; i < 100000; ++i)
+        campos << QString::number(10000000 + 37 * i) << QStringLiteral("Jugadora %1 del Norte").arg(i) << "0"
+               << "3";
+    peer->send("4", campos);
+    ASSERT_TRUE(spin([&] { return JugadoresOnline::count() >= 100000; }));
+    EXPECT_EQ(peer->connections(), 1);
+    EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene"}));
+}
+
+// A server that sends a frame beyond the limit again on every resume: each is a failed attempt,
+// so after the attempts the player gets the cannot-connect window, and nothing more is tried.
+TEST_F(Cliente, anOverlongFrameOnEveryResumeEndsInTheCannotConnectWindow)
+{
+    iniciar(parametros());
+    entrar(*peer, "OK");
+    // Each character scrambles to at least two digits and a comma.
+    peer->send("2", {QString(LimitesEnlace::MAX_TRAMA_BYTES / 3 + 1, QChar(u'7'))});
+    for (int intento = 1; intento <= LimitesEnlace::CANT_MAX_INTENTOS; ++intento) {
+        ASSERT_TRUE(spin([&] { return !peer->isConnected(); })) << intento;
+        ASSERT_EQ(ventanaDelShell(Ventana::ERROR_CONECTAR), nullptr) << intento;
+        fx.scheduler.advance(LimitesEnlace::ESPERA_REINTENTO_MS);
+        if (intento < LimitesEnlace::CANT_MAX_INTENTOS) {
+            ASSERT_TRUE(spin([&] { return peer->connections() == intento + 1; })) << intento;
+        }
+    }
+    ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::ERROR_CONECTAR) != nullptr; }));
+    EXPECT_EQ(peer->connections(), LimitesEnlace::CANT_MAX_INTENTOS);
+    fx.scheduler.advance(60000);
+    testkit::spinPending();
+    EXPECT_EQ(peer->connections(), LimitesEnlace::CANT_MAX_INTENTOS);
+    okLlevaALaDespedida();
+}
+
+// The connection drops mid-hand and the server answers the resume with a new session: the table
+// shown belongs to the session that is gone. It ends as a resume that fails: the countdown, then
+// a restart whose login the server answers as a reconnection, and the user is back at the table
+// the server holds him at.
+TEST_F(Cliente, aResumeAnsweredWithANewSessionCountsDownAndReturnsToTheTable)
+{
+    iniciar(parametros());
+    sentadoEnLaMesa();
+    const auto logins = [this] { return int(peer->codes().count("0")); };
+    peer->resumeWith(testkit::ScriptedPeer::Resume::NewSession);
+    peer->drop();
+    ASSERT_TRUE(spin([&] { return !peer->isConnected(); }));
+    for (int tick = 0; tick < 8 && peer->connections() < 2; ++tick) {
+        fx.scheduler.advance(LimitesEnlace::TIMER_PING);
+        testkit::spinPending();
+    }
+    ASSERT_TRUE(spin([&] { return logins() == 2; })); // the link logged in on the new session
+    peer->sendText("0|RECONEXION");
+    ASSERT_TRUE(spin([&] { return ventanaDelShell(Ventana::RECONEXION_ALTO_NIVEL) != nullptr; }));
+    fx.scheduler.advance(6000);
+    EXPECT_EQ(escenas(), QStringList{"LoginScene"});
+
+    ASSERT_TRUE(spin([&] { return logins() == 3; }));
+    peer->sendText("0|RECONEXION");
+    ASSERT_TRUE(spin([&] { return peer->codes().count("37") == 2; }));
+    peer->send("37", perfil(YO, "1250000"));
+    ASSERT_TRUE(spin([&] { return peer->codes().count("47") == 2; }));
+    peer->send("15", {"m7", "-", "-", "-", "300", "3", "-", "pub", "con", "1", "0;x"});
+    peer->send("19", {"7", "Beto", "0", "", YO, "Ana Maria", "1", "", "8", "Caro", "2", ""});
+    ASSERT_TRUE(spin([&] { return escenas().size() == 3; }));
+    EXPECT_EQ(escenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
+    EXPECT_EQ(main->lobby()->layoutJuegoGral()->mesa()->nombre(), "m7");
 }

@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -146,5 +147,49 @@ TEST(ArchivosIdioma, eachFileNamesAnIdOncePerSection)
             vistos.insert(clave);
         }
         EXPECT_FALSE(xml.hasError()) << codigo.toStdString() << ": " << xml.errorString().toStdString();
+    }
+}
+
+// Two ids that read alike in English but not in Spanish show one text where the player should see
+// two (two rows of the rummy sheet read "Going out:" once). The pairs kept were read and mean the
+// same to an English player.
+TEST(ArchivosIdioma, anEnglishTextRepeatsAnotherIdsOnlyWhereTheSpanishDoes)
+{
+    const std::set<std::pair<Seccion, QStringList>> leidos = {
+        // The button and the bid remark: "Pasar" and "Paso" are both "Pass".
+        {Seccion::Etiquetas, {"Pasar", "leiPaso", "pasar"}},
+        // Spanish gender only.
+        {Seccion::Etiquetas, {"MensajePrivado", "Privada", "Privado"}},
+        // Bastos and tréboles are both clubs; the Spanish and the French deck never share a table.
+        {Seccion::Palos, {"B", "T"}},
+    };
+    const auto comun = [](QString t) {
+        t = t.trimmed().toLower();
+        const QString signos = QStringLiteral(":!.¡¿?");
+        while (!t.isEmpty() && signos.contains(t.back()))
+            t.chop(1);
+        while (!t.isEmpty() && signos.contains(t.front()))
+            t.remove(0, 1);
+        return t;
+    };
+    const TextosIdioma es = leerEmpaquetado("es");
+    const TextosIdioma en = leerEmpaquetado("en");
+    for (int s = 0; s < TextosIdioma::CANTIDAD_SECCIONES; ++s) {
+        const auto seccion = Seccion(s);
+        QMap<QString, QStringList> porTexto;
+        for (auto it = en.entradas(seccion).cbegin(); it != en.entradas(seccion).cend(); ++it)
+            porTexto[comun(it.value())] << it.key();
+        for (auto it = porTexto.begin(); it != porTexto.end(); ++it) {
+            QStringList ids = it.value();
+            ids.sort();
+            QSet<QString> espanol;
+            for (const QString& id : ids)
+                espanol.insert(comun(es.entradas(seccion).value(id)));
+            if (ids.size() < 2 || espanol.size() < 2)
+                continue;
+            EXPECT_TRUE(leidos.count({seccion, ids}))
+                << TextosIdioma::nombre(seccion).toStdString() << " " << ids.join(", ").toStdString()
+                << " all read \"" << it.key().toStdString() << "\" in English";
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include "JuegoParticular/UI/Configuracion.h"
 #include "core/lobby/LimitesLobby.h"
 #include "core/lobby/LobbyDelegate.h"
+#include "core/scenes/MesaScene.h"
 #include "event/DataChangeEvent.h"
 #include "model/DataProvider.h"
 #include "model/Jugador.h"
@@ -268,4 +269,38 @@ TEST_F(EscenaLobby, tearDownClearsEveryLinkItSet)
     EXPECT_EQ(raiz.shell->delegateLista, nullptr);
     EXPECT_EQ(NetDealer::instance().lobbyDelegate(), nullptr);
     EXPECT_EQ(raiz.shell->llamadas.last(), "removeListenersClasificacion");
+}
+
+// At most one table scene stands on the lobby: the server may announce the user's join again (23,
+// 27, 13, 19), and another table's join replaces the one shown, torn down first.
+TEST_F(EscenaLobby, aJoinForTheTableShownChangesNothingAndAnotherTableReplacesIt)
+{
+    enElLobby();
+    const auto mesas = [this] {
+        QStringList r;
+        for (const QString& l : raiz.shell->llamadas)
+            if (l.startsWith("jugar:") || l == "dejoDeJugar")
+                r << l;
+        return r;
+    };
+    const auto mesaArriba = [this] {
+        auto* m = dynamic_cast<MesaScene*>(juego->scene());
+        return m && m->mesa() ? m->mesa()->nombre() : QString();
+    };
+    for (int i = 0; i < 3; ++i)
+        llega("23", {"Burako", YO, "", "0", ""});
+    llega("27", {"Burako"});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
+    EXPECT_EQ(mesas(), QStringList({"jugar:Burako"}));
+
+    llega("23", {"Otra", YO, "", "1", ""});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene", "MesaScene"}));
+    EXPECT_EQ(mesas(), QStringList({"jugar:Burako", "dejoDeJugar", "jugar:Otra"}));
+    EXPECT_EQ(mesaArriba(), "Otra");
+    EXPECT_EQ(NetDealer::instance().mesaDelegate(), dynamic_cast<MesaNetDelegate*>(juego->scene()));
+
+    llega("24", {"Otra", YO});
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
+    EXPECT_EQ(mesas().last(), "dejoDeJugar");
+    EXPECT_EQ(NetDealer::instance().mesaDelegate(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "ShellFixture.h"
+#include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/SwitchOnOff.h"
 #include "UI/lobby/JugarAhoraLobby.h"
@@ -10,14 +11,17 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/VentanaIdioma.h"
+#include "UI/lobby/VentanaReward.h"
 #include "UI/mesa/Animaciones.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PuestoJugador.h"
 #include "ViewHelpers.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "model/Ranking.h"
 #include "model/registry/JugadoresOnline.h"
 #include "model/registry/MesasOnline.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include <QJsonArray>
@@ -90,26 +94,69 @@ TEST_F(Preferencias, soundAndDoubleClickAreOnUnlessTheValueIsZero)
     }
 }
 
-TEST_F(Preferencias, thePendingRewardIsAskedForWithItsAmountAndMessage)
+TEST_F(Preferencias, aPendingRewardOpensTheNoticeWithItsAmountAndMessage)
 {
     struct Caso {
         QString estado, monto, mensaje;
-        QList<std::pair<int, QString>> avisos;
+        bool abre, bolsa;
     };
     const Caso casos[] = {
-        {"true", "500", "Premio semanal", {{500, "Premio semanal"}}},
-        {"true", "120 creditos", "x", {{120, "x"}}},
-        {"true", "muchos", "", {{0, ""}}},
-        {"true", "99999999999999", "m", {{999999999, "m"}}},
-        {"false", "500", "Premio", {}},
-        {"", "500", "Premio", {}},
+        {"true", "500", "Premio <b>semanal</b>", true, true},
+        {"true", "120 creditos", "x", true, true},
+        {"true", "muchos", "", true, false},
+        {"true", "99999999999999", "m", true, true},
+        {"false", "500", "Premio", false, false},
+        {"", "500", "Premio", false, false},
     };
     for (const Caso& c : casos) {
         preparar(false);
-        shell->askMeta();
+        platform::Stage stage;
+        FondoFijo* vista = shell.release();
+        stage.add(vista);
+        vista->askMeta();
         respondeTodo({{"rewardStatus", c.estado}, {"rewardAmount", c.monto}, {"rewardMessage", c.mensaje}});
-        EXPECT_EQ(shell->avisosReward(), c.avisos) << c.monto.toStdString();
+        VentanaReward* v = vista->ventanaReward();
+        ASSERT_EQ(v != nullptr, c.abre) << c.monto.toStdString();
+        if (!v)
+            continue;
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(v->texto()->text(), QString(c.mensaje).remove("<b>").remove("</b>"));
+        EXPECT_EQ(v->bolsa()->isVisible(), c.bolsa) << c.monto.toStdString();
+        // On the stage, over the lobby, whole.
+        EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(v->stageBounds()));
+        link->clearSent();
+        ASSERT_TRUE(testkit::press(v->botonCerrar()));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(vista->ventanaReward(), nullptr);
+        EXPECT_EQ(link->sent(), QStringList{"300|rewardStatus|false"});
     }
+}
+
+TEST_F(Preferencias, aClosedRewardDoesNotOpenAgainAtTheNextLobbyStart)
+{
+    platform::Stage stage;
+    FondoFijo* vista = shell.release();
+    stage.add(vista);
+    vista->askMeta();
+    respondeTodo({{"rewardStatus", "true"}, {"rewardAmount", "50"}, {"rewardMessage", "Premio"}});
+    ASSERT_NE(vista->ventanaReward(), nullptr);
+    const QImage img = stage.renderToImage(1.0, 2);
+    const QString salida = qEnvironmentVariable("CARDCLIENT_SHOT_DIR");
+    if (!salida.isEmpty())
+        img.save(salida + QStringLiteral("/reward.png"));
+    // The notice is drawn over the lobby page: the panel's green where the page is slate.
+    const QColor panel = img.pixelColor(2 * 190, 2 * 200);
+    EXPECT_GT(panel.green(), panel.red() + 20);
+    // A second lobby start while it is open loads the one notice again.
+    vista->askMeta();
+    int avisos = 0;
+    for (platform::View* v : vista->childViews())
+        avisos += qobject_cast<VentanaReward*>(v) != nullptr;
+    EXPECT_EQ(avisos, 1);
+    testkit::press(vista->ventanaReward()->botonCerrar());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vista->askMeta();
+    EXPECT_EQ(vista->ventanaReward(), nullptr);
 }
 
 TEST_F(Preferencias, aStoredLanguageOutsideTheListGivesTheStartLanguage)
@@ -231,10 +278,10 @@ TEST_F(Preferencias, thePlayNowModesFollowTheRules)
 TEST(MapasRegalos, seatsGoToTheModulesSlotsAndBack)
 {
     const std::pair<int, int> asientos[] = {{0, -1}, {1, 0}, {2, 3},  {3, 1},  {4, 5},
-                                            {5, 0},  {6, 0}, {7, -2}, {-1, -2}};
+                                            {5, 4},  {6, 2}, {7, -2}, {-1, -2}};
     for (const auto& [asiento, slot] : asientos)
         EXPECT_EQ(FondoFijo::slotDeAsiento(asiento), slot) << asiento;
-    const std::pair<int, int> huecos[] = {{0, 1}, {1, 3}, {2, 0}, {3, 2}, {4, 0}, {5, 4}, {6, 0}, {-1, 0}};
+    const std::pair<int, int> huecos[] = {{0, 1}, {1, 3}, {2, 6}, {3, 2}, {4, 5}, {5, 4}, {6, 0}, {-1, 0}};
     for (const auto& [slot, asiento] : huecos)
         EXPECT_EQ(FondoFijo::asientoDeSlot(slot), asiento) << slot;
 }
@@ -305,4 +352,39 @@ TEST_F(Preferencias, theHostPagesRankingFillsThePanelsAndHostileTextsChangeNothi
     EXPECT_EQ(global->campo("nombre1")->text(), "Ana");
     EXPECT_EQ(amigos->titulo()->text(), "Friends");
     EXPECT_EQ(global->titulo()->text(), "World");
+}
+
+TEST_F(Preferencias, aGiftFromEverySeatIsDrawnAtThatSeatOnTheStage)
+{
+    preparar(false, {{"urlAnimaciones", "https://cdn.example.org/anim.swf"}});
+    Mesa* m = MesasOnline::getById("regalos6");
+    m->setMaxJugadores(6);
+    m->addJugador(0, Usuario::jugador());
+    for (int s = 1; s < 6; ++s)
+        m->addJugador(s, JugadoresOnline::getById(QString::number(300 + s)));
+    LayoutJuegoGral* frame = shell->layoutJuegoGral();
+    frame->setUp(m);
+    platform::View* modulo = shell->anim()->clipAnimaciones();
+    for (int s = 0; s < 6; ++s) {
+        Jugador* j = m->jugadorAt(s);
+        const int puesto = frame->getPuesto(j);
+        shell->mostrarAnimacion("pato", j, nullptr);
+        fx.scheduler.advance(300);
+        const QString clip = "pato" + QString::number(FondoFijo::slotDeAsiento(puesto));
+        const QPointF donde = modulo->child(clip)->child("figura")->stageBounds().center();
+        EXPECT_TRUE(QRectF(0, 0, 750, 610).contains(donde)) << puesto;
+        EXPECT_TRUE(modulo->shape().contains(modulo->mapFromScene(donde))) << "masked off at seat " << puesto;
+        int cercano = 0;
+        double mejor = 1e9;
+        for (int p = 1; p <= 6; ++p) {
+            const QPointF centro = frame->getPuestoAt(p)->stageBounds().center();
+            const double d = QLineF(centro, donde).length();
+            if (d < mejor) {
+                mejor = d;
+                cercano = p;
+            }
+        }
+        EXPECT_EQ(cercano, puesto) << "the duck of seat " << puesto << " is drawn at " << donde.x() << ","
+                                   << donde.y();
+    }
 }

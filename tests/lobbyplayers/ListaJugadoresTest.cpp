@@ -12,6 +12,7 @@
 #include "UI/lobby/PanelBusquedaAvanzada.h"
 #include "UI/lobby/PanelDatosJugador.h"
 #include "UI/lobby/clipJugadorConectado.h"
+#include "UI/scroll/OurScrollBar.h"
 #include "UsuarioDePrueba.h"
 #include "ViewHelpers.h"
 #include "config/Opciones.h"
@@ -22,6 +23,7 @@
 #include "model/DataProvider.h"
 #include "model/Jugador.h"
 #include "platform/QtAssets.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 #include <QCoreApplication>
@@ -446,3 +448,43 @@ TEST_F(ListaTest, aNewProfilePressReplacesTheOneWaiting)
 }
 
 } // namespace
+
+TEST_F(ListaTest, tenThousandPlayersKeepAThumbThatShowsAndDragsToTheEnd)
+{
+    platform::Stage stage;
+    auto* panel = new ListaJugadoresConectados();
+    stage.add(panel);
+    panel->setPos(500, 46);
+    llenar(10000);
+    panel->setDelegate(&d);
+    ContenedorJugadoresConectados* lista = panel->contenedor();
+    OurScrollBar* barra = lista->scrollBar();
+    ASSERT_TRUE(barra->isVisible());
+    const QRectF thumb = barra->thumb()->stageBounds();
+    EXPECT_GE(thumb.height(), OurScrollBar::ALTO_MIN_THUMB);
+    // Drawn where it stands: its amber fills most of its box.
+    const QImage img = stage.renderToImage(1.0, 2);
+    if (!qEnvironmentVariableIsEmpty("CARDCLIENT_SHOT_DIR"))
+        img.save(qEnvironmentVariable("CARDCLIENT_SHOT_DIR") + QStringLiteral("/lista10000.png"));
+    const QRect caja =
+        QRectF(thumb.topLeft() * 2, thumb.bottomRight() * 2).toAlignedRect().adjusted(6, 4, -6, -4);
+    EXPECT_GT(testkit::fractionOf(
+                  img, [](QRgb c) { return qRed(c) > 180 && qBlue(c) < 120; }, caja),
+              0.6);
+
+    // Taken where it is drawn and pulled down the track: the list ends at the last player.
+    const QRectF pista = barra->track()->stageBounds();
+    stage.pointer().press(thumb.center());
+    stage.pointer().move(QPointF(thumb.center().x(), pista.bottom() + 30), true);
+    fx.scheduler.frames(1);
+    const int tope = int(10000 * ContenedorJugadoresConectados::ALTO_FILA) - int(barra->getWrapperHeight());
+    EXPECT_EQ(lista->offset(), tope);
+    EXPECT_TRUE(panel->filasVisibles().contains("p9999"));
+    EXPECT_NEAR(barra->thumb()->stageBounds().bottom(), pista.bottom(), 0.5);
+    // Halfway down the track is halfway down the list.
+    stage.pointer().move(QPointF(thumb.center().x(), pista.center().y()), true);
+    fx.scheduler.frames(1);
+    EXPECT_NEAR(lista->offset(), tope / 2.0, ContenedorJugadoresConectados::ALTO_FILA);
+    stage.pointer().release(pista.center());
+    EXPECT_FALSE(barra->grabbed());
+}

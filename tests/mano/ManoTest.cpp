@@ -91,6 +91,40 @@ TEST_F(ManoTest, UnaEntradaVaciaVaAlFinal)
     EXPECT_EQ(BazaPropiaParticularJuego::ordenarColor(nullptr, nullptr), 0);
 }
 
+// Values at the ends of what the server may write order as numbers do: their difference would
+// overflow, and a comparator that subtracts gives the wrong sign for them.
+TEST_F(ManoTest, LosComparadoresComparanValoresExtremosSinRestar)
+{
+    struct Caso {
+        const char* menor;
+        const char* mayor;
+    };
+    for (const Caso c :
+         {Caso{"-1", "2147483647"}, Caso{"-2147483648", "1"}, Caso{"-2147483648", "2147483647"}}) {
+        CartaJuego a, b;
+        const Carta ca = carta(c.menor, "C"), cb = carta(c.mayor, "C");
+        a.valorCarta(&ca);
+        b.valorCarta(&cb);
+        EXPECT_LT(BazaPropiaParticularJuego::ordenarColor(&a, &b), 0) << c.menor << " " << c.mayor;
+        EXPECT_GT(BazaPropiaParticularJuego::ordenarColor(&b, &a), 0) << c.menor << " " << c.mayor;
+        EXPECT_LT(BazaPropiaParticularJuego::ordenarNumerico(&a, &b), 0) << c.menor << " " << c.mayor;
+        EXPECT_GT(BazaPropiaParticularJuego::ordenarNumerico(&b, &a), 0) << c.menor << " " << c.mayor;
+    }
+}
+
+// Every path that puts a card into the hand leaves out a card the deck lacks.
+TEST_F(ManoTest, UnaCartaFueraDelMazoNoEntraEnLaMano)
+{
+    baza->repartirCartasJugador({carta("5", "P"), carta("-1", "C"), carta("14", "D"), carta("3", "X")});
+    baza->agregarCartasBaza({carta("99999999999", "C"), carta("7", "T")});
+    baza->usuarioRobaMuerto({carta("0", "C"), carta("9", "D")});
+    advance(5000);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(mano().size(), 3);
+    for (const char* c : {"5P", "7T", "9D"})
+        EXPECT_TRUE(mano().contains(QLatin1String(c))) << c << " in " << mano().join(' ').toStdString();
+}
+
 // ---- the deal ----
 
 TEST_F(ManoTest, RepartoDeQuinceATresJugadores)

@@ -128,7 +128,10 @@ TEST_F(Cableado, anErrorShowsTheErrorBalloonWhateverTheChatSwitch)
     EXPECT_FALSE(globoDe("201")->isVisible());
     frame()->mensajeError("formato");
     EXPECT_TRUE(frame()->globoDialogoError()->isVisible());
-    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), frame()->globoDialogoError());
+    // At the front of the balloons, over every seat; only messages and windows stand above it.
+    EXPECT_TRUE(testkit::frontOfItsLayer(frame()->globoDialogoError()));
+    EXPECT_TRUE(testkit::inFrontOf(frame()->globoDialogoError(), frame()->getPuestoAt(2)));
+    EXPECT_TRUE(testkit::inFrontOf(frame()->ventanaConfirmarPartido(), frame()->globoDialogoError()));
     Usuario::setChatEnabled(true);
 }
 

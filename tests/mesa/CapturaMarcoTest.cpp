@@ -38,8 +38,9 @@ TEST_F(Captura, theFourSeatFrameShowsHeaderAndThreeSeatsAroundTheTable)
         img.save(qEnvironmentVariable("CARDCLIENT_KEEP_SCREENSHOT"));
     ASSERT_EQ(img.size(), QSize(1500, 1220));
 
-    // The header's texts on its dark bar.
-    EXPECT_GT(testkit::fractionOf(img, claro, QRect(96, 38, 120, 44)), 0.03);
+    // The header's texts in their row under the shell's top bar (the frame's top 44 px).
+    EXPECT_GT(testkit::fractionOf(img, claro, QRect(60, 112, 236, 38)), 0.03);
+    EXPECT_LT(testkit::fractionOf(img, claro, QRect(0, 0, 1500, 88)), 0.001);
     // The felt in the middle of the round table.
     EXPECT_GT(testkit::fractionOf(img, verde, QRect(600, 560, 300, 160)), 0.8);
     // Seats 2 (across), 3 (right) and 4 (left) show a name on a dark plate; seat 1 at the bottom
@@ -72,8 +73,10 @@ TEST_F(Captura, theConfirmationWindowShowsAboveTheBalloonsWithTheStakeNoticeBelo
         img.save(qEnvironmentVariable("CARDCLIENT_KEEP_SCREENSHOT"));
     VentanaConfirmarPartido* ventana = frame()->ventanaConfirmarPartido();
     ASSERT_TRUE(ventana->isVisible());
-    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 2), ventana);
-    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), frame()->popUpDuplicoApuesta());
+    // The window that waits for an answer over everything, the stake notice under it.
+    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), ventana);
+    EXPECT_TRUE(testkit::inFrontOf(ventana, frame()->popUpDuplicoApuesta()));
+    EXPECT_TRUE(testkit::inFrontOf(frame()->popUpDuplicoApuesta(), frame()->globoDialogo(3)));
     // The window's green face where the balloons of seats 2 and 3 reach into it.
     const QRectF caja = ventana->stageBounds();
     const QRect centro((caja.center().x() - 150) * 2, (caja.top() + 60) * 2, 600, 80);

@@ -212,9 +212,11 @@ TEST_F(Marco, aShownWinnersPanelStaysAboveTheWaitingMessageWhenASeatEmpties)
     panel->setVisible(true);
     frame()->child(QStringLiteral("globoDialogoError1"))->bringToFront();
     llega("24", {"m1", "201"});
-    // The waiting message keeps a shown end panel above it at once, and again 10 ms later.
+    // A shown end panel stands above the waiting message by its layer, and comes to the front of
+    // the windows 10 ms later.
     EXPECT_TRUE(frame()->texto()->isVisible());
-    EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);
+    EXPECT_TRUE(testkit::inFrontOf(panel, frame()->texto()));
+    EXPECT_TRUE(testkit::inFrontOf(panel, frame()->child(QStringLiteral("globoDialogoError1"))));
     frame()->child(QStringLiteral("globoDialogoError1"))->bringToFront();
     advance(10);
     EXPECT_EQ(frame()->childAt(frame()->numChildren() - 1), panel);

@@ -2,6 +2,7 @@
 
 #include "MesaVistasFixture.h"
 #include "UI/mesa/BotonInvisible.h"
+#include "UI/mesa/SitioGlobo.h"
 #include "ViewHelpers.h"
 #include "platform/TextField.h"
 
@@ -155,4 +156,62 @@ TEST_F(Globo, aRecipientButtonIsAHiddenClickAreaWithItsSeat)
     b->addEventListener(platform::ViewEvents::CLICK, b, [&](const platform::Event&) { ++clics; });
     EXPECT_TRUE(testkit::click(b));
     EXPECT_EQ(clics, 1);
+}
+
+// Where a balloon stands: beside its speaker's plate, away from the table's middle where it
+// fits, inside the free zone and off what must stay clear, its tail reaching the plate.
+TEST(SitioDelGlobo, aBalloonStandsBesideItsPlateAwayFromTheMiddleAndOffWhatMustStayClear)
+{
+    using Lado = GloboDialogo::Lado;
+    const QRectF zona(0, 46, 750, 564);
+    const QPointF medio(380, 320);
+    const QRectF derecha(612, 256, 130, 84);
+    const QRectF arriba(326, 74, 130, 84);
+    const QRectF izquierda(8, 256, 130, 84);
+    const QRectF cabecera(8, 46, 388, 28);
+    const QRectF marcas(462, 80, 92, 76);
+    struct Caso {
+        const char* que;
+        QRectF placa;
+        QList<SitioGlobo::Evitar> evitar;
+        Lado cola; // the bubble's side the tail leaves
+    };
+    const Caso casos[] = {
+        {"the right seat: over its plate, the edge leaves no room beside", derecha, {}, Lado::Abajo},
+        {"the right seat with the upper corner taken: under it",
+         derecha,
+         {{QRectF(541, 114, 130, 84)}},
+         Lado::Arriba},
+        {"the seat across: the bar leaves no room over it, its marks take the right",
+         arriba,
+         {{cabecera}, {marcas}},
+         Lado::Derecha},
+        {"the left seat: over its plate", izquierda, {}, Lado::Abajo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const SitioGlobo s = SitioGlobo::para(c.placa, c.evitar, zona, medio);
+        const QRectF cuerpo(s.cuerpo, QSizeF(GloboDialogo::ANCHO, GloboDialogo::ALTO));
+        EXPECT_EQ(s.lado, c.cola);
+        EXPECT_TRUE(zona.contains(cuerpo));
+        for (const SitioGlobo::Evitar& e : c.evitar)
+            EXPECT_FALSE(cuerpo.intersects(e.rect));
+        // The tip touches the plate's edge on the balloon's side.
+        const QPointF punta = s.cuerpo + s.punta;
+        EXPECT_TRUE(c.placa.adjusted(-0.5, -0.5, 0.5, 0.5).contains(punta)) << punta.x() << "," << punta.y();
+        EXPECT_FALSE(cuerpo.intersects(c.placa.adjusted(1, 1, -1, -1)));
+    }
+}
+
+TEST(SitioDelGlobo, withEverySideTakenTheBalloonTakesTheSideThatCoversLeast)
+{
+    const QRectF zona(0, 46, 750, 564);
+    const QRectF placa(300, 300, 130, 84);
+    // Above, below and right weigh 2 each, the left side 1.
+    const QList<SitioGlobo::Evitar> evitar{{QRectF(200, 180, 330, 110), 2},
+                                           {QRectF(430, 250, 200, 200), 2},
+                                           {QRectF(200, 394, 330, 100), 2},
+                                           {QRectF(100, 320, 60, 40), 1}};
+    const SitioGlobo s = SitioGlobo::para(placa, evitar, zona, QPointF(380, 320));
+    EXPECT_EQ(s.lado, GloboDialogo::Lado::Derecha);
 }

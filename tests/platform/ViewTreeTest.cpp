@@ -2,6 +2,7 @@
 #include "platform/View.h"
 
 #include <QGraphicsScene>
+#include <functional>
 #include <gtest/gtest.h>
 
 using platform::View;
@@ -51,6 +52,126 @@ TEST(ViewTree, DepthFollowsTheOrderOfChildren)
     c->bringToFront();
     EXPECT_EQ(root.childAt(2), c);
     EXPECT_EQ(root.childAt(7), nullptr);
+}
+
+// The names of the children in depth order, back first.
+QStringList orden(const View& v)
+{
+    QStringList r;
+    for (View* c : v.childViews())
+        r << c->name();
+    return r;
+}
+
+TEST(ViewTree, AHigherLayerStandsInFrontAndRaisingKeepsAViewInItsLayer)
+{
+    View root;
+    View* ventana = new View("ventana");
+    ventana->setLayer(5);
+    root.addChild(ventana);
+    View* carta = new View("carta", &root);
+    View* fondo = new View("fondo");
+    fondo->setLayer(-2);
+    root.addChild(fondo);
+    View* globo = new View("globo");
+    globo->setLayer(3);
+    root.addChild(globo);
+    EXPECT_EQ(orden(root), (QStringList{"fondo", "carta", "globo", "ventana"}));
+
+    struct Caso {
+        const char* que;
+        std::function<void()> hacer;
+        QStringList despues;
+    };
+    View* otra = nullptr;
+    const Caso casos[] = {
+        {"raising stays under a higher layer",
+         [&] { carta->bringToFront(); },
+         {"fondo", "carta", "globo", "ventana"}},
+        {"lowering stays over a lower layer",
+         [&] { globo->sendToBack(); },
+         {"fondo", "carta", "globo", "ventana"}},
+        {"a new view of a layer goes to its front",
+         [&] {
+             otra = new View("otra");
+             otra->setLayer(3);
+             root.addChild(otra);
+         },
+         {"fondo", "carta", "globo", "otra", "ventana"}},
+        {"an index among a higher layer is the front of the own",
+         [&] { root.addChildAt(carta, 99); },
+         {"fondo", "carta", "globo", "otra", "ventana"}},
+        {"an index among a lower layer is the back of the own",
+         [&] { root.setChildIndex(otra, 0); },
+         {"fondo", "carta", "otra", "globo", "ventana"}},
+        {"an index inside the layer is kept",
+         [&] { root.setChildIndex(otra, 3); },
+         {"fondo", "carta", "globo", "otra", "ventana"}},
+        {"behind a sibling of the same layer",
+         [&] { root.addChildBehind(otra, globo); },
+         {"fondo", "carta", "otra", "globo", "ventana"}},
+        {"behind a sibling of a higher layer is the front of the own",
+         [&] { root.addChildBehind(carta, ventana); },
+         {"fondo", "carta", "otra", "globo", "ventana"}},
+        {"a new layer moves the view to its front",
+         [&] { carta->setLayer(9); },
+         {"fondo", "otra", "globo", "ventana", "carta"}},
+    };
+    for (const Caso& c : casos) {
+        c.hacer();
+        EXPECT_EQ(orden(root), c.despues) << c.que;
+        const QList<View*> hijos = root.childViews();
+        for (int i = 1; i < hijos.size(); ++i)
+            EXPECT_LT(hijos[i - 1]->zValue(), hijos[i]->zValue()) << c.que << " at " << i;
+    }
+}
+
+TEST(ViewTree, AddingRaisingAndRemovingLeaveTheOtherSiblingsWhereTheyStand)
+{
+    View root;
+    QList<View*> hijos;
+    for (int i = 0; i < 500; ++i)
+        hijos << new View(QString::number(i), &root);
+    const auto zetas = [&] {
+        QList<double> z;
+        for (View* v : hijos)
+            z << v->zValue();
+        return z;
+    };
+    const QList<double> antes = zetas();
+    View* nueva = root.addChildAt(new View("nueva"), 250);
+    hijos[10]->bringToFront();
+    hijos[20]->sendToBack();
+    root.addChildBehind(new View("reemplazo"), hijos[300]);
+    delete nueva;
+    QList<double> despues = zetas();
+    EXPECT_EQ(root.numChildren(), 501);
+    for (int i = 0; i < hijos.size(); ++i) {
+        if (i != 10 && i != 20) {
+            EXPECT_EQ(despues[i], antes[i]) << i;
+        }
+    }
+    EXPECT_EQ(root.childAt(500), hijos[10]);
+    EXPECT_EQ(root.childAt(0), hijos[20]);
+    EXPECT_EQ(root.childAt(root.childIndex(hijos[300]) - 1)->name(), "reemplazo");
+}
+
+TEST(ViewTree, ManyViewsBetweenTheSameTwoNeighboursKeepTheirOrder)
+{
+    View root;
+    View* atras = new View("atras", &root);
+    View* delante = new View("delante", &root);
+    QStringList esperado{"atras"};
+    // Each new view goes just in front of "atras": far more than the spacing between two places
+    // holds, so the layer is spaced out again on the way.
+    for (int i = 0; i < 100; ++i) {
+        root.addChildAt(new View(QString::number(i)), 1);
+        esperado.insert(1, QString::number(i));
+    }
+    esperado << "delante";
+    EXPECT_EQ(orden(root), esperado);
+    EXPECT_EQ(root.childAt(root.numChildren() - 1), delante);
+    EXPECT_EQ(root.childIndex(atras), 0);
 }
 
 TEST(ViewTree, RemovedViewsLeaveTheTreeAndTheScene)

@@ -149,3 +149,12 @@ TEST_F(BurakoMesa, aHandDrawsItsTilesAndTintsTheSelectedOneViolet)
     b->clickCarta(sel);
     EXPECT_LT(testkit::fractionOf(testkit::render(sel), violeta), 0.05);
 }
+
+TEST_F(BurakoMesa, theOpponentsDataButtonOpensHisCardOnTop)
+{
+    sentados();
+    llegaRegistro("201", "Ruiz");
+    fx.scheduler.advance(2000);
+    laTarjetaDelPuestoAbreEncimaYCierra(frame()->getPuestoJugador(JugadoresOnline::getById("201")),
+                                        "Beto Ruiz");
+}

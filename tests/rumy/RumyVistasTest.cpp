@@ -10,10 +10,12 @@
 #include "MesaRumyReal.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "ViewHelpers.h"
 #include "config/Despliegue.h"
 #include "config/Opciones.h"
@@ -109,4 +111,62 @@ TEST_F(RumyVistas, aDealtHandThePileTakeTheDiscardAndTheScoreSheet)
     llega("1029", {USUARIO, "270", "201", "15"});
     EXPECT_EQ(area()->marcadorPuntos()->campo(2)->text(), "270");
     EXPECT_EQ(area()->marcadorPuntos()->campo(1)->text(), "15");
+}
+
+TEST_F(RumyVistas, inEnglishTheSheetsGoingOutAndHandRowsReadApart)
+{
+    Idioma::getInstance().cambiarIdioma("en");
+    fx.scheduler.advance(0);
+    sentados();
+    llega("1026", {"5000", USUARIO, "0", "-1", "0", "0", "0", "0", "60", "0", "100", "-25"});
+    fx.scheduler.advance(1000);
+    EXPECT_EQ(hoja("etiquetaPuntos9"), "Going out:");
+    EXPECT_EQ(hoja("etiquetaPuntos10"), "In hand:");
+}
+
+TEST_F(RumyVistas, giftsTurnedOffAtTheTableStayOffAfterAVisitToTheLobby)
+{
+    sentados();
+    fx.scheduler.advance(2000);
+    FondoFijo* shell = raiz->shell;
+    // The gift button takes presses once the match is under way.
+    llega("26", {"201", "jugada", "0", "12"});
+    ASSERT_TRUE(testkit::click(testkit::requireView(frame(), "botonAnimaciones")));
+    PanelAnimaciones* regalos = frame()->panelAnimaciones();
+    ASSERT_TRUE(regalos->isVisible());
+    ASSERT_TRUE(testkit::click(regalos->botonDesactivar()));
+    EXPECT_FALSE(shell->habAnimaciones());
+    const auto irYVolver = [&] {
+        ASSERT_TRUE(testkit::click(shell->botonMostrarLobby()));
+        fx.scheduler.advance(2000);
+        EXPECT_TRUE(shell->pantallaLobby());
+        EXPECT_FALSE(shell->habAnimaciones());
+        ASSERT_TRUE(testkit::click(shell->botonMostrarMesa()));
+        fx.scheduler.advance(2000);
+        EXPECT_FALSE(shell->pantallaLobby());
+    };
+    irYVolver();
+    EXPECT_FALSE(shell->habAnimaciones());
+    EXPECT_EQ(regalos->botonDesactivar()->etiqueta()->text(), Idioma::getEtiqueta("activar"));
+    // Turned on again, they are on after the next visit.
+    ASSERT_TRUE(testkit::click(regalos->botonDesactivar()));
+    irYVolver();
+    EXPECT_TRUE(shell->habAnimaciones());
+}
+
+TEST_F(RumyVistas, aFlowerGivenToTheUserShowsDrawnOverHisName)
+{
+    TearDown();
+    masParametros = {{"urlAnimaciones", "https://cdn.example.org/anim.swf"}};
+    SetUp();
+    sentados();
+    fx.scheduler.advance(2000);
+    llega("45", {"regalarFlor", "201", USUARIO});
+    fx.scheduler.advance(2000);
+    sobreElNombreDelUsuario("florPropia");
+    platform::View* flor = area()->child("florPropia");
+    EXPECT_GT(
+        fraccionDibujada(
+            flor, [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 140; }, QStringLiteral("florPropia")),
+        0.25);
 }

@@ -220,3 +220,36 @@ TEST_F(JuegoTest, reloadAsksTheMainViewForARestartThatIsNotFull)
     juego->reload();
     EXPECT_EQ(raiz.reinicios, QList<bool>{false});
 }
+
+// The server may answer a resume with a new session: the link logs in again and a second login
+// answer arrives. The table and lists shown belong to the session that is gone, so it ends as a
+// resume that failed: at a table the countdown to a restart, whose login finds the table the
+// server holds the user at; in the lobby the way out. A second answer without a connection
+// problem before it is no new session and changes nothing.
+TEST_F(JuegoTest, aResumeAnsweredWithANewSessionEndsAsAFailedResume)
+{
+    enLaMesa();
+    llega("0", {"OK"});
+    EXPECT_FALSE(raiz.shell->llamadas.contains("informarReconexionAltoNivel"));
+    link->notify(CE::EVENT_PROBLEMAS_CONEXION);
+    link->notify(CE::EVENT_CONEXION_REESTABLECIDA);
+    llega("0", {"RECONEXION"});
+    EXPECT_FALSE(raiz.shell->llamadas.contains("informarReconexionAltoNivel"));
+
+    link->notify(CE::EVENT_PROBLEMAS_CONEXION);
+    llega("0", {"RECONEXION"});
+    EXPECT_EQ(raiz.shell->llamadas.last(), "informarReconexionAltoNivel");
+    EXPECT_EQ(link->voluntaryCloses(), 0);
+    raiz.shell->alReconectar();
+    EXPECT_EQ(raiz.reinicios, QList<bool>{false});
+}
+
+TEST_F(JuegoTest, aResumeAnsweredWithANewSessionInTheLobbyClosesAndOffersTheWayOut)
+{
+    enElLobby();
+    link->notify(CE::EVENT_PROBLEMAS_CONEXION);
+    llega("0", {"OK"});
+    EXPECT_EQ(link->voluntaryCloses(), 1);
+    EXPECT_EQ(raiz.shell->llamadas.last(), "informarErrorConectar");
+    EXPECT_EQ(juego->tiposEscenas(), QStringList({"LoginScene", "LobbyScene"}));
+}

@@ -16,6 +16,19 @@ MainLineaComandos leer(QStringList args)
     args.prepend("cardclient");
     return MainLineaComandos::leer(args);
 }
+
+// Runs the built program with these arguments: its exit status (-1 when it did not end normally),
+// and everything it wrote in `salida`.
+int correr(const QString& programa, const QProcessEnvironment& env, const QStringList& args,
+           QByteArray* salida)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(programa, args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    *salida = p.readAllStandardOutput() + p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
 } // namespace
 
 TEST(LineaComandos, theOptionsAreReadAndTheToolkitsOwnAreLeftToIt)
@@ -73,24 +86,42 @@ TEST(LineaComandos, theProgramAnswersHelpAndBadArgumentsWithoutADisplay)
     env.remove("WAYLAND_DISPLAY");
     env.remove("CARDCLIENT_DEPLOYMENT");
     env.insert("QT_QPA_PLATFORM", "xcb");
-    const auto correr = [&](const QStringList& args, QByteArray* salida) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(programa, args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        *salida = p.readAllStandardOutput() + p.readAllStandardError();
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    };
     QByteArray salida;
-    EXPECT_EQ(correr({"--help"}, &salida), 0);
+    EXPECT_EQ(correr(programa, env, {"--help"}, &salida), 0);
     EXPECT_TRUE(salida.startsWith("Usage: cardclient")) << salida.toStdString();
-    EXPECT_EQ(correr({"--no-such-option"}, &salida), MainLineaComandos::ESTADO_ERROR);
+    EXPECT_EQ(correr(programa, env, {"--no-such-option"}, &salida), MainLineaComandos::ESTADO_ERROR);
     EXPECT_TRUE(salida.contains("Unknown option 'no-such-option'.")) << salida.toStdString();
     // The files it names are read before the display as well, and their errors speak English.
-    EXPECT_EQ(correr({"--deployment", "/no/such/deployment.json"}, &salida), MainLineaComandos::ESTADO_ERROR);
+    EXPECT_EQ(correr(programa, env, {"--deployment", "/no/such/deployment.json"}, &salida),
+              MainLineaComandos::ESTADO_ERROR);
     EXPECT_TRUE(salida.contains("cannot read the deployment file /no/such/deployment.json"))
         << salida.toStdString();
-    EXPECT_EQ(correr({"--params", "/no/such/params.json"}, &salida), MainLineaComandos::ESTADO_ERROR);
+    EXPECT_EQ(correr(programa, env, {"--params", "/no/such/params.json"}, &salida),
+              MainLineaComandos::ESTADO_ERROR);
     EXPECT_TRUE(salida.contains("cannot read the parameters file /no/such/params.json"))
+        << salida.toStdString();
+}
+
+// A log or screenshot file that cannot be written is named with the system's reason; the client
+// goes on without its log, and a screenshot it cannot write ends it with status 2.
+TEST(LineaComandos, anUnwritableLogOrScreenshotIsNamedWithTheReason)
+{
+    const QString programa = QCoreApplication::applicationDirPath() + "/../app/cardclient";
+    if (!QFileInfo::exists(programa))
+        GTEST_SKIP() << "no program at " << programa.toStdString();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("CARDCLIENT_DEPLOYMENT");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QByteArray salida;
+    EXPECT_EQ(correr(programa, env,
+                     {"--log", "/no/such/dir/cardclient.log", "--params", "/no/such/params.json"}, &salida),
+              MainLineaComandos::ESTADO_ERROR);
+    EXPECT_TRUE(
+        salida.contains("cannot open the log file /no/such/dir/cardclient.log: No such file or directory"))
+        << salida.toStdString();
+    EXPECT_EQ(correr(programa, env, {"--screenshot", "/no/such/dir/shot.png", "--after-ms", "0"}, &salida),
+              MainLineaComandos::ESTADO_ERROR);
+    EXPECT_TRUE(
+        salida.contains("cannot write the screenshot /no/such/dir/shot.png: No such file or directory"))
         << salida.toStdString();
 }

@@ -233,4 +233,22 @@ double fractionOf(const QImage& img, const std::function<bool(QRgb)>& pred, cons
     return double(n) / (qint64(r.width()) * r.height());
 }
 
+bool frontOfItsLayer(const View* v)
+{
+    const View* p = v ? v->parentView() : nullptr;
+    if (!p)
+        return false;
+    const QList<View*> hermanos = p->childViews();
+    for (qsizetype i = hermanos.indexOf(const_cast<View*>(v)) + 1; i < hermanos.size(); ++i)
+        if (hermanos[i]->layer() == v->layer())
+            return false;
+    return true;
+}
+
+bool inFrontOf(const View* a, const View* b)
+{
+    const View* p = a ? a->parentView() : nullptr;
+    return p && b && b->parentView() == p && p->childIndex(a) > p->childIndex(b);
+}
+
 } // namespace testkit

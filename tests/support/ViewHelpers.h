@@ -41,6 +41,11 @@ bool clickAt(platform::View* anyInTree, const QPointF& stagePos);
 void dragTo(platform::View* v, const QPointF& stagePos, int steps = 4);
 QPointF centreOf(const platform::View* v);
 
+// Depth among siblings: whether no sibling of v's own layer stands in front of it, and whether
+// a stands in front of b (two children of one parent).
+bool frontOfItsLayer(const platform::View* v);
+bool inFrontOf(const platform::View* a, const platform::View* b);
+
 // Keyboard: types text into a text input (through its editor, as key presses) and presses Enter.
 void typeInto(platform::TextField* field, const QString& text);
 void pressEnter(platform::TextField* field);

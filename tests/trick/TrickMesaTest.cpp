@@ -104,9 +104,10 @@ TEST_F(MesaTrickComun, aDealRevealsEachNewCardOnceWithASoundPerListedCard)
 TEST_F(MesaTrickComun, theHandSortsBySuitThenValueWithTheAceHigh)
 {
     sentados();
-    // The rules reset the hand on each deal, so the order is the sort's own.
+    // The rules reset the hand on each deal, so the order is the sort's own; a card of a suit the
+    // deck lacks never enters the hand.
     repartidas({"D", "2", "P", "13", "C", "1", "P", "1", "T", "10", "P", "2", "X", "5"});
-    EXPECT_EQ(mano(), (QStringList{"P2", "P13", "P1", "C1", "T10", "D2", "X5"}));
+    EXPECT_EQ(mano(), (QStringList{"P2", "P13", "P1", "C1", "T10", "D2"}));
 }
 
 TEST_F(MesaTrickComun, anEmptyDealSchedulesNothingAndListsAreCutToADeck)
@@ -118,9 +119,13 @@ TEST_F(MesaTrickComun, anEmptyDealSchedulesNothingAndListsAreCutToADeck)
     avanzar(3000);
     EXPECT_EQ(sonidos(fx, "reparteCarta4"), 0);
 
+    // Sixty different cards of the deck: the four suits, then jokers of eight values.
     QStringList muchas;
-    for (int i = 0; i < 60; ++i)
-        muchas << QStringLiteral("P") << QString::number(100 + i);
+    for (const char* palo : {"P", "C", "T", "D"})
+        for (int v = 1; v <= 13; ++v)
+            muchas << QLatin1String(palo) << QString::number(v);
+    for (int v = 1; v <= 8; ++v)
+        muchas << QStringLiteral("J") << QString::number(v);
     llega("1006", QStringList{USUARIO} + muchas);
     EXPECT_EQ(mano().size(), 54);
 }

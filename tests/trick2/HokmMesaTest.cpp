@@ -165,3 +165,19 @@ TEST_F(HokmMesa, TheMatchEndsInTheRematchPanel)
     EXPECT_TRUE(hoja()->isVisible()) << "under the end panel the sheet stays, empty";
     EXPECT_EQ(hojaTexto("rondasEquipo1"), "");
 }
+
+TEST_F(HokmMesa, theUsersCrownIsDrawnOverHisNameLikeTheSeatsCrowns)
+{
+    sentados(4);
+    llega("1037|100|P|1|C|2|T|3|D|4");
+    sobreElNombreDelUsuario("corona");
+    platform::View* corona = area()->child("corona");
+    // Centred over it, at the seats' size.
+    const QRectF caja = corona->stageBounds();
+    EXPECT_LT(std::abs(caja.center().x() - area()->child("nombre")->stageBounds().center().x()), 2);
+    EXPECT_EQ(caja.size(), frame()->getPuestoAt(2)->corona()->stageBounds().size());
+    EXPECT_GT(fraccionDibujada(
+                  corona, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) < 140; },
+                  QStringLiteral("coronaPropia")),
+              0.3);
+}

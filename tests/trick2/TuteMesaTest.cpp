@@ -17,6 +17,8 @@
 #include "trickgame/tute/UI/TablaPuntosCabrero.h"
 #include "trickgame/tute/UI/TuteBaza.h"
 
+#include <QPointer>
+
 class TuteMesa : public MesaTrickReal<TuteFactory, TuteDealer> {
 protected:
     TuteMesa() : MesaTrickReal("tute") {}
@@ -75,13 +77,16 @@ TEST_F(TuteMesa, ClearingTheTableSwitchesEveryAnnouncementOff)
 TEST_F(TuteMesa, ShowingTheHandAgainKeepsOneSetOfButtons)
 {
     sentados();
-    ControlesTute* antes = controles();
+    // The first set is deleted, not kept beside the new one. (Its address says nothing: the new
+    // set may be made where the old one was.)
+    QPointer<ControlesTute> antes = controles();
     tute()->componenteCreado();
     int sets = 0;
     for (platform::View* v : tute()->childViews())
         sets += qobject_cast<ControlesTute*>(v) ? 1 : 0;
     EXPECT_EQ(sets, 1);
-    EXPECT_NE(controles(), antes);
+    EXPECT_TRUE(antes.isNull());
+    EXPECT_NE(controles(), nullptr);
 }
 
 TEST_F(TuteMesa, ASuitAnnouncementCountsFortyOnlyInTheTrumpSuit)

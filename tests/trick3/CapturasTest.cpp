@@ -1,6 +1,7 @@
 // The King score sheet after a hand and the Hearts pass with two cards chosen, rendered as the
 // player sees them (at device pixel ratio 2). With CARDCLIENT_SHOTS set to a folder the images are
 // also written there, to be looked at.
+#include "LayoutCheck.h"
 #include "MesaTrickReal.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
@@ -51,8 +52,11 @@ TEST_F(CapturaKing, TheSheetStandsOverTheTableWithEveryColumnFilled)
     ASSERT_TRUE(visible(hoja));
     const QImage img = capturar(frame(), "king_sheet.png");
     const QRect r = zona(frame(), hoja);
-    EXPECT_EQ(r.topLeft(), zona(frame(), area()).topLeft());
-    EXPECT_EQ(r.size(), QSize(886, 858));
+    // In the table's middle, clear of the seats and the header, at the winners' size.
+    EXPECT_EQ(r.topLeft(),
+              ((area()->pos() + TablaPuntajeKing::SITIO - frame()->bounds().topLeft()) * 2).toPoint());
+    EXPECT_EQ(r.size(), QSize(806, 780));
+    EXPECT_EQ(testkit::LayoutCheck(frame()).findingsAbout("*tablaPuntaje"), QStringList());
     // Light text in every column's total and on the row labels.
     for (int s = 1; s <= 4; ++s) {
         EXPECT_EQ(hoja->total(s)->text().isEmpty(), false) << s;

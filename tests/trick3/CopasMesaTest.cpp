@@ -199,3 +199,18 @@ TEST_F(CopasEspectadorTest, AWatcherGetsNoEndPanel)
 }
 
 } // namespace
+
+// Passed cards the deck lacks (a value beyond it, a negative one) never enter the hand, and the
+// hand still sorts: its comparators compare values the server wrote instead of subtracting them.
+TEST_F(CopasMesaTest, PassedCardsOutsideTheDeckNeverEnterTheHand)
+{
+    repartir();
+    llega("1040", {"100", "C", "99999999999", "C", "2"});
+    llega("1040", {"100", "C", "-1", "C", "2147483647"});
+    fx.scheduler.advance(1000);
+    EXPECT_EQ(mano().size(), 5);
+    EXPECT_TRUE(carta("C", "2"));
+    for (const QString& c : mano())
+        EXPECT_FALSE(c.contains("-1") || c.contains("99999999999") || c.contains("2147483647"))
+            << c.toStdString();
+}

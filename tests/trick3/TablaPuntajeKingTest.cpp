@@ -130,8 +130,9 @@ TEST_F(TablaPuntajeKingTest, WinnersPlaceAndSizeUntilTheNextShow)
     EXPECT_NEAR(hoja->scaleY() * TablaPuntajeKing::TAMANIO.height(), 390, 1e-9);
     EXPECT_TRUE(hoja->isVisible());
     hoja->mostrar();
-    EXPECT_EQ(hoja->pos(), QPointF(0, 0));
-    EXPECT_EQ(hoja->scaleX(), 1);
+    // In play, clear of the seats and the header: in the table's middle, at the same size.
+    EXPECT_EQ(hoja->pos(), TablaPuntajeKing::SITIO);
+    EXPECT_NEAR(hoja->scaleX() * TablaPuntajeKing::TAMANIO.width(), 403, 1e-9);
 }
 
 TEST_F(TablaPuntajeKingTest, ALanguageChangeRelabelsRowsAndKeepsValues)

@@ -350,3 +350,13 @@ TEST_F(TrucoMesa, leavingTheTableMidDealMidSweepAndMidBalloonEndsEveryDelayedSte
         }
     }
 }
+
+TEST_F(TrucoMesa, aSeatsDataButtonOpensThePlayersCardOnTopEvenAfterTheDeal)
+{
+    sentados(4);
+    llegaRegistro(id(1), "Ruiz");
+    repartir();
+    fx.scheduler.advance(3000);
+    laTarjetaDelPuestoAbreEncimaYCierra(frame()->getPuestoJugador(jugador(1)), "Beto Ruiz");
+    laTarjetaDelPuestoAbreEncimaYCierra(frame()->getPuestoJugador(jugador(3)), "Dani");
+}

@@ -41,10 +41,15 @@ TEST_F(GaleriaTest, theSheetShowsEveryControlAndWindowAndDimsTheDisabledOnes)
     EXPECT_GT(colores.size(), 500);
     for (int tipo = 0; tipo < 18; ++tipo)
         EXPECT_FALSE(g.rectCelda(QString("Ventana/%1").arg(tipo)).isEmpty()) << tipo;
-    for (const char* celda : {"VentanaGrande/0", "VentanaGrande/1", "OurComboBox/0", "SwitchOnOff/off",
-                              "OurScrollBar/chat", "PortaThumb/foto", "BotonGrafico1/brillo", "Francesa/P",
-                              "Francesa/J", "Espaniola/B", "Ficha/T", "Ficha/J", "Tamanio/40", "Volteo/60"})
+    for (const char* celda :
+         {"VentanaGrande/0", "VentanaGrande/1", "OurComboBox/0", "SwitchOnOff/off", "OurScrollBar/chat",
+          "PortaThumb/foto", "BotonGrafico1/brillo", "Francesa/P", "Francesa/J", "Espaniola/B", "Ficha/T",
+          "Ficha/J", "Tamanio/40", "Volteo/60", "ContenedorSalas/abierta", "GloboDialogo/cola-derecha",
+          "Paneles/ganadores-sin-cuenta"})
         EXPECT_FALSE(g.rectCelda(celda).isEmpty()) << celda;
+    // A winners panel without a rematch countdown shows no caption and no empty ring.
+    EXPECT_FALSE(g.muestra("Paneles/ganadores-sin-cuenta")->child("esferaReloj")->isVisible());
+    EXPECT_TRUE(g.muestra("Paneles/ganadores-gano")->child("esferaReloj")->isVisible());
 
     // A disabled button is its enabled look at half strength over the cell (measured on the face
     // beside the label).

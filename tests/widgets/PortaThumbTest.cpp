@@ -163,16 +163,18 @@ TEST_F(Foto, aCardClosedByItsOwnButtonOpensAgainNextTime)
     EXPECT_NE(thumb->foto(), nullptr);
 }
 
-TEST_F(Foto, noCardOpensWithoutAPhotoAddressOrAPlayer)
+TEST_F(Foto, noCardOpensWithoutAPlayerButOneOpensWithoutAPhoto)
 {
-    thumb->setDatosJugador(&ana);
-    thumb->mostrarDatosJugador();
-    EXPECT_EQ(thumb->foto(), nullptr);
-    thumb->setDatosJugador(nullptr);
     thumb->setUrlFoto(FOTO_A);
     thumb->mostrarDatosJugador();
     EXPECT_EQ(thumb->foto(), nullptr);
     EXPECT_EQ(shell->numChildren(), 1);
+    // No picture service: no photo address, and the player's record shows all the same.
+    thumb->setUrlFoto({});
+    thumb->setDatosJugador(&ana);
+    thumb->mostrarDatosJugador();
+    ASSERT_NE(thumb->foto(), nullptr);
+    EXPECT_EQ(thumb->foto()->parentView(), shell);
 }
 
 TEST_F(Foto, theLobbysCardIsUsedOnceRegistered)

@@ -114,6 +114,30 @@ TEST_F(BarraChat, holdingTheTrackCentresTheThumbOnThePointerEachFrame)
     EXPECT_EQ(pedidos.size(), antes);
 }
 
+TEST_F(BarraChat, aLongContentKeepsTheShortestThumbAndItsTravelSpansTheWholeContent)
+{
+    // Track 200: the content's share would be 0.4 px.
+    barra->contentHeight(100000);
+    EXPECT_DOUBLE_EQ(barra->thumb()->contentRect().height(), OurScrollBar::ALTO_MIN_THUMB);
+    barra->scrollTo(std::numeric_limits<double>::infinity());
+    EXPECT_EQ(pedidos.last(), 99800);
+    EXPECT_NEAR(barra->thumb()->y() - 15 + OurScrollBar::ALTO_MIN_THUMB, 200, 1e-9);
+    EXPECT_TRUE(barra->isMaxed());
+    barra->scrollTo(49900);
+    EXPECT_NEAR(barra->thumb()->y() - 15, 90, 1e-9); // halfway along the 180 px of travel
+    EXPECT_NEAR(barra->offset(), 49900, 1e-6);
+    // Growing or shrinking keeps the offset in pixels, also back where the share is long enough.
+    pedidos.clear();
+    barra->contentHeight(150000);
+    EXPECT_NEAR(barra->offset(), 49900, 1e-6);
+    barra->contentHeight(51000);
+    EXPECT_NEAR(barra->offset(), 49900, 1e-6);
+    barra->contentHeight(1000);
+    EXPECT_NEAR(barra->offset(), 800, 1e-6); // held to the shorter content
+    EXPECT_DOUBLE_EQ(barra->thumb()->contentRect().height(), 40);
+    EXPECT_TRUE(pedidos.isEmpty());
+}
+
 TEST_F(BarraChat, degenerateHeightsDivideByNothing)
 {
     auto* b = enPantalla(new OurScrollBar("plana", 10));

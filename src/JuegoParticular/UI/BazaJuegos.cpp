@@ -277,6 +277,8 @@ void BazaPropiaParticularJuego::avisoRollback(Jugador* jugador, const QString& n
                 continue;
             if (propio) {
                 c->removeEventListener(platform::ViewEvents::MOUSE_DOWN, this, CLAVE_JUEGO);
+                if (!admitir(c))
+                    continue;
                 listaCartasMano.append(c);
                 escucharComoCartaMano(c);
             } else {

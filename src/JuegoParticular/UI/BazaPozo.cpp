@@ -220,6 +220,8 @@ void BazaPropiaParticularJuego::jugadorRobaPozo(Jugador* jugador, const QList<Ca
                 c = nuevaCarta(&carta);
                 c->setPos(cartaPozo_->pos());
             }
+            if (!admitir(c))
+                continue;
             c->agregarSombraCarta();
             listaCartasMano.append(c);
         }
@@ -277,7 +279,9 @@ void BazaPropiaParticularJuego::usuarioRobaMuerto(const QList<Carta>& cartas)
     pila->setVisible(false);
     RumyMesaRules* r = rumyRules();
     for (const Carta& carta : cartas.mid(0, LimitesMano::MAX_CARTAS)) {
-        CartaJuego* c = nuevaCarta(&carta);
+        CartaJuego* c = nuevaCartaDelMazo(carta);
+        if (!c)
+            continue;
         c->agregarSombraCarta();
         c->setPos(pila->pos());
         c->setWidth(pila->width());
@@ -322,8 +326,8 @@ void BazaPropiaParticularJuego::jugadorLevantaPie(Jugador* jugador, int cantidad
         const Carta& carta = (*cartas)[i];
         if (carta.palo.isEmpty() || carta.valor.isEmpty() || (r && r->aplicaRegla3Rojo(carta)))
             continue;
-        nuevaCartaMano(carta);
-        ++ocultas;
+        if (nuevaCartaMano(carta))
+            ++ocultas;
     }
     desplegarCartas();
     habilitarTirarCartas();

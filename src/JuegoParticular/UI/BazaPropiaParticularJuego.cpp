@@ -63,6 +63,13 @@ int valorDe(const CartaJuego* c)
     return ok ? v : 0;
 }
 
+// -1, 0 or 1 as a is below, equal to or above b. Compared, never subtracted: a difference of two
+// values the server wrote can overflow, and a comparator must keep its order for any two.
+int comparar(int a, int b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
 // An empty entry sorts after every card.
 int vacioAlFinal(const CartaJuego* a, const CartaJuego* b)
 {
@@ -470,19 +477,18 @@ int BazaPropiaParticularJuego::ordenarColor(const CartaJuego* a, const CartaJueg
 {
     if (const int v = vacioAlFinal(a, b); v != 2)
         return v;
-    const int pa = rangoPalo(a->palo(), true), pb = rangoPalo(b->palo(), true);
-    if (pa != pb)
-        return pa - pb;
-    return valorDe(a) - valorDe(b);
+    if (const int p = comparar(rangoPalo(a->palo(), true), rangoPalo(b->palo(), true)))
+        return p;
+    return comparar(valorDe(a), valorDe(b));
 }
 
 int BazaPropiaParticularJuego::ordenarNumerico(const CartaJuego* a, const CartaJuego* b)
 {
     if (const int v = vacioAlFinal(a, b); v != 2)
         return v;
-    if (valorDe(a) != valorDe(b))
-        return valorDe(a) - valorDe(b);
-    return rangoPalo(a->palo(), false) - rangoPalo(b->palo(), false);
+    if (const int n = comparar(valorDe(a), valorDe(b)))
+        return n;
+    return comparar(rangoPalo(a->palo(), false), rangoPalo(b->palo(), false));
 }
 
 int BazaPropiaParticularJuego::ordenarDefault(const CartaJuego* a, const CartaJuego* b) const
@@ -613,9 +619,31 @@ CartaJuego* BazaPropiaParticularJuego::nuevaCarta(const Carta* carta)
     return c;
 }
 
-CartaJuego* BazaPropiaParticularJuego::nuevaCartaMano(const Carta& carta)
+bool BazaPropiaParticularJuego::admitir(CartaJuego* c)
+{
+    if (!c)
+        return false;
+    if (c->muestraCara())
+        return true;
+    qCDebug(lcMano) << "a card outside the deck left out of the hand:"
+                    << (c->carta() ? c->carta()->toString().left(40) : QStringLiteral("none"));
+    // Later, not at once: the caller may be walking a list that still holds it.
+    c->removeFromParent();
+    c->deleteLater();
+    return false;
+}
+
+CartaJuego* BazaPropiaParticularJuego::nuevaCartaDelMazo(const Carta& carta)
 {
     CartaJuego* c = nuevaCarta(&carta);
+    return admitir(c) ? c : nullptr;
+}
+
+CartaJuego* BazaPropiaParticularJuego::nuevaCartaMano(const Carta& carta)
+{
+    CartaJuego* c = nuevaCartaDelMazo(carta);
+    if (!c)
+        return nullptr;
     c->setVisible(false);
     c->agregarSombraCarta();
     listaCartasMano.append(c);
@@ -867,11 +895,13 @@ void BazaPropiaParticularJuego::repartirCartasJugador(const QList<Carta>& cartas
         a->mostrarEquipos(equipos);
     }
     RumyMesaRules* r = rumyRules();
-    const int n = std::min<int>(cartas.size(), LimitesMano::MAX_CARTAS);
-    for (int i = 0; i < n; ++i) {
+    // A step for every card given but those outside the deck, which are left out.
+    int n = 0;
+    for (int i = 0; i < std::min<int>(cartas.size(), LimitesMano::MAX_CARTAS); ++i) {
         if (r && r->aplicaRegla3Rojo(cartas[i]))
-            continue;
-        nuevaCartaMano(cartas[i]);
+            ++n;
+        else if (nuevaCartaMano(cartas[i]))
+            ++n;
     }
     desplegarCartas();
     platform::Scheduler& reloj = platform::Services::scheduler();
@@ -977,13 +1007,18 @@ void BazaPropiaParticularJuego::limpiarAnimacionCartasRobadas()
 void BazaPropiaParticularJuego::agregarCartasBaza(const QList<Carta>& cartas)
 {
     RumyMesaRules* r = rumyRules();
-    const int n = std::min<int>(cartas.size(), LimitesMano::MAX_CARTAS);
-    for (int i = 0; i < n; ++i) {
-        if (r && r->aplicaRegla3Rojo(cartas[i]))
+    int n = 0;
+    for (int i = 0; i < std::min<int>(cartas.size(), LimitesMano::MAX_CARTAS); ++i) {
+        if (r && r->aplicaRegla3Rojo(cartas[i])) {
+            ++n;
             continue;
-        CartaJuego* c = nuevaCarta(&cartas[i]);
+        }
+        CartaJuego* c = nuevaCartaDelMazo(cartas[i]);
+        if (!c)
+            continue;
         c->setVisible(false);
         listaCartasMano.append(c);
+        ++n;
     }
     desplegarCartasConAnimacion();
     deshabilitarTirarCarta();

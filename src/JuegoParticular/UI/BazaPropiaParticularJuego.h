@@ -179,8 +179,16 @@ public:
 
 protected:
     CartaJuego* nuevaCarta(const Carta* carta);
-    // A new card of the hand, hidden with its shadow until the deal shows it.
+    // A new card of the hand, hidden with its shadow until the deal shows it; none for a card
+    // the deck lacks (admitir).
     CartaJuego* nuevaCartaMano(const Carta& carta);
+    // Whether the sprite may go into the hand. A card the family's deck has no face for (a value
+    // or suit outside it, from a broken or hostile message) never does: the sprite is deleted,
+    // with one debug line, and the caller leaves it out. Every path that puts a card into a hand
+    // asks this.
+    bool admitir(CartaJuego* c);
+    // A new sprite of the card for the hand, or none when admitir refuses it.
+    CartaJuego* nuevaCartaDelMazo(const Carta& carta);
     void escucharComoCartaMano(CartaJuego* c);
     // A press on the card calls clickCarta while the card lives; a second one with the same key is
     // ignored, and removing the key ends it.

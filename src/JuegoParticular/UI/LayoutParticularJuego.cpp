@@ -6,11 +6,14 @@
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
 #include "UI/Idioma.h"
+#include "UI/estilo/PaletaUI.h"
+#include "UI/estilo/TextoUI.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TablaPuntaje.h"
@@ -68,7 +71,10 @@ TextField* texto(const QString& nombre, View* padre, const QPointF& pos, double 
 LayoutParticularJuego::LayoutParticularJuego(View* parent) : View(QStringLiteral("juegoParticular"), parent)
 {
     construir();
-    Idioma::registrar(this, [this] { etiquetar(); });
+    Idioma::registrar(this, [this] {
+        etiquetar();
+        etiquetarTipoMesa();
+    });
 }
 
 LayoutParticularJuego::~LayoutParticularJuego()
@@ -118,7 +124,7 @@ void LayoutParticularJuego::construir()
     datosBuraco_ = add(new DatosBuracoLayout());
     // Left of the table, clear of the chat and the own hand.
     datosBuraco_->setPos(8, 330);
-    texto(QStringLiteral("puntos"), this, {8, 308}, 120, 12)->setAlign(Qt::AlignHCenter);
+    construirTipoMesa();
     marcadorPuntos_ = add(new MarcadorPuntosBuraco());
     marcadorPuntos_->setPos(646, 500);
     auto* botonVerPuntos = new TextField(QStringLiteral("botonVerPuntos"), this);
@@ -126,10 +132,20 @@ void LayoutParticularJuego::construir()
     botonVerPuntos->setSize(100, 18);
     timer_ = new TimerTurnoPropio(QStringLiteral("timer"), this);
     timer_->setPos(690, 330);
-    texto(QStringLiteral("nombre"), this, {600, 350}, 140, 13)->setAlign(Qt::AlignHCenter);
+    texto(QStringLiteral("nombre"), this, {600, 350}, ANCHO_NOMBRE, 13)->setAlign(Qt::AlignHCenter);
     for (const char* n : {"florPropia", "corona", "requisitosHandAndFoot", "membrete", "picaFondo",
                           "florTruco", "corazonFondo"})
         new View(QLatin1String(n), this);
+    // The user's gift flower and crown read like the other seats' and sit over the user's name,
+    // wherever a family puts it.
+    MarcasPuesto::pintarFlor(child(QStringLiteral("florPropia")));
+    MarcasPuesto::pintarCorona(child(QStringLiteral("corona")));
+    for (const char* n : {"florPropia", "corona"})
+        child(QLatin1String(n))->setMouseEnabled(false);
+    View* nombre = child(QStringLiteral("nombre"));
+    connect(nombre, &QGraphicsObject::xChanged, this, &LayoutParticularJuego::ubicarMarcasPropias);
+    connect(nombre, &QGraphicsObject::yChanged, this, &LayoutParticularJuego::ubicarMarcasPropias);
+    ubicarMarcasPropias();
 
     // 2. The factory's hand in the placeholder's place.
     // Before a family registers its factory (the shell is built early) the common pieces stand in.
@@ -272,6 +288,43 @@ void LayoutParticularJuego::componenteCreado()
     cantJugadores();
 }
 
+void LayoutParticularJuego::construirTipoMesa()
+{
+    // The table type is a fact of the table: it joins the frame's header row, under a caption,
+    // rather than standing under a seat, where it read as that player's.
+    const QPointF sitio = QPointF(LayoutJuegoGral::CABECERA_TIPO, LayoutJuegoGral::CABECERA.top()) -
+                          LayoutJuegoGral::SITIO_AREA;
+    TextoUI::Formato f;
+    f.tamanio = 10;
+    f.color = PaletaUI::textoTenue();
+    f.sombra = true;
+    TextField* etiqueta =
+        TextoUI::crear(QStringLiteral("etiquetaPuntos"), this, QRectF(sitio, QSizeF(64, 13)), f);
+    f.tamanio = 14;
+    f.negrita = true;
+    f.color = PaletaUI::ambarClaro();
+    TextField* puntos =
+        TextoUI::crear(QStringLiteral("puntos"), this, QRectF(sitio + QPointF(0, 10), QSizeF(64, 19)), f);
+    for (TextField* t : {etiqueta, puntos})
+        t->setMouseEnabled(false);
+    connect(puntos, &TextField::contentChanged, this, [this] { etiquetarTipoMesa(); });
+}
+
+void LayoutParticularJuego::etiquetarTipoMesa()
+{
+    // A number is the points (or hands) to play to; a word ("Quick", "Full") a kind of table.
+    auto* puntos = child<TextField>(QStringLiteral("puntos"));
+    auto* etiqueta = child<TextField>(QStringLiteral("etiquetaPuntos"));
+    if (!puntos || !etiqueta)
+        return;
+    const QString tipo = puntos->text().trimmed();
+    bool numero = false;
+    tipo.toDouble(&numero);
+    const QString clave =
+        numero && MesaRules::registradas() ? MesaRules::instance().etiquetaPuntos() : QStringLiteral("Tipo");
+    etiqueta->setText(tipo.isEmpty() ? QString() : Idioma::getEtiqueta(clave));
+}
+
 void LayoutParticularJuego::mostrarInfoParticularMesa()
 {
     const QStringList params = mesa_ ? mesa_->params() : QStringList();
@@ -392,6 +445,20 @@ void LayoutParticularJuego::cartasRestantesMazo(int cantidad)
     auto* campo = child<TextField>(QStringLiteral("txtCantidadMazo"));
     child(QStringLiteral("graficoMazo"))->setVisible(cantidad >= 1);
     campo->setText(cantidad >= 1 ? QString::number(cantidad) : QString());
+}
+
+void LayoutParticularJuego::ubicarMarcasPropias()
+{
+    // The crown centred over the name's box, the flower at its left, as a seat's pair.
+    const View* nombre = child(QStringLiteral("nombre"));
+    const QPointF centro = nombre->pos() + QPointF(ANCHO_NOMBRE / 2, 0);
+    child(QStringLiteral("corona"))
+        ->setPos(centro +
+                 QPointF(-MarcasPuesto::CAJA_CORONA.width() / 2, -MarcasPuesto::CAJA_CORONA.height() - 2));
+    child(QStringLiteral("florPropia"))
+        ->setPos(centro +
+                 QPointF(-MarcasPuesto::CAJA_CORONA.width() / 2 - MarcasPuesto::CAJA_FLOR.width() - 2,
+                         -MarcasPuesto::CAJA_FLOR.height() - 1));
 }
 
 void LayoutParticularJuego::mostrarFlor()

@@ -36,6 +36,8 @@ public:
     static constexpr QPointF SITIO_BAZA{55, 380};
     static constexpr int ESPERA_RESULTADOS_MS = 1000;
     static constexpr int FUNDIDO_RESULTADOS_MS = 700;
+    // The width of the user's name field.
+    static constexpr double ANCHO_NOMBRE = 140;
 
     explicit LayoutParticularJuego(platform::View* parent = nullptr);
     ~LayoutParticularJuego() override;
@@ -101,6 +103,10 @@ protected:
 
 private:
     void construir();
+    void construirTipoMesa();
+    // The caption of the table-type text `puntos`, from what it shows.
+    void etiquetarTipoMesa();
+    void ubicarMarcasPropias();
     void colorDeMesa(const QString& color);
     void mostrarMuertoDe(Jugador* jugador);
     void globo(Jugador* jugador, const QString& texto);

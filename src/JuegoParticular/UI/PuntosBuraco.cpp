@@ -6,6 +6,7 @@
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
+#include "UI/mesa/PuntosMostrados.h"
 #include "config/Usuario.h"
 #include "platform/TextField.h"
 #include "rumy/RumyMesaRules.h"
@@ -17,13 +18,6 @@ using platform::TextField;
 using platform::View;
 
 namespace {
-
-int entero(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? n : 0;
-}
 
 TextField* campoNumero(const QString& nombre, View* padre, double x, double y, double ancho, int tamanio)
 {
@@ -67,7 +61,7 @@ void JuegosMesa::setPuntaje(int puntos)
 {
     // The new count goes on from the number shown.
     platform::Tween::cancel(cuenta_, platform::TweenStop::Here);
-    const double desde = entero(txtPuntos_->text());
+    const double desde = PuntosMostrados::leer(txtPuntos_->text());
     TextField* campo = txtPuntos_;
     campo->setText(QString::number(int(std::ceil(desde))));
     cuenta_ = platform::Tween::run(
@@ -104,13 +98,13 @@ void MarcadorPuntosBuraco::mostrarPuntos(int puntos, int columna)
     if (columna != 1 && columna != 2)
         return;
     TextField* c = campo(columna);
-    c->setText(QString::number(entero(c->text()) + puntos));
+    c->setText(PuntosMostrados::texto(qint64(PuntosMostrados::leer(c->text())) + puntos));
 }
 
 void MarcadorPuntosBuraco::mostrarPuntosTotal(int usuario, int otros)
 {
-    campo2_->setText(QString::number(usuario));
-    campo1_->setText(QString::number(otros));
+    campo2_->setText(PuntosMostrados::texto(usuario));
+    campo1_->setText(PuntosMostrados::texto(otros));
 }
 
 void MarcadorPuntosBuraco::reset()
@@ -225,10 +219,10 @@ void TablaResultadosBuraco::cargarDatos(int ms, int columna, const QVariantList&
     }
     if (columna != 1 && columna != 2)
         return;
-    int totalMano = 0;
+    qint64 suma = 0;
     for (int i = 0; i < std::min<int>(filas.size(), FILAS); ++i) {
         const QString texto = filas[i].toString();
-        const int valor = entero(texto);
+        const int valor = PuntosMostrados::leer(texto);
         const int r = i + 1;
         TextField* c = campo(QStringLiteral("puntos%1_%2").arg(columna).arg(r));
         View* etiqueta = child(QStringLiteral("etiquetaPuntos%1").arg(r));
@@ -237,15 +231,16 @@ void TablaResultadosBuraco::cargarDatos(int ms, int columna, const QVariantList&
         etiqueta->setVisible(visible);
         if (visible) {
             c->setText(texto);
-            totalMano += valor;
+            suma += valor;
         }
     }
+    const int totalMano = PuntosMostrados::acotar(suma);
     campo(QStringLiteral("totalRonda%1").arg(columna))->setText(QString::number(totalMano));
     if (LayoutParticularJuego* area = layout())
         if (MarcadorPuntosBuraco* m = area->marcadorPuntos())
             m->mostrarPuntos(totalMano, columna);
     int& total = columna == 1 ? total1_ : total2_;
-    total += totalMano;
+    total = PuntosMostrados::acotar(qint64(total) + totalMano);
     campo(QStringLiteral("totalPartido%1").arg(columna))->setText(QString::number(total));
     aviso_->titulo()->setText(Idioma::getEtiqueta(QStringLiteral("laSiguienteManoComenzaraEn")));
 }

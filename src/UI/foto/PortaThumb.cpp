@@ -129,7 +129,9 @@ platform::View* PortaThumb::foto() const
 
 void PortaThumb::mostrarDatosJugador()
 {
-    if (urlFoto_.isEmpty() || !datosJugador_ || foto()) {
+    // The card shows the player's record, not the photo: a deployment without the social
+    // picture service gives no player a photo address, and the card opens all the same.
+    if (!datosJugador_ || foto()) {
         ocultarDatosJugador();
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "UI/foto/FotoCargada.h"
 #include "platform/View.h"
 
 #include <QPointer>
 
-class FotoCargada;
 class Jugador;
 namespace platform {
 class TextField;
@@ -33,7 +33,7 @@ public:
     void setUrlPerfil(const QString& direccion) { urlPerfil_ = direccion; }
 
     // Opens the player's profile card three levels up (or closes the one open: a toggle). It
-    // needs a photo address and a player.
+    // needs a player.
     void mostrarDatosJugador();
     void ocultarDatosJugador();
 

@@ -2,6 +2,7 @@
 
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
+#include "platform/DropDowns.h"
 #include "platform/TextField.h"
 
 #include <QPainter>
@@ -61,8 +62,9 @@ void ContenedorSalas::btnPicked(platform::TextField* t)
     const int i = int(buttons_.indexOf(t));
     if (i < 0)
         return;
-    setSelectedIndex(i);
+    // Closed first: the choice may change the room, which takes the whole lobby down.
     hideWindow();
+    setSelectedIndex(i);
 }
 
 void ContenedorSalas::setSelectedIndex(int i)
@@ -81,14 +83,17 @@ QString ContenedorSalas::selectedValue() const
 
 void ContenedorSalas::toggleWindow()
 {
-    if (numItems() >= 2) {
-        window_->setVisible(!window_->isVisible());
-        if (window_->isVisible())
-            bringToFront();
-    }
+    if (numItems() < 2)
+        return;
+    // Open, the list stands above everything on the stage: the panels beside and below the
+    // player list must not cover the rooms.
+    if (platform::dropDownOpen(window_))
+        platform::closeDropDown(window_);
+    else
+        platform::openDropDown(window_);
 }
 
 void ContenedorSalas::hideWindow()
 {
-    window_->setVisible(false);
+    platform::closeDropDown(window_);
 }

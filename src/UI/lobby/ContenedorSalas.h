@@ -10,7 +10,8 @@ class TextField;
 
 // A small drop-down of texts with values: the label shows the chosen item, a click on it opens
 // the list (only with two or more items), a click on an item chooses it and closes the list.
-// Every write of the selected index raises "change", from code as from the pointer.
+// Every write of the selected index raises "change", from code as from the pointer. The open
+// list stands in the stage's drop-down layer, above everything (platform/DropDowns.h).
 class ContenedorSalas : public platform::View {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
+#include "UI/Capas.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
@@ -20,6 +21,7 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/Saldo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/ventanas/Ventana.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
@@ -44,6 +46,7 @@
 
 using platform::TextField;
 using platform::View;
+using Capa = Capas::Shell;
 namespace E = platform::ViewEvents;
 
 namespace {
@@ -109,7 +112,8 @@ void FondoFijo::construir()
 {
     // The shell rests at FRAME_LOBBY or FRAME_MESA; it starts at the lobby view.
     colorMesaElegida_ = QString::fromLatin1(Usuario::MESA_POR_DEFECTO);
-    fondoJuego_ = new View(QStringLiteral("fondoJuego"), this);
+    fondoJuego_ = new View(QStringLiteral("fondoJuego"));
+    add(Capas::poner(fondoJuego_, Capa::Fondo));
     construirFondoJuego(fondoJuego_);
     fondoJuego_->gotoState(colorMesaElegida_);
     if (!Opciones::isApp()) {
@@ -118,7 +122,8 @@ void FondoFijo::construir()
             QStringLiteral("cbRanking"), [this](const QString& t) { cbRanking(t); }, this);
         pagina.call(QStringLiteral("rankingQuery"));
     }
-    lobby_ = add(new Lobby());
+    lobby_ = new Lobby();
+    add(Capas::poner(lobby_, Capa::Lobby));
     lobby_->contenedorMesas()->addEventListener(
         QString::fromLatin1(ContenedorMesas::EVENT_MOSTRAR_CREAR_MESA), this,
         [this](const platform::Event&) { mostrarCrearMesa(); });
@@ -132,17 +137,21 @@ void FondoFijo::construir()
     saldo_->addEventListener(QString::fromLatin1(Saldo::EVENT_OBTENER_CREDITOS), this,
                              [this](const platform::Event&) { obtenerCreditos(); });
     // The create-table panel, hidden until the table list asks for it.
-    panelCrearMesa_ = new CrearMesa(this);
-    aviso_ = new AvisoProblemasConexion(this);
+    panelCrearMesa_ = new CrearMesa();
+    add(Capas::poner(panelCrearMesa_, Capa::Paneles));
+    aviso_ = new AvisoProblemasConexion();
+    add(Capas::poner(aviso_, Capa::Avisos));
     mascaraAnim_ = new View(QStringLiteral("mascaraAnim"), this);
-    mascaraAnim_->setPainter(QRectF(0, 0, 450, 450),
-                             [](QPainter& p) { p.fillRect(QRectF(0, 0, 450, 450), Qt::white); });
+    // The gifts fly between every seat: the mask, placed with the module, covers the whole stage.
+    const QRectF escenario(-POS_ANIMACIONES, QSizeF(750, 610));
+    mascaraAnim_->setPainter(escenario, [escenario](QPainter& p) { p.fillRect(escenario, Qt::white); });
     mascaraAnim_->setPos(POS_ANIMACIONES);
     mascaraAnim_->setVisible(false);
     if (!Opciones::isApp())
         startLoadAnimaciones();
     construirBarra();
-    panelOpciones_ = add(new PanelElegirCartaJuego());
+    panelOpciones_ = new PanelElegirCartaJuego();
+    add(Capas::poner(panelOpciones_, Capa::Paneles));
     panelOpciones_->setPos((750 - PanelElegirCartaJuego::ANCHO) / 2, (610 - PanelElegirCartaJuego::ALTO) / 2);
     panelOpciones_->setVisible(false);
     panelOpciones_->alElegirColor = [this](const QString& color) {
@@ -158,7 +167,7 @@ void FondoFijo::construir()
     Idioma::registrar(this, &FondoFijo::etiquetar);
     // The table frame: above the felt, below every other part.
     mesaLayout_ = new LayoutJuegoGral();
-    addChildAt(mesaLayout_, 1);
+    add(Capas::poner(mesaLayout_, Capa::Mesa));
 }
 
 void FondoFijo::construirBarra()
@@ -216,8 +225,11 @@ Ventana* FondoFijo::cartel() const
 
 void FondoFijo::agregarArriba(View* v)
 {
-    // Above whatever covers the stage now (the login view too), not only above the shell.
+    // Above whatever covers the stage now (the login view too), not only above the shell; a
+    // shell on no stage keeps it as its own, over all of its parts.
     platform::addOnTop(v, this);
+    if (v->parentView() == this)
+        Capas::poner(v, Capa::Ventanas);
 }
 
 ContenedorMesas* FondoFijo::contenedorMesas() const
@@ -387,16 +399,19 @@ void FondoFijo::clickSwitch()
 
 void FondoFijo::cambiarVista()
 {
+    // The table scene sets the gift switch: back at the table as the player left it on the
+    // table's gift panel, off while the lobby is in front.
+    const EnlacePaneles& enlace = mesaLayout_->enlace();
     if (pantallaLobby_) {
-        // Back at the table: gifts as the table's gift panel allows them (on until that panel
-        // comes with the table frame).
-        setAnimaciones(true);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(mesaLayout_->panelAnimaciones()->animEnabled());
         pantallaLobby_ = false;
         atenuar(botonMostrarLobby_, false);
         botonMostrarLobby_->setVisible(true);
         botonMostrarMesa_->setVisible(false);
     } else {
-        setAnimaciones(false);
+        if (enlace.activarAnimaciones)
+            enlace.activarAnimaciones(false);
         pantallaLobby_ = true;
         atenuar(botonMostrarMesa_, false);
         botonMostrarMesa_->setVisible(true);
@@ -448,6 +463,11 @@ void FondoFijo::aplicarFrame()
     lobby_->setVisible(suave < 1.0);
     lobby_->setAlpha(1.0 - suave);
     lobby_->setY(-40 * suave);
+    // At rest in the lobby view the user chose while seated, the table frame is not shown: the
+    // page does not cover the whole stage, and the table's chat and boxes showed through its
+    // bottom edge.
+    if (mesaLayout_ && mesaLayout_->mesa())
+        mesaLayout_->setVisible(!(pantallaLobby_ && suave == 0.0));
 }
 
 // ---- leaving and exit ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/lobby/VentanaReward.h"
 #include "core/lobby/VistaLobby.h"
 #include "core/net/EnlaceDelegado.h"
 #include "platform/Scheduler.h"
@@ -139,8 +140,8 @@ public:
     void cambiarColorMesa(const QString& color);
     bool rewardStatus() const { return rewardStatus_; }
     int rewardAmount() const { return rewardAmount_; }
-    // The reward notices asked for (amount and message), for the reward notice to take.
-    const QList<std::pair<int, QString>>& avisosReward() const { return avisosReward_; }
+    // The open reward notice, until the player closes it.
+    VentanaReward* ventanaReward() const { return ventanaReward_; }
     // The last saved create-table settings handed to the create-table form.
     QString parametrosCrearMesa() const { return parametrosCrearMesa_; }
     void toggleMaximizar();
@@ -232,7 +233,7 @@ private:
     QString colorMesaElegida_;
     bool rewardStatus_ = false;
     int rewardAmount_ = 0;
-    QList<std::pair<int, QString>> avisosReward_;
+    QPointer<VentanaReward> ventanaReward_;
     QString parametrosCrearMesa_;
     bool habAnimacionesPermitidas_ = true;
     bool crearMesaParticularVisible_ = true;

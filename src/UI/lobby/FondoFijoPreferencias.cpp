@@ -14,6 +14,7 @@
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/PanelClasificacionSemanal.h"
 #include "UI/lobby/VentanaIdioma.h"
+#include "UI/lobby/VentanaReward.h"
 #include "UI/mesa/Animaciones.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/ModuloAnimaciones.h"
@@ -25,6 +26,8 @@
 #include "model/Ranking.h"
 #include "platform/Assets.h"
 #include "platform/DeviceFacts.h"
+#include "platform/DisplayConstants.h"
+#include "platform/DropDowns.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
@@ -121,9 +124,16 @@ void FondoFijo::onRewardAmount(const std::optional<QString>& v)
 
 void FondoFijo::onRewardMessage(const std::optional<QString>& v)
 {
-    // The reward notice's place: it takes the amount and the message.
-    if (rewardStatus_)
-        avisosReward_.append({rewardAmount_, v.value_or(QString())});
+    if (!rewardStatus_)
+        return;
+    // One notice: a later lobby start while it is still open only reloads it.
+    if (!ventanaReward_) {
+        ventanaReward_ = new VentanaReward();
+        ventanaReward_->setPos((platform::display::STAGE_WIDTH - VentanaReward::ANCHO) / 2,
+                               (platform::display::STAGE_HEIGHT - VentanaReward::ALTO) / 2);
+        agregarArriba(ventanaReward_);
+    }
+    ventanaReward_->cargarDatos(rewardAmount_, v.value_or(QString()));
 }
 
 void FondoFijo::onDobleClick(const std::optional<QString>& v)
@@ -212,7 +222,7 @@ void FondoFijo::copiarBanderaActual()
 void FondoFijo::elegirIdioma()
 {
     LangFlag* elegida = comboIdiomas_->selectedItem();
-    comboIdiomas_->setVisible(false);
+    platform::closeDropDown(comboIdiomas_);
     if (!elegida)
         return;
     if (Usuario::configurado())
@@ -228,9 +238,10 @@ void FondoFijo::toggleComboIdiomas()
 {
     if (!comboIdiomas_)
         return;
-    comboIdiomas_->setVisible(!comboIdiomas_->isVisible());
-    if (comboIdiomas_->isVisible())
-        comboIdiomas_->bringToFront();
+    if (platform::dropDownOpen(comboIdiomas_))
+        platform::closeDropDown(comboIdiomas_);
+    else
+        platform::openDropDown(comboIdiomas_);
 }
 
 // ---- full screen, feedback, options ----
@@ -297,7 +308,7 @@ void FondoFijo::startLoadAnimaciones()
     if (!Opciones::configurado() || Opciones::urlAnimaciones().isEmpty())
         return;
     // Never downloaded code: the module is our packaged view; without it no gift plays.
-    View* modulo = new ModuloAnimaciones();
+    View* modulo = new ModuloAnimaciones(POS_ANIMACIONES);
     anim_ = new Animaciones(this);
     anim_->setClipAnimaciones(modulo);
     anim_->addEventListener(QString::fromLatin1(Animaciones::EVENT_MOSTRAR_FLOR_ANIMACION), this,
@@ -327,8 +338,6 @@ int FondoFijo::slotDeAsiento(int asiento)
     case 0:
         return -1;
     case 1:
-    case 5:
-    case 6:
         return 0;
     case 2:
         return 3;
@@ -336,6 +345,12 @@ int FondoFijo::slotDeAsiento(int asiento)
         return 1;
     case 4:
         return 5;
+    // The corner seats take the module's two corner slots, which no other seat uses: with slot 0
+    // a gift to them showed on the user's own place.
+    case 5:
+        return 4;
+    case 6:
+        return 2;
     default:
         return FUERA_DE_MAPA;
     }
@@ -343,7 +358,7 @@ int FondoFijo::slotDeAsiento(int asiento)
 
 int FondoFijo::asientoDeSlot(int slot)
 {
-    static const int asientos[] = {1, 3, 0, 2, 0, 4};
+    static const int asientos[] = {1, 3, 6, 2, 5, 4};
     return slot >= 0 && slot < int(std::size(asientos)) ? asientos[slot] : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "UI/Galeria.h"
 #include "UI/lobby/ChatLobby.h"
+#include "UI/lobby/ContenedorSalas.h"
 #include "UI/lobby/PanelBusquedaAvanzada.h"
 #include "UI/lobby/PanelDatosJugador.h"
 #include "UI/lobby/VentanaReportar.h"
@@ -52,6 +53,13 @@ void MuestrasJugadores::jugadores(Galeria& g)
         g.celda(QStringLiteral("clipJugadorConectado/%1").arg(i),
                 QStringLiteral("fila · estado %1").arg(estados[i]), fila, {220, 40});
     }
+    // The room list open: on the stage it stands in the drop-down layer over every panel.
+    auto* salas = new ContenedorSalas({130, 22});
+    salas->addItem(QStringLiteral("Sala Norte"), QStringLiteral("1"));
+    salas->addItem(QStringLiteral("Sala Sur"), QStringLiteral("2"));
+    salas->setSelectedIndex(0);
+    salas->toggleWindow();
+    g.celda(QStringLiteral("ContenedorSalas/abierta"), QStringLiteral("salas · abierta"), salas, {150, 80});
     auto* avanzada = new PanelBusquedaAvanzada({}, {});
     g.celda(QStringLiteral("PanelBusquedaAvanzada"), QStringLiteral("búsqueda avanzada"), avanzada,
             {250, 190});

@@ -76,7 +76,7 @@ QStringList CartaJuego::estadosDe(const Baraja& b)
             estados << QString::number(v) + letra;
         }
     }
-    if (b.conComodin && b.arte != CardArt::Deck::Spanish)
+    if (b.conComodin)
         estados << QStringLiteral("0J");
     return estados;
 }
@@ -143,6 +143,7 @@ QVariant CartaJuego::itemChange(GraphicsItemChange change, const QVariant& value
 
 void CartaJuego::valorCarta(const Carta* carta, const QString&)
 {
+    cara_ = false;
     if (!carta) {
         carta_.reset();
         gotoState(1);
@@ -152,11 +153,12 @@ void CartaJuego::valorCarta(const Carta* carta, const QString&)
     carta_ = *carta;
     const QString estado = nombreEstado(*carta);
     if (!hasState(estado)) {
-        qCDebug(lcMesa) << "card sprite: no face" << estado << "in this deck, showing the back";
+        qCDebug(lcMesa) << "card sprite: no face" << estado.left(16) << "in this deck, showing the back";
         gotoState(1);
         mostrarReverso(true);
         return;
     }
+    cara_ = true;
     gotoState(estado);
     mostrarReverso(false);
 }

@@ -38,6 +38,8 @@ public:
     virtual void valorCarta(const Carta* carta, const QString& modo = {});
     // The card shown (the sprite holds its own copy); none while the back is shown.
     virtual const Carta* carta() const;
+    // A card is shown with its face: false without a card, and for a card the deck lacks.
+    bool muestraCara() const { return cara_; }
 
     // Suit, value and deck copy of the card shown; empty without a card.
     QString palo() const;
@@ -89,6 +91,7 @@ protected:
 private:
     Baraja baraja_;
     std::optional<Carta> carta_;
+    bool cara_ = false;
     bool locked_ = false;
     bool seleccionada_ = false;
     bool agregada_ = false;

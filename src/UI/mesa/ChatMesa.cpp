@@ -307,17 +307,9 @@ void ChatMesa::ocultarMostrar()
 
 void ChatMesa::alFrente()
 {
-    // The box changes places with the frame's topmost child.
-    platform::View* padre = parentView();
-    if (!padre)
-        return;
-    const int n = padre->numChildren();
-    const int aqui = padre->childIndex(this);
-    platform::View* arriba = padre->childAt(n - 1);
-    if (!arriba || arriba == this)
-        return;
-    padre->setChildIndex(arriba, aqui);
-    padre->setChildIndex(this, n - 1);
+    // To the front of the chat's own layer: over the table it covers, under the balloons, the
+    // game message and a window that waits for an answer.
+    bringToFront();
 }
 
 void ChatMesa::pasoAnimacion()

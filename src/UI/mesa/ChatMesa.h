@@ -48,8 +48,9 @@ public:
     static constexpr int POSICIONES = 17;
     static constexpr int POSICION_ABIERTA = 1;
     static constexpr int POSICION_BAJA = 9;
-    // How far the box goes down at the lowered stop.
-    static constexpr double DESCENSO = 160;
+    // How far the box goes down at the lowered stop: from 4 px over the stage's bottom edge to
+    // where only its tab row shows, no part of a line of text.
+    static constexpr double DESCENSO = 170;
 
     explicit ChatMesa(platform::View* parent = nullptr);
     ~ChatMesa() override;

@@ -12,22 +12,46 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 namespace L = LimitesMesa;
 
 namespace {
-// The bubble with its tail at the bottom left, toward the seat.
-void dibujarBurbuja(QPainter& p)
+// The tail's base on the bubble's side, and how far it keeps from the bubble's corners.
+constexpr double BASE_COLA = 22;
+constexpr double MARGEN_COLA = 16;
+
+// The bubble, with its tail out of `lado` to the tip `punta`.
+QPainterPath forma(GloboDialogo::Lado lado, const QPointF& punta)
+{
+    using Lado = GloboDialogo::Lado;
+    const QRectF cuerpo(1, 1, GloboDialogo::ANCHO - 2, GloboDialogo::ALTO - 2);
+    const auto base = [](double v, double largo) {
+        return std::clamp(v, MARGEN_COLA + BASE_COLA / 2, largo - MARGEN_COLA - BASE_COLA / 2);
+    };
+    QPainterPath cola;
+    const bool horizontal = lado == Lado::Abajo || lado == Lado::Arriba;
+    const double medio =
+        horizontal ? base(punta.x(), GloboDialogo::ANCHO) : base(punta.y(), GloboDialogo::ALTO);
+    // The base starts 2 px inside the bubble, so the two shapes join without a seam.
+    const double borde = lado == Lado::Abajo       ? cuerpo.bottom() - 2
+                         : lado == Lado::Arriba    ? cuerpo.top() + 2
+                         : lado == Lado::Izquierda ? cuerpo.left() + 2
+                                                   : cuerpo.right() - 2;
+    const auto en = [horizontal, borde](double a) {
+        return horizontal ? QPointF(a, borde) : QPointF(borde, a);
+    };
+    cola.moveTo(en(medio - BASE_COLA / 2));
+    cola.lineTo(punta);
+    cola.lineTo(en(medio + BASE_COLA / 2));
+    cola.closeSubpath();
+    return DibujoUI::redondeado(cuerpo, 14).united(cola);
+}
+
+void dibujarBurbuja(QPainter& p, const QPainterPath& forma)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cuerpo(1, 1, GloboDialogo::ANCHO - 2, GloboDialogo::ALTO - 14);
-    QPainterPath forma = DibujoUI::redondeado(cuerpo, 14);
-    QPainterPath cola;
-    cola.moveTo(22, cuerpo.bottom() - 2);
-    cola.lineTo(16, GloboDialogo::ALTO - 1);
-    cola.lineTo(40, cuerpo.bottom() - 2);
-    cola.closeSubpath();
-    forma = forma.united(cola);
     p.fillPath(forma.translated(0, 2), QColor(0, 0, 0, 70));
     p.fillPath(forma, QColor(0xFF, 0xFD, 0xF4));
     p.setPen(QPen(QColor(0x5A, 0x46, 0x20), 1.5));
@@ -46,14 +70,14 @@ QString cortar(const QString& texto, int largo)
 GloboDialogo::GloboDialogo(const QString& name, platform::View* parent) : VistaInformativa(name, parent)
 {
     fondo_ = new platform::View(QStringLiteral("fondo"), this);
-    ArteUI::pintar(fondo_, QRectF(0, 0, ANCHO, ALTO + 2), QStringLiteral("globo/fondo"), dibujarBurbuja);
+    setCola(lado_, punta_);
     TextoUI::Formato f;
     f.tamanio = 11;
     f.negrita = true;
     f.color = QColor(0x2A, 0x20, 0x10);
     f.alineacion = Qt::AlignHCenter;
     f.multilinea = true;
-    texto_ = TextoUI::crear(QStringLiteral("texto"), this, QRectF(8, 5, ANCHO - 16, ALTO - 22), f);
+    texto_ = TextoUI::crear(QStringLiteral("texto"), this, QRectF(8, 5, ANCHO - 16, ALTO - 8), f);
     texto_->setWordWrap(true);
     TextoUI::Formato fp;
     fp.tamanio = 10;
@@ -86,6 +110,18 @@ QString GloboDialogo::markupDe(const QString& textoPlano)
 void GloboDialogo::etiquetar(const QString& textoPlano)
 {
     texto_->setHtmlText(markupDe(textoPlano));
+}
+
+void GloboDialogo::setCola(Lado lado, const QPointF& punta)
+{
+    lado_ = lado;
+    punta_ = QPointF(std::round(punta.x()), std::round(punta.y()));
+    const QPainterPath f = forma(lado_, punta_);
+    // The drawing's box holds the tail and the shadow under the bubble.
+    const QRectF caja = f.boundingRect().adjusted(-1, -1, 1, 3).toAlignedRect();
+    ArteUI::pintar(fondo_, caja,
+                   QStringLiteral("globo/fondo/%1/%2,%3").arg(int(lado_)).arg(punta_.x()).arg(punta_.y()),
+                   [f](QPainter& p) { dibujarBurbuja(p, f); });
 }
 
 void GloboDialogo::setPrivado(bool privado)

@@ -7,15 +7,20 @@ namespace platform {
 class TextField;
 } // namespace platform
 
-// A speech balloon over a seat (and the error balloon at the user's place): the text
-// ("texto"), the private mark ("etiquetaPrivado") and the background ("fondo"). Once shown it
-// hides itself after 6 s, or at once when pressed, and forgets its text. It only informs: the
-// press that hides it goes on to the card or button under it.
+// A speech balloon beside a seat (and the error balloon at the user's place): the text
+// ("texto"), the private mark ("etiquetaPrivado") and the background ("fondo"), a bubble of
+// ANCHO x ALTO from the balloon's origin with a tail out of one side toward its speaker. Once
+// shown it hides itself after 6 s, or at once when pressed, and forgets its text. It only informs:
+// the press that hides it goes on to the card or button under it.
 class GloboDialogo : public VistaInformativa {
     Q_OBJECT
 public:
     static constexpr double ANCHO = 160;
-    static constexpr double ALTO = 92;
+    static constexpr double ALTO = 78;
+    // How far the tail reaches out of the bubble.
+    static constexpr double COLA = 14;
+    // The side of the bubble the tail comes out of.
+    enum class Lado { Abajo, Arriba, Izquierda, Derecha };
 
     explicit GloboDialogo(const QString& name = QStringLiteral("globoDialogo"),
                           platform::View* parent = nullptr);
@@ -26,6 +31,12 @@ public:
     void etiquetar(const QString& textoPlano);
     // The private mark and a lighter background, or neither.
     void setPrivado(bool privado);
+    // The tail: out of that side, its tip at `punta` (the balloon's coordinates; along the side
+    // it is held over the bubble's straight part). A new balloon's tail leaves the bottom near
+    // the left corner.
+    void setCola(Lado lado, const QPointF& punta);
+    Lado ladoCola() const { return lado_; }
+    QPointF puntaCola() const { return punta_; }
     // Shows the balloon and (re)starts its 6 s.
     void mostrar();
     void ocultar();
@@ -55,4 +66,6 @@ private:
     platform::TextField* texto_ = nullptr;
     platform::TextField* etiquetaPrivado_ = nullptr;
     platform::TimerId hide_ = 0;
+    Lado lado_ = Lado::Abajo;
+    QPointF punta_{16, ALTO + COLA};
 };

@@ -3,10 +3,12 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "UI/Capas.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/BotonInvisible.h"
+#include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/ConstantesPaneles.h"
 #include "UI/mesa/DestinatariosRegalo.h"
@@ -20,6 +22,7 @@
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "UI/mesa/PanelRevancha.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "UI/mesa/SitioGlobo.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
 #include "config/Opciones.h"
@@ -41,10 +44,13 @@
 #include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/MarcadorTrick.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 using platform::View;
+using Capa = Capas::Mesa;
 namespace E = platform::ViewEvents;
 
 LayoutJuegoGral::LayoutJuegoGral(View* parent) : View(QStringLiteral("mesaLayout"), parent)
@@ -54,6 +60,7 @@ LayoutJuegoGral::LayoutJuegoGral(View* parent) : View(QStringLiteral("mesaLayout
         Factory::registrada() ? Factory::crearPanelGanadoresAbandono() : new PanelGanadorAbandono();
     panelGanadorAbandono_->setName(QStringLiteral("panelGanadorAbandono"));
     panelGanadorAbandono_->setVisible(false);
+    Capas::poner(panelGanadorAbandono_, Capa::Ventanas);
     crearEnlace();
     panelGanadorAbandono_->setEnlace(enlace_);
     ventanaConfirmar_->setEnlace(enlace_);
@@ -180,7 +187,8 @@ void LayoutJuegoGral::setChatMesa(ChatMesa* chat)
     chat->setName(QStringLiteral("chatMesa"));
     chat->setPos(chatMesa_->pos());
     chat->setMarco(this);
-    addChildAt(chat, childIndex(chatMesa_));
+    Capas::poner(chat, Capa::Chat);
+    addChildBehind(chat, chatMesa_);
     delete chatMesa_;
     chatMesa_ = chat;
 }
@@ -226,6 +234,7 @@ void LayoutJuegoGral::setupLayout()
         layoutParticular_->setName(QStringLiteral("juegoParticular"));
         layoutParticular_->setPos(SITIO_AREA);
         // Over the frame's backdrop, under the seats, marks and message lines.
+        Capas::poner(layoutParticular_, Capa::Pano);
         addChildAt(layoutParticular_, 0);
     }
     if (layoutParticular_) {
@@ -240,7 +249,7 @@ void LayoutJuegoGral::setupLayout()
     panelGanadores_->setName(QStringLiteral("panelGanadores"));
     panelGanadores_->setVisible(false);
     panelGanadores_->setEnlace(enlace_);
-    addChild(panelGanadores_);
+    add(Capas::poner(panelGanadores_, Capa::Ventanas));
     panelGanadores_->botonAbandonar()->addEventListener(
         E::CLICK, this, [this](const platform::Event&) { salirDelPanelGanadores(false); });
     panelGanadores_->botonRevancha()->addEventListener(
@@ -251,7 +260,7 @@ void LayoutJuegoGral::setupLayout()
     panelGanadoresOrdenados_->setName(QStringLiteral("panelGanadoresOrdenados"));
     panelGanadoresOrdenados_->setVisible(false);
     panelGanadoresOrdenados_->setEnlace(enlace_);
-    addChild(panelGanadoresOrdenados_);
+    add(Capas::poner(panelGanadoresOrdenados_, Capa::Ventanas));
     panelGanadoresOrdenados_->botonCerrar()->addEventListener(
         E::CLICK, this, [this](const platform::Event&) { ponerPanelRevancha(); });
 }
@@ -303,8 +312,14 @@ void LayoutJuegoGral::setUp(Mesa* mesa)
     }
     actualizarJugadoresDeMesa();
 
-    if (layoutParticular_)
+    if (layoutParticular_) {
         layoutParticular_->setUp(mesa_);
+        // The user's trick counter stands under the own name, beside the user's score marks, off
+        // the hand and the trump card, wherever the family put the hand.
+        if (View* baza = layoutParticular_->bazaPropia())
+            if (View* propio = baza->child(QStringLiteral("marcadorTrick")))
+                propio->setPos(baza->mapFromItem(this, SITIO_TRICK_PROPIO));
+    }
     setVisible(true);
     isPlaying_ = false;
 
@@ -542,14 +557,9 @@ void LayoutJuegoGral::checkFaltanJugadores()
 
 void LayoutJuegoGral::nuevoMensajeJuego(const QString& texto, const QString& detalles, int segundos)
 {
+    // The lines come to the front of the messages' layer: over the balloons, under a shown end
+    // panel and any window that waits for an answer.
     mensaje_->mostrar(texto, detalles, qBound(0, segundos, LimitesMesa::MAX_SEGUNDOS_RELOJ));
-    texto_->bringToFront();
-    detalles_->bringToFront();
-    // A shown end panel stays above the message.
-    for (View* panel :
-         {static_cast<View*>(panelGanadorAbandono_.data()), static_cast<View*>(panelGanadores_.data())})
-        if (panel && panel->parentView() == this && panel->isVisible())
-            panel->bringToFront();
 }
 
 void LayoutJuegoGral::nuevaRonda(const QList<Carta>* cartas)
@@ -572,6 +582,14 @@ void LayoutJuegoGral::bringToFront(View* v)
     if (v->parentView() && v->parentView() != this)
         v->removeFromParent();
     addChild(v);
+}
+
+void LayoutJuegoGral::agregarVentana(View* ventana, const View* desde, const QPointF& sitio)
+{
+    if (!ventana)
+        return;
+    ventana->setPos(desde ? mapFromItem(desde, sitio) : sitio);
+    add(Capas::poner(ventana, Capa::Ventanas));
 }
 
 void LayoutJuegoGral::dejarDeEscuchar()
@@ -678,16 +696,86 @@ void LayoutJuegoGral::mostrarGloboDialogo(Jugador* jugador, const QString& texto
         }
         globo = globos_[puesto - 1];
     }
+    // Raised in the balloons' layer: a window the user must answer and the stake notice stay
+    // above it.
     if (GloboDialogo::mostrarSegunRegla(globo, globo == globoError_, textoPlano, chat, privado))
-        mantenerVentanasArriba();
+        colocarGlobo(globo,
+                     globo == globoError_ ? 1 : int(std::find(globos_, globos_ + 6, globo) - globos_) + 1);
 }
 
-void LayoutJuegoGral::mantenerVentanasArriba()
+QRectF LayoutJuegoGral::placaDe(int puesto) const
 {
-    // A window the user must answer, and the stake notice, stay above the balloons.
-    for (View* v : {static_cast<View*>(ventanaConfirmar_), popUpDuplico_})
-        if (v->isVisible())
-            v->bringToFront();
+    if (puesto == 1 && layoutParticular_ && !puestos_[0]->isVisible()) {
+        // The user has no plate: the own name (and clock) on the table area stand for it.
+        if (auto* nombre = layoutParticular_->child<platform::TextField>(QStringLiteral("nombre")))
+            return mapRectFromItem(nombre, nombre->contentRect().isNull() ? QRectF(QPointF(), nombre->size())
+                                                                          : nombre->contentRect());
+    }
+    PuestoJugador* p = getPuestoAt(puesto);
+    return p ? mapRectFromItem(p, p->contentRect()) : QRectF();
+}
+
+void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
+{
+    const QRectF placa = placaDe(puesto);
+    if (!globo || placa.isEmpty())
+        return;
+    // What a balloon covers, by how much it matters to the player: another seat, a window or the
+    // user's cards most; a mark, a clock, a line or another balloon less.
+    constexpr int MUCHO = 3;
+    constexpr int BASTANTE = 2;
+    QList<SitioGlobo::Evitar> evitar{{CABECERA, 1}};
+    for (int n = 1; n <= 6; ++n)
+        if (n != puesto && (n == 1 || puestos_[n - 1]->isVisible()))
+            if (const QRectF otra = placaDe(n); !otra.isEmpty())
+                evitar.push_back({otra, n == 1 ? 1 : MUCHO});
+    const auto siVisible = [&](const View* v, int peso) {
+        if (v && v->isVisible())
+            evitar.push_back({mapRectFromItem(v, v->bounds()), peso});
+    };
+    for (int i = 0; i < 6; ++i) {
+        siVisible(marcadoresTrick_[i], 1);
+        siVisible(marcadoresPuntaje_[i], 1);
+        siVisible(marcadoresSimples_[i], 1);
+        if (globos_[i] != globo)
+            siVisible(globos_[i], 1);
+    }
+    if (globoError_ != globo)
+        siVisible(globoError_, 1);
+    for (View* v : childViews())
+        if (v->layer() >= int(Capa::Mensajes) && v != texto_ && v != detalles_)
+            siVisible(v, MUCHO);
+    // The message lines by their text, centred in their wide boxes.
+    for (const platform::TextField* t : {texto_, detalles_})
+        if (t->isVisible() && !t->text().isEmpty()) {
+            const double ancho = std::min(t->size().width(), t->textWidth() + 8);
+            evitar.push_back(
+                {QRectF(t->x() + (t->size().width() - ancho) / 2, t->y(), ancho, t->size().height()), 1});
+        }
+    if (View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr) {
+        // The user's cards (and the cards the hand lays on the table), one by one but weighing
+        // once together, and the own trick counter that stands among them.
+        constexpr int CARTAS = 1;
+        std::function<void(const View*)> cartas = [&](const View* v) {
+            for (const QGraphicsItem* it : v->childItems()) {
+                const auto* c = qobject_cast<const View*>(it->toGraphicsObject());
+                if (!c || !c->isVisible())
+                    continue;
+                if (dynamic_cast<const CartaJuego*>(c))
+                    evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, CARTAS});
+                else
+                    cartas(c);
+            }
+        };
+        cartas(baza);
+        siVisible(baza->child(QStringLiteral("marcadorTrick")), 1);
+    }
+    if (View* reloj = layoutParticular_ ? layoutParticular_->child(QStringLiteral("timer")) : nullptr)
+        siVisible(reloj, 1);
+    const QRectF zona(0, CABECERA.top(), 750, 610 - CABECERA.top());
+    const SitioGlobo sitio = SitioGlobo::para(placa, evitar, zona, MEDIO_MESA);
+    globo->setPos(sitio.cuerpo);
+    globo->setCola(sitio.lado, sitio.punta);
 }
 
 void LayoutJuegoGral::mensajeError(const QString& texto)

@@ -55,6 +55,15 @@ public:
     static constexpr int MS_DUPLICO = 5000;
     static constexpr auto SONIDO_MEZCLA = "shuffle";
     static constexpr QPointF SITIO_AREA{0, 50};
+    // The header's row: under the shell's top bar, left of the seat across the table; the table
+    // area adds its table-type text at the row's right end (CABECERA_TIPO, in frame coordinates).
+    static constexpr QRectF CABECERA{8, 46, 388, 28};
+    static constexpr double CABECERA_TIPO = 332;
+    // The point the balloons stand away from: the felt's middle, a little right of the stage's,
+    // so that the seat across speaks on its left, away from the right seat's played cards.
+    static constexpr QPointF MEDIO_MESA{420, 250};
+    // The user's own trick counter (on the own hand), in the frame's coordinates.
+    static constexpr QPointF SITIO_TRICK_PROPIO{656, 456};
 
     explicit LayoutJuegoGral(platform::View* parent = nullptr);
     ~LayoutJuegoGral() override;
@@ -92,11 +101,15 @@ public:
     // A new hand with the dealt cards, or none (the tear-down).
     virtual void nuevaRonda(const QList<Carta>* cartas);
     void nuevaRonda(const QList<Carta>& cartas) override { nuevaRonda(&cartas); }
-    // Moves a view to the top of the frame.
+    // Moves a view into the frame, at the front of its own layer (Capas::Mesa).
     void bringToFront(platform::View* v);
+    // A window that waits for an answer, opened by the table area or the hand: it stands where
+    // `desde` would show it at `sitio` (the frame's own place without `desde`), in the frame's
+    // window layer, over every seat, card, balloon and message.
+    void agregarVentana(platform::View* ventana, const platform::View* desde, const QPointF& sitio);
 
     // The central game message: each line shown when not empty; both hide after the seconds, and
-    // a new message replaces the pending hide. A shown end panel stays above it.
+    // a new message replaces the pending hide. A window or end panel stays above it.
     virtual void nuevoMensajeJuego(const QString& texto, const QString& detalles = {},
                                    int segundos = SEGUNDOS_MENSAJE);
     // A balloon over the player's seat (the error balloon for none) by the balloon rule; the text
@@ -214,7 +227,11 @@ private:
     void salirDelPanelGanadores(bool revancha);
     void alternarPanelAnimaciones();
     void mostrarDuplico();
-    void mantenerVentanasArriba();
+    // Beside the speaker's plate (seat 1: the user's name on the table area), clear of the other
+    // seats, the header, the user's cards, the marks, windows and the game message.
+    void colocarGlobo(GloboDialogo* globo, int puesto);
+    // Where the player of a seat is shown, in the frame's coordinates; empty when nowhere.
+    QRectF placaDe(int puesto) const;
     void limpiarTablaPuntaje();
     bool esUsuario(const Jugador* jugador) const;
     int posicionUsuario() const;

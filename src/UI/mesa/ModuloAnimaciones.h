@@ -11,7 +11,9 @@
 class ModuloAnimaciones : public platform::View {
     Q_OBJECT
 public:
-    explicit ModuloAnimaciones(platform::View* parent = nullptr);
+    // `origen`: where the host stands the module on the stage.
+    explicit ModuloAnimaciones(const QPointF& origen = {}, platform::View* parent = nullptr);
 
+    // A slot's place on the stage (the middle of the table for none).
     static QPointF lugarSlot(int slot);
 };

@@ -94,6 +94,8 @@ void MuestrasMesa::cartas(Galeria& g)
         {"CartaFrancesaD", [] { return new CartaFrancesaD(); }, francesas.mid(0, 4)},
         {"CartaEspanolaA", [] { return new CartaEspanolaA(); }, espanolas},
         {"CartaEspanolaB", [] { return new CartaEspanolaB(); }, espanolas},
+        {"CartaEspanolaBComodin", [] { return new CartaEspanolaB(nullptr, true); },
+         espanolas + QList<Carta>{{"0", "J"}}},
         {"FichaBurako", [] { return new FichaBurako(); }, fichas},
     };
     for (const auto& b : barajas)

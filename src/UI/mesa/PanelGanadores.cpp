@@ -38,6 +38,7 @@ PanelGanadores::PanelGanadores(platform::View* parent)
     cifras_ = CifrasPanel::construir(this, QPointF(r.left() + 136, r.top() + 164));
     PiezasPaneles::reloj(this, QRectF(r.left() + 40, r.top() + 284, r.width() - 80, 56), &etiquetaTiempo_,
                          &displayReloj_);
+    mostrarReloj(false);
     const double y = r.bottom() - 24 - BotonComun::ALTO;
     botonAbandonar_ = PiezasPaneles::botonSalida(this, QPointF(r.left() + 40, y));
     botonPublicar_ = new BotonComun(QStringLiteral("botonPublicar"), {BotonComun::ANCHO, BotonComun::ALTO},
@@ -109,6 +110,7 @@ void PanelGanadores::etiquetar(const QList<Jugador*>& ganadores, bool gano, doub
 void PanelGanadores::mostrar(const QList<Jugador*>& ganadores, bool gano, double apuesta)
 {
     etiquetar(ganadores, gano, apuesta);
+    mostrarReloj(!displayReloj_->text().isEmpty());
     setPos(X, Y);
     setVisible(true);
     platform::Services::scheduler().cancel(alFrenteId_);
@@ -152,7 +154,23 @@ void PanelGanadores::iniciarCountdown(int ms)
 {
     ms = std::clamp(ms, 0, C::MAX_MS);
     displayReloj_->setText(FormatoPaneles::corto(ms / 1000.0));
+    mostrarReloj(true);
     cuenta_.iniciar([this] { paso(); });
+}
+
+void PanelGanadores::detenerCountdown()
+{
+    cuenta_.detener();
+    displayReloj_->setText({});
+    mostrarReloj(false);
+}
+
+void PanelGanadores::mostrarReloj(bool si)
+{
+    // An empty ring under "Tiempo restante:" promises a countdown that no message started.
+    for (const char* nombre : {"etiquetaTiempo", "esferaReloj", "displayReloj"})
+        if (platform::View* v = child(QLatin1String(nombre)))
+            v->setVisible(si);
 }
 
 void PanelGanadores::paso()

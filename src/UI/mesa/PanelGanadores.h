@@ -46,8 +46,10 @@ public:
     void cancelarProgramados();
     bool mostrarPendiente() const;
     void agregarListeners() {}
+    // The rematch countdown: its caption, ring and seconds show only while it holds a count.
     void iniciarCountdown(int ms);
-    void detenerCountdown() { cuenta_.detener(); }
+    // Stops it and empties it, so that no later panel shows a count of this one.
+    void detenerCountdown();
     void informarPerdioAlAbandonar();
     void ocultarBotones();
 
@@ -73,6 +75,7 @@ public:
 
 private:
     void paso();
+    void mostrarReloj(bool si);
     void publicar();
 
     EnlacePaneles enlace_;

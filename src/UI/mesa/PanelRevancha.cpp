@@ -1,5 +1,6 @@
 #include "UI/mesa/PanelRevancha.h"
 
+#include "UI/Capas.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/estilo/ArteUI.h"
@@ -46,7 +47,7 @@ PanelRevancha* PanelRevancha::poner(platform::View* marco, QPointer<PanelRevanch
     auto* p = new PanelRevancha();
     p->setEnlace(std::move(enlace));
     p->setPos(X, Y);
-    marco->addChild(p);
+    marco->addChild(Capas::poner(p, Capas::Mesa::Ventanas));
     actual = p;
     return p;
 }

@@ -7,6 +7,7 @@
 #include "UI/foto/PortaThumb.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/CartasGrandesPuesto.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/TimerTurno.h"
 #include "UI/mesa/TurnoJugador.h"
 #include "config/Opciones.h"
@@ -166,21 +167,7 @@ void PuestoJugador::construir()
     indicadorChatOff_->setPos(-20, 8);
 
     corona_ = new View(QStringLiteral("corona"), this);
-    ArteUI::pintar(corona_, QRectF(0, 0, 28, 18), QStringLiteral("puesto/corona"), [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath c;
-        c.moveTo(2, 16);
-        c.lineTo(0, 3);
-        c.lineTo(8, 9);
-        c.lineTo(14, 0);
-        c.lineTo(20, 9);
-        c.lineTo(28, 3);
-        c.lineTo(26, 16);
-        c.closeSubpath();
-        p.setPen(QPen(PaletaUI::ambarOscuro(), 1));
-        p.setBrush(PaletaUI::ambarClaro());
-        p.drawPath(c);
-    });
+    MarcasPuesto::pintarCorona(corona_);
     corona_->setPos(-30, -22);
 
     for (View* v : {static_cast<View*>(turno_), indicadorChatOff_, iconoAnonimo_, corona_, membrete_})

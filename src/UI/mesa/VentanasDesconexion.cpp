@@ -1,5 +1,6 @@
 #include "UI/mesa/VentanasDesconexion.h"
 
+#include "UI/Capas.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "model/Jugador.h"
 
@@ -13,7 +14,7 @@ VentanaGrande* VentanasDesconexion::desconexionJugador(platform::View* contenedo
     v->setIdJugador(jugador.ID());
     ventanas_.append({jugador.ID(), v});
     if (contenedor)
-        contenedor->addChild(v);
+        contenedor->addChild(Capas::poner(v, Capas::Mesa::Ventanas));
     return v;
 }
 

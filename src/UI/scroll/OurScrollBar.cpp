@@ -78,32 +78,57 @@ double OurScrollBar::desplazamientoThumb() const
     return thumb_->y() - H;
 }
 
+double OurScrollBar::escala() const
+{
+    if (!agrandado_)
+        return altoPista_ > 0 ? cHeight_ / altoPista_ : 0;
+    const double recorrido = altoPista_ - altoThumb_;
+    return recorrido > 0 ? std::max(0, cHeight_ - wHeight_) / recorrido : 0;
+}
+
+double OurScrollBar::thumbDeContenido(double px) const
+{
+    const double e = escala();
+    return e > 0 ? px / e : 0;
+}
+
 double OurScrollBar::offset() const
 {
-    if (altoPista_ <= 0)
-        return 0;
-    return desplazamientoThumb() * cHeight_ / altoPista_;
+    return contenidoDeThumb(desplazamientoThumb());
 }
 
 void OurScrollBar::updateThumb()
 {
     const double r = wHeight_ > 0 ? std::max(1.0, double(cHeight_) / wHeight_) : 1.0;
     setVisible(r > 1);
-    const double r0 = altoThumb_ > 0 ? altoPista_ / altoThumb_ : 1.0;
-    if (r == r0)
-        return;
+    const double natural = altoPista_ / r;
+    const double alto = std::min(altoPista_, std::max(natural, ALTO_MIN_THUMB));
     const double anterior = desplazamientoThumb();
-    altoThumb_ = altoPista_ / r;
-    const double nuevo = r > 0 ? anterior * r0 / r : 0;
-    colocarThumb(std::clamp(nuevo, 0.0, std::max(0.0, altoPista_ - altoThumb_)));
-    dibujarThumb();
+    const double altoAnterior = altoThumb_;
+    if (!agrandado_ && alto == natural) {
+        const double r0 = altoThumb_ > 0 ? altoPista_ / altoThumb_ : 1.0;
+        if (r != r0) {
+            altoThumb_ = natural;
+            const double nuevo = r > 0 ? anterior * r0 / r : 0;
+            colocarThumb(std::clamp(nuevo, 0.0, std::max(0.0, altoPista_ - altoThumb_)));
+        }
+    } else {
+        // At or leaving the shortest thumb the content offset in pixels is what stays.
+        const double contenido = anterior * escalaAnterior_;
+        altoThumb_ = alto;
+        agrandado_ = natural < alto;
+        colocarThumb(std::clamp(thumbDeContenido(contenido), 0.0, std::max(0.0, altoPista_ - altoThumb_)));
+    }
+    escalaAnterior_ = escala();
+    if (altoThumb_ != altoAnterior)
+        dibujarThumb();
 }
 
 void OurScrollBar::scrollTo(double px)
 {
     const double tope = std::max(0.0, double(cHeight_ - wHeight_));
     px = std::isnan(px) ? 0.0 : std::clamp(px, 0.0, tope);
-    const double y = cHeight_ > 0 ? H + px * altoPista_ / cHeight_ : H;
+    const double y = cHeight_ > 0 ? H + thumbDeContenido(px) : H;
     if (std::abs(y - thumb_->y()) <= ConstantesControles::TOLERANCIA_SCROLL_PX)
         return;
     dispatchEvent(NumberEvent(QString::fromLatin1(SCROLL_TO), px));
@@ -175,7 +200,7 @@ void OurScrollBar::cadaCuadro()
         return;
     const double mitad = altoThumb_ / 2;
     const double c = std::clamp(mY_, mitad, std::max(mitad, altoPista_ - mitad));
-    scrollTo((c - mitad) * cHeight_ / altoPista_);
+    scrollTo(contenidoDeThumb(c - mitad));
 }
 
 void OurScrollBar::alPonerse()

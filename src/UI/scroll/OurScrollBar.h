@@ -16,12 +16,16 @@ class Stage;
 //
 // The thumb's place is kept in the bar's own coordinates, where the track begins under the up
 // arrow: thumb offset = thumb y - up arrow height; its content offset is
-// thumb offset x content height / track height.
+// thumb offset x content height / track height. A very long content would give a thumb of under a
+// pixel: the thumb is then drawn ALTO_MIN_THUMB high and its travel (track less thumb) spans the
+// content's scroll range instead.
 class OurScrollBar : public platform::View {
 public:
     static constexpr auto SCROLL_TO = "OurScrollBar.SCROLL_TO";
     static constexpr double ANCHO = 15;
     static constexpr double ALTO_FLECHA = 15;
+    // The shortest thumb: enough to see and to take with the pointer.
+    static constexpr double ALTO_MIN_THUMB = 20;
 
     explicit OurScrollBar(const QString& name = {}, double alto = 120, platform::View* parent = nullptr);
 
@@ -50,6 +54,10 @@ private:
     double alturaPista() const { return altoPista_; }
     double alturaThumb() const { return altoThumb_; }
     double desplazamientoThumb() const;
+    // Content pixels per thumb pixel, and the two ways between them.
+    double escala() const;
+    double contenidoDeThumb(double desplazamiento) const { return desplazamiento * escala(); }
+    double thumbDeContenido(double px) const;
     void dibujarPista();
     void dibujarThumb();
     void colocarThumb(double desplazamiento);
@@ -66,6 +74,10 @@ private:
     platform::View* thumb_ = nullptr;
     double altoPista_ = 0;
     double altoThumb_ = 0;
+    // The thumb stands at ALTO_MIN_THUMB, longer than the content's share of the track.
+    bool agrandado_ = false;
+    // escala() as the thumb was last laid out, to keep the content offset across a change.
+    double escalaAnterior_ = 1;
     int wHeight_ = 1;
     int cHeight_ = 1;
     double mY_ = 0;

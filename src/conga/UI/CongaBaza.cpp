@@ -393,8 +393,7 @@ void CongaBaza::preguntarCortar()
     // player has to answer.
     CongaLayout* a = owner();
     if (LayoutJuegoGral* marco = layoutGral(); marco && a) {
-        v->setPos(marco->mapFromItem(a, QPointF(0, -1)));
-        marco->addChild(v);
+        marco->agregarVentana(v, a, QPointF(0, -1));
     } else if (a) {
         v->setY(-1);
         a->addChild(v);
@@ -467,7 +466,9 @@ void CongaBaza::desplegarTrasRobo()
 
 void CongaBaza::robarCartaMazo(const Carta& carta)
 {
-    CartaJuego* c = nuevaCarta(&carta);
+    CartaJuego* c = nuevaCartaDelMazo(carta);
+    if (!c)
+        return;
     platform::View* pila = mazoConga_->pila();
     c->setPos(mazoConga_->pos() + pila->pos());
     c->setWidth(pila->width());
@@ -491,6 +492,8 @@ void CongaBaza::robarCartaPozo(const Carta& carta)
     c->setHandCursor(false);
     c->valorCarta(&carta);
     c->setMouseChildren(false);
+    if (!admitir(c))
+        return;
     listaCartasMano.append(c);
     desplegarTrasRobo();
 }

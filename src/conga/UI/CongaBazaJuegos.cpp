@@ -294,6 +294,8 @@ void CongaBaza::levantarJuego(JuegoBuraco* juego)
             continue;
         c->unlock();
         c->removeEventListener(E::MOUSE_DOWN, this, CLAVE_COLOCAR);
+        if (!admitir(c))
+            continue;
         escucharArrastre(c);
         listaCartasMano.append(c);
     }
@@ -695,9 +697,10 @@ void CongaBaza::limpiarJuegos(int puesto)
                     continue;
                 c->removeEventListener(E::MOUSE_DOWN, this, CLAVE_COLOCAR);
                 // Another seat's cards are not the user's: they leave the table.
-                if (p == 1)
-                    listaCartasMano.append(c);
-                else
+                if (p == 1) {
+                    if (admitir(c))
+                        listaCartasMano.append(c);
+                } else
                     c->deleteLater();
             }
             juego->cartasMutables().clear();

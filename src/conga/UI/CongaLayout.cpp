@@ -185,8 +185,7 @@ void CongaLayout::avisoReenganche(int puntos, int restantes)
     // Where the area puts it, but above the whole frame: the seats must not cover a question the
     // player has to answer.
     if (LayoutJuegoGral* marco = layoutGral()) {
-        v->setPos(marco->mapFromItem(this, QPointF(0, -50)));
-        marco->addChild(v);
+        marco->agregarVentana(v, this, QPointF(0, -50));
     } else {
         v->setY(-50);
         addChild(v);

@@ -16,6 +16,7 @@
 #include "conga/UI/CongaBaza.h"
 #include "conga/UI/CongaLayout.h"
 #include "core/net/NetDealer.h"
+#include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
@@ -244,6 +245,20 @@ void MazoConga::agregarAListaPozo(CartaJuego* carta)
 {
     if (carta)
         listaCartasPozo_.append(carta);
+    acotarPozo();
+}
+
+void MazoConga::acotarPozo()
+{
+    if (listaCartasPozo_.size() <= MAX_CARTAS_POZO)
+        return;
+    listaCartasPozo_.removeAll(nullptr);
+    while (listaCartasPozo_.size() > MAX_CARTAS_POZO) {
+        CartaJuego* fondo = listaCartasPozo_.takeFirst();
+        if (fondo == topeHabilitado_)
+            habilitarTope(false);
+        delete fondo;
+    }
 }
 
 // ---- operations ----
@@ -351,7 +366,7 @@ void MazoConga::agregarCartaPozo(const Carta& carta, int puesto)
         c->setPos(*desde);
         platform::Tween::to(c, VUELO_MS, {.x = carta_->x(), .y = carta_->y(), .rotation = 5.0 * puesto});
     }
-    listaCartasPozo_.append(c);
+    agregarAListaPozo(c);
 }
 
 void MazoConga::jugadorTiraCarta(const Carta& carta, int puesto)
@@ -363,8 +378,8 @@ void MazoConga::jugadorTiraCarta(const Carta& carta, int puesto)
     }
     CartaJuego* c = nuevaCartaPozo(&carta);
     c->setPos(*desde);
-    listaCartasPozo_.append(c);
     platform::Tween::to(c, VUELO_MS, {.x = carta_->x(), .y = carta_->y(), .rotation = giroAzar()});
+    agregarAListaPozo(c);
 }
 
 void MazoConga::volarYQuitar(CartaJuego* c, const QPointF& destino, double giro)
@@ -403,7 +418,13 @@ void MazoConga::robarMazoJugador(int puesto)
     const std::optional<QPointF> hasta = getCoordenadas(puesto);
     if (!hasta)
         return;
+    vuelosRobo_.removeAll(nullptr);
+    if (vuelosRobo_.size() >= MAX_VUELOS_ROBO) {
+        qCDebug(lcMesa) << "a draw from the stock not animated: too many in the air";
+        return;
+    }
     CartaJuego* c = CartaJuego::deLaFamilia();
+    vuelosRobo_.append(c);
     c->setMouseEnabled(false);
     addChild(c);
     c->setPos(cartaMazo_->pos());

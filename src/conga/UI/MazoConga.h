@@ -29,6 +29,12 @@ public:
     static constexpr int VUELTA_GIRO_MS = 300;
     static constexpr double VUELTA_ESCALA = 1.4;
     static constexpr double GIRO_MAX_TIRO = 15;
+    // Sprites the pile keeps. No game deals a pile of more than two full decks with jokers, so
+    // beyond that the bottom card leaves the display as another arrives and the pile looks the
+    // same: a server that never turns the pile cannot make it hold memory without bound.
+    static constexpr int MAX_CARTAS_POZO = 108;
+    // Other players' draws from the stock in the air at once; one beyond them is not animated.
+    static constexpr int MAX_VUELOS_ROBO = 8;
 
     explicit MazoConga(platform::View* parent = nullptr);
     ~MazoConga() override;
@@ -101,6 +107,7 @@ private:
     CartaJuego* nuevaCartaPozo(const Carta* carta);
     void volarYQuitar(CartaJuego* c, const QPointF& destino, double giro);
     void vuelta();
+    void acotarPozo();
     void habilitarTope(bool on);
     double giroAzar();
 
@@ -122,6 +129,7 @@ private:
     platform::View* moneda2_ = nullptr;
     platform::TextField* pozoApuesta_ = nullptr;
     QList<QPointer<CartaJuego>> listaCartasPozo_;
+    QList<QPointer<CartaJuego>> vuelosRobo_;
     QPointer<CartaJuego> topeHabilitado_;
     bool pilaHabilitada_ = false;
     quint32 azar_ = 0x9E3779B9u;

@@ -6,7 +6,7 @@
 
 CartaJuego* ChinchonARFactory::nuevoCartaJuego()
 {
-    return new CartaEspanolaB();
+    return new CartaEspanolaB(nullptr, true); // the Conga games may play with jokers
 }
 
 platform::View* ChinchonARFactory::nuevoLayoutParticular()

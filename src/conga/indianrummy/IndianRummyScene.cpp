@@ -117,9 +117,7 @@ void IndianRummyScene::subirPuntaje(CongaLayout* a)
          {static_cast<platform::View*>(a->ventanaPuntos()), static_cast<platform::View*>(a->timerMano())}) {
         if (!v || v->parentView() != a)
             continue;
-        const QPointF sitio = marco->mapFromItem(a, v->pos());
-        marco->addChild(v);
-        v->setPos(sitio);
+        marco->agregarVentana(v, a, v->pos());
     }
     if (CountdownSiguienteMano* c = a->timerMano()) {
         const double izquierda = marco->mapToScene(c->pos() + CountdownSiguienteMano::caja().topLeft()).x();

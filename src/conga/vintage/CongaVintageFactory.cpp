@@ -28,5 +28,5 @@ platform::View* CongaVintageFactory::nuevoLayoutParticular()
 
 CartaJuego* CongaVintageFactory::nuevoCartaJuego()
 {
-    return new CartaEspanolaA();
+    return new CartaEspanolaA(nullptr, true); // the Conga games may play with jokers
 }

@@ -270,9 +270,22 @@ void NetDealer::teardownManejoTimers()
 
 // ---- login, errors and the link's notices ----
 
+// Only the first answer logs in. A later one means the link logged in again: when that follows a
+// connection problem the server answered the resume with a new session, and the table and lists
+// the client shows belong to a session that no longer exists. That is a resume that failed.
 void NetDealer::cbLogin(const ComunicacionEvent& e)
 {
-    dejarDeEscuchar(CE::EVENT_LOGIN);
+    if (loginRespondido_) {
+        if (!reconectando_) {
+            qCDebug(lcDealer) << "login answer outside a new session skipped";
+            return;
+        }
+        qCDebug(lcDealer) << "the server answered the resume with a new session";
+        reconectando_ = false;
+        sesionPerdida();
+        return;
+    }
+    loginRespondido_ = true;
     const QString respuesta = e.data.value(0);
     if (respuesta == RESPUESTA_RECONEXION) {
         if (LoginNetDelegate* d = loginDelegate())
@@ -327,8 +340,12 @@ void NetDealer::onError(const QString& errorText, const QString& parametro, cons
 
 void NetDealer::cbNetError(const ComunicacionEvent& e)
 {
-    if (e.type == CE::EVENT_RECONEXION_ALTO_NIVEL && !mesaDelUsuario()) {
-        Logout(); // its closing notice comes back here as EVENT_TAPA_FINAL
+    if (e.type == CE::EVENT_PROBLEMAS_CONEXION)
+        reconectando_ = true;
+    else if (e.type == CE::EVENT_CONEXION_REESTABLECIDA)
+        reconectando_ = false;
+    if (e.type == CE::EVENT_RECONEXION_ALTO_NIVEL) {
+        sesionPerdida();
         return;
     }
     JuegoNetDelegate* d = juegoDelegate();
@@ -338,10 +355,18 @@ void NetDealer::cbNetError(const ComunicacionEvent& e)
         d->error_problemasConexion();
     else if (e.type == CE::EVENT_CONEXION_REESTABLECIDA)
         d->conexionRestablecida();
-    else if (e.type == CE::EVENT_RECONEXION_ALTO_NIVEL)
-        d->error_willAltoNivel();
     else if (e.type == CE::EVENT_TAPA_FINAL)
         d->error_cantConnect();
+}
+
+void NetDealer::sesionPerdida()
+{
+    if (!mesaDelUsuario()) {
+        Logout(); // its closing notice comes back to cbNetError as EVENT_TAPA_FINAL
+        return;
+    }
+    if (JuegoNetDelegate* d = juegoDelegate())
+        d->error_willAltoNivel();
 }
 
 void NetDealer::cbLogout(const ComunicacionEvent&)

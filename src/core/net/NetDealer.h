@@ -200,6 +200,14 @@ private:
     // Lets go of the link without closing it: it calls this dealer no more.
     std::unique_ptr<ManejoComunicacion> soltarEnlace();
     void rankingDesde(const ComunicacionEvent& e, bool actual);
+    // The session the client shows is gone (the link gave up, or a resume was answered with a new
+    // session): at a table the running game counts down to a restart, elsewhere the link closes.
+    void sesionPerdida();
+
+    // The first login answer was handled; a later one comes only from a new session.
+    bool loginRespondido_ = false;
+    // A low-level reconnection began and the stream has not been resumed since.
+    bool reconectando_ = false;
 
     std::unique_ptr<ManejoComunicacion> servidor_;
     // A link let go of by closeConnection, kept until the dealer goes so that its socket can

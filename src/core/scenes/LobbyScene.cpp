@@ -355,13 +355,30 @@ void LobbyScene::onMesaRemovida(const platform::Event& e)
 
 // ---- joining a table ----
 
+// One table scene at most stands on this scene: a join for the table already shown changes
+// nothing, and a join for another table tears the shown one down before the new one is set up.
 void LobbyScene::onUserJoin(const platform::Event&)
 {
     Juego* juego = owner();
     Mesa* mesa = Usuario::configurado() ? Usuario::mesa() : nullptr;
     if (!juego || !mesa)
         return;
-    juego->pushScene(Factory::crearMesaScene(mesa));
+    if (const auto* arriba = dynamic_cast<const MesaScene*>(juego->scene());
+        arriba && arriba->mesa() == mesa) {
+        qCDebug(lcLobby) << "join for the table already shown: nothing to do";
+        return;
+    }
+    bool enLaPila = false;
+    for (int i = 0; i < juego->numScenes() && !enLaPila; ++i)
+        enLaPila = juego->sceneAt(i) == this;
+    if (!enLaPila) {
+        qCDebug(lcLobby) << "join while the lobby is not on the stack: no table opened";
+        return;
+    }
+    while (juego->scene() && juego->scene() != this)
+        juego->popScene();
+    if (juego->scene() == this)
+        juego->pushScene(Factory::crearMesaScene(mesa));
 }
 
 // ---- refusals ----

@@ -5,10 +5,13 @@
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
 #include "UI/Idioma.h"
+#include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
+#include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MesaRedonda.h"
+#include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TimerTurnoPropio.h"
 #include "config/Opciones.h"
@@ -31,13 +34,31 @@ namespace {
 // The card spot of each seat, near the seat towards the middle (area coordinates).
 constexpr QPointF SITIOS_MUERTO[6] = {{355, 430}, {355, 40}, {640, 200}, {50, 200}, {570, 85}, {150, 85}};
 // The tally board top left, above the left seat.
-constexpr QPointF SITIO_TABLA{6, 2};
-constexpr double ESCALA_TABLA = 0.75;
+// The chalk board under the frame's header row and over the left seat's plate.
+constexpr QPointF SITIO_TABLA{6, 28};
+constexpr double ESCALA_TABLA = 0.7;
 // The user's clock left of the hand, clear of the call panel and the open chat.
 constexpr QPointF SITIO_RELOJ{250, 328};
 constexpr double MESA_CORRIDA = 5;
 // The central message above the user's cards, clear of the table cards.
 constexpr double Y_TEXTO = 350, Y_DETALLES = 380;
+
+// Where a truco table seats the others (frame coordinates), and whose place in the frame's
+// drawing each seat takes: its flower, click area, balloon and card spot keep that place's offset
+// from the seat. At four seats 3 and 4 stand in from the sides, so that their face-down cards stay
+// on the stage. At six seats they stand lower, under the corners, and 5 and 6 change corners: the
+// ring then follows the truco seat order (the partners at 6 and 5) and every seat's cards land
+// and sweep on its own side of the table.
+struct LugarPuesto {
+    int puesto;
+    int como;
+    QPointF sitio;
+};
+constexpr LugarPuesto LUGARES_CUATRO[] = {{3, 3, {616, 246}}, {4, 4, {52, 246}}};
+constexpr LugarPuesto LUGARES_SEIS[] = {
+    {3, 3, {616, 280}}, {4, 4, {52, 280}}, {5, 6, {135, 150}}, {6, 5, {600, 130}}};
+// The gift panel hangs under its button, clear of the call panel at the bottom right.
+constexpr double SEPARACION_PANEL_REGALOS = 4;
 
 bool esTrucoPA()
 {
@@ -116,6 +137,42 @@ void LayoutParticularTruco::ubicarMarco()
         marco->texto()->setY(Y_TEXTO);
     if (marco->detalles())
         marco->detalles()->setY(Y_DETALLES);
+    View* boton = marco->child(QStringLiteral("botonAnimaciones"));
+    if (View* panel = marco->panelAnimaciones(); boton && panel) {
+        const QRectF b = boton->mapRectToParent(boton->contentRect());
+        panel->setPos(b.right() - PanelAnimaciones::panel().width(), b.bottom() + SEPARACION_PANEL_REGALOS);
+    }
+    if (mesa() && mesa()->maxJugadores() == 4)
+        for (const LugarPuesto& l : LUGARES_CUATRO)
+            ubicarPuesto(l.puesto, l.como, l.sitio);
+}
+
+void LayoutParticularTruco::ubicarSeisPuestos()
+{
+    for (const LugarPuesto& l : LUGARES_SEIS)
+        ubicarPuesto(l.puesto, l.como, l.sitio);
+}
+
+void LayoutParticularTruco::ubicarPuesto(int puesto, int como, const QPointF& sitio)
+{
+    LayoutJuegoGral* marco = layoutGral();
+    if (!marco)
+        return;
+    if (!lugaresOriginales_) {
+        // The frame's drawing, before any truco table moved a seat.
+        lugaresOriginales_ = true;
+        for (int i = 2; i <= 6; ++i)
+            originales_[i] = {
+                marco->getPuestoAt(i)->pos(), marco->child(QStringLiteral("flor%1").arg(i))->pos(),
+                marco->botonInvisible(i)->pos(), marco->globoDialogo(i)->pos(), getMuertoAt(i)->pos()};
+    }
+    const Originales& o = originales_[como];
+    const QPointF d = sitio - o.puesto;
+    marco->getPuestoAt(puesto)->setPos(sitio);
+    marco->child(QStringLiteral("flor%1").arg(puesto))->setPos(o.flor + d);
+    marco->botonInvisible(puesto)->setPos(o.boton + d);
+    marco->globoDialogo(puesto)->setPos(o.globo + d);
+    getMuertoAt(puesto)->setPos(o.muerto + d);
 }
 
 void LayoutParticularTruco::mostrarInfoParticularMesa()
@@ -130,6 +187,8 @@ void LayoutParticularTruco::mostrarInfoParticularMesa()
     // The fourth option is read only when the table has one.
     const bool conFlor = !esTrucoPA() && params.size() > 3 && params[3] == QLatin1String("1");
     child(QStringLiteral("florTruco"))->setVisible(conFlor);
+    if (mesa() && mesa()->maxJugadores() == 6)
+        ubicarSeisPuestos();
 }
 
 void LayoutParticularTruco::cantJugadores() {}

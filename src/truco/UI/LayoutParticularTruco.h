@@ -85,13 +85,22 @@ protected:
     void cerrarVentanaPerros();
 
 private:
+    // What a seat has where the frame drew it: the seat, its flower, click area, balloon and the
+    // area's card spot.
+    struct Originales {
+        QPointF puesto, flor, boton, globo, muerto;
+    };
     void ubicarMarco();
     void ubicarSeisPuestos();
+    // Seat `puesto` to `sitio`, its parts at the offsets of seat `como` in the frame's drawing.
+    void ubicarPuesto(int puesto, int como, const QPointF& sitio);
 
     QPointer<TrucoScene> trucoDelegate_;
     TablaPuntosGrande* tablaPuntosTruco_ = nullptr;
     QPointer<VentanaPerrosEchados> ventanaPerros_;
     QPointer<Jugador> repartidor_;
+    Originales originales_[7];
+    bool lugaresOriginales_ = false;
     // Owner of the delayed balloons, which end with the clearing, and of the chat raise, which
     // ends with the tear-down (the frame clears the area right after setting it up).
     QObject diferidos_;

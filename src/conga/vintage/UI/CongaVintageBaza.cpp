@@ -301,8 +301,7 @@ VentanaBajarJuegos* CongaVintageBaza::abrirVentana(bool cortar, const QPointF& s
     // The window stands where the hand says, but above the whole frame: the seats must not
     // cover a window the player has to answer.
     if (LayoutJuegoGral* marco = layoutGral()) {
-        v->setPos(marco->mapFromItem(this, sitio));
-        marco->addChild(v);
+        marco->agregarVentana(v, this, sitio);
     } else {
         v->setPos(sitio);
         addChild(v);

@@ -1,5 +1,6 @@
 #include "conga/vintage/UI/CongaVintageLayout.h"
 
+#include "UI/Capas.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "conga/vintage/CongaVintageScene.h"
@@ -25,7 +26,7 @@ void CongaVintageLayout::componenteCreado()
     m->setPos(SITIO_MESA_REDONDA);
     if (m->mascara())
         m->mascara()->setY(Y_MASCARA);
-    // Behind everything the frame shows.
+    // Behind everything the frame shows, the table area too.
     if (LayoutJuegoGral* marco = layoutGral())
-        marco->addChildAt(m, 0);
+        marco->addChildAt(Capas::poner(m, Capas::Mesa::Pano), 0);
 }

@@ -152,7 +152,9 @@ void CopasBaza::avisoCartasRecibidas(Jugador* jugador, const QList<Carta>& carta
     for (const Carta& c : cartas) {
         if (listaCartasMano.size() >= LimitesTrick::MAX_CARTAS)
             break;
-        CartaJuego* vista = nuevaCarta(&c);
+        CartaJuego* vista = nuevaCartaDelMazo(c);
+        if (!vista)
+            continue;
         vista->agregarSombraCarta();
         vista->setPos(origen);
         vista->setScaleX(TAMANIO_RECIBIDA.width() / ANCHO_CARTA);

@@ -6,6 +6,7 @@
 #include "UI/mesa/ArtePaneles.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PuntosMostrados.h"
 #include "UI/ventanas/ColorMesa.h"
 #include "model/Jugador.h"
 #include "platform/TextField.h"
@@ -57,13 +58,6 @@ const EtiquetaFila* filasDe(int tipo)
     default:
         return nullptr;
     }
-}
-
-int entero(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? n : 0;
 }
 
 } // namespace
@@ -183,13 +177,13 @@ void TablaPuntajeKing::cargarDatos(int segundos, int puesto, const QVariantList&
     avisoSiguienteMano_->setTimer(segundos);
     if (puesto < 1 || puesto > COLUMNAS)
         return;
-    int suma = 0;
+    qint64 suma = 0;
     for (int j = 1; j <= std::min<int>(valores.size(), FILAS); ++j) {
         const QString texto = valores[j - 1].toString();
         celda(puesto, j)->setText(texto);
-        suma += entero(texto);
+        suma += PuntosMostrados::leer(texto);
     }
-    total(puesto)->setText(QString::number(suma));
+    total(puesto)->setText(PuntosMostrados::texto(suma));
 }
 
 void TablaPuntajeKing::nombrarColumnas()
@@ -210,8 +204,9 @@ void TablaPuntajeKing::mostrar()
     // Until the preference is known the background stays as it stands.
     if (ColorMesa::consultar())
         ArtePaneles::aplicarColorMesa(fondo_);
-    setPos(0, 0);
-    setScaleXY(1);
+    setPos(SITIO);
+    setScaleX(TAMANIO_JUEGO.width() / TAMANIO.width());
+    setScaleY(TAMANIO_JUEGO.height() / TAMANIO.height());
     TablaPuntaje::mostrar();
 }
 

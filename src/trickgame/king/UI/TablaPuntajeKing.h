@@ -17,6 +17,11 @@ public:
     static constexpr QSizeF TAMANIO{443, 429};
     static constexpr QSizeF TAMANIO_GANADORES{403, 390};
     static constexpr QPointF SITIO_GANADORES{-39, 3};
+    // During play the sheet stands at the winners' size in the middle of the table, between the
+    // left seat's marks and the right seat's, under the seat across: at (0, 0) and 443 by 429 it
+    // lay under the header and the seats on the left and across.
+    static constexpr QPointF SITIO{188, 112};
+    static constexpr QSizeF TAMANIO_JUEGO = TAMANIO_GANADORES;
 
     explicit TablaPuntajeKing(platform::View* parent = nullptr);
 

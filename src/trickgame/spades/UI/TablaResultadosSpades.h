@@ -16,7 +16,8 @@ class TablaResultadosSpades : public TablaPuntaje {
     Q_OBJECT
 public:
     static constexpr int COLUMNAS = 4;
-    static constexpr QPointF SITIO{350, 248};
+    // The hand's sheet, 39 px left of (350, 248): clear of the right-hand seat's plate.
+    static constexpr QPointF SITIO{311, 248};
     static constexpr QPointF SITIO_GANADORES{393, 243};
 
     explicit TablaResultadosSpades(platform::View* parent = nullptr);

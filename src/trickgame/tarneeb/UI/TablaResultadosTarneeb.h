@@ -13,7 +13,8 @@ class TextField;
 class TablaResultadosTarneeb : public TablaPuntaje {
     Q_OBJECT
 public:
-    static constexpr QPointF SITIO{350, 248};
+    // The hand's sheet, 39 px left of (350, 248): clear of the right-hand seat's plate.
+    static constexpr QPointF SITIO{311, 248};
     static constexpr QPointF SITIO_GANADORES{399, 253};
 
     explicit TablaResultadosTarneeb(platform::View* parent = nullptr);

@@ -19,7 +19,8 @@ class TablaResultados400 : public TablaPuntaje {
 public:
     using Fila = QPair<Jugador*, int>;
     static constexpr int COLUMNAS = 4;
-    static constexpr QPointF SITIO{350, 248};
+    // The hand's sheet, 39 px left of (350, 248): clear of the right-hand seat's plate.
+    static constexpr QPointF SITIO{311, 248};
     static constexpr QPointF SITIO_GANADORES{393, 243};
 
     explicit TablaResultados400(platform::View* parent = nullptr);

@@ -8,7 +8,9 @@ void CartaSueca::valorCarta(const Carta* carta, const QString& modo)
     }
     bool ok = false;
     const int valor = carta->valor.toInt(&ok);
-    if (!ok || valor < 10) {
+    // Only the three court cards move; a value beyond them is outside the deck and is shown (or
+    // refused) as it is.
+    if (!ok || valor < 10 || valor > 12) {
         CartaFrancesaC::valorCarta(carta, modo);
         return;
     }

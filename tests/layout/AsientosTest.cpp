@@ -1,0 +1,139 @@
+// The layout check at a table of every family at each seat count it can have: the user seated with
+// the others, the deal, the user's turn with "¡Te toca!", a balloon from every other seat and, in
+// the games that keep them, every seat's marker, all at once on the real stage.
+#include "../e2e_mesa/ClienteFixture.h"
+#include "Momentos.h"
+#include "model/registry/JugadoresOnline.h"
+#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
+
+namespace {
+
+enum class Marcas { Ninguna, Trick, Simples };
+
+struct Mesa {
+    const char* modo;
+    const char* params;
+    QList<int> asientos;
+    QStringList reparto; // the arguments of the user's 1006
+    Marcas marcas;
+    // What the check still finds, by seat count: the family views' places, left for their own work.
+    QMap<int, QStringList> pendientes;
+};
+
+const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
+// A Spanish deal of eight cards for the games of the Tute family.
+const QString REPARTO_ESPANOLA = QStringLiteral("100|O|1|O|3|C|12|E|7|B|5|C|4|E|10|B|1");
+
+const Mesa MESAS[] = {
+    {"buraco",
+     "0;2000;1;0;1;1",
+     {2, 4},
+     QString("C|4|0|C|5|0|C|6|0|P|5|0|P|9|1|T|2|0|T|11|0|D|3|1|D|12|0|J|0|1|P|13|0").split('|'),
+     Marcas::Ninguna,
+     {}},
+    {"conga",
+     "0;100;1;2",
+     {2, 3, 4},
+     QString("O|1|0|O|2|0|O|3|0|C|5|0|E|7|0|B|10|0|E|12|0").split('|'),
+     Marcas::Simples,
+     {}},
+    {"truco_ar",
+     "0;30;1;1",
+     {2, 4, 6},
+     QString("100|E|1|C|7|B|3").split('|'),
+     Marcas::Ninguna,
+     {{2,
+       {
+           "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
+           "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
+       }},
+      {4,
+       QStringList{
+           "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
+           "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
+           "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
+       } + dorsosSobreNombre(2)},
+      {6,
+       QStringList{
+           "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
+           "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
+           "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
+           "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
+           "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
+       } + dorsosSobreNombre(6)}}},
+    {"spades",
+     "0;1",
+     {4},
+     QString("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6").split('|'),
+     Marcas::Trick,
+     {}},
+    {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
+    {"cabrero", "0;1", {3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
+    {"acedouce",
+     "0",
+     {2, 3, 4, 6},
+     QString("H|D|12").split('|'),
+     Marcas::Ninguna,
+     {// At six seats the right seat has no free side (the corner seat over it, the user's name
+      // and clock under it, the cards on its left): its balloon takes the side that covers
+      // least, over the edge of the high card.
+      {6,
+       {
+           "balloon over hand: F.globoDialogo3 over F.juegoParticular.bazaPropia.cartaHI",
+       }}}},
+};
+
+class Asientos : public ClienteFixture {
+protected:
+    // The moment of the table: seated, dealt, the user's turn, every other seat talking.
+    bool mesaEnJuego(const Mesa& m, int n)
+    {
+        iniciarEnModo(QString::fromLatin1(m.modo));
+        sentarseEnMesa(QStringLiteral("Norte 1"), NICKS.mid(0, n - 1), QString::fromLatin1(m.params));
+        if (::testing::Test::HasFatalFailure())
+            return false;
+        if (!spin([&] { return frame() && frame()->mesa() && frame()->mesa()->cantJugadores() == n; }))
+            return false;
+        peer->send("1006", m.reparto);
+        peer->send("26", {USUARIO, "jugada", "0", "30"});
+        if (!alDia() || !pasarTiempo(4000))
+            return false;
+        // The marks first, as a game shows them before anybody talks.
+        for (int i = 0; i < n; ++i) {
+            Jugador* j =
+                JugadoresOnline::getById(i == 0 ? QString::fromLatin1(USUARIO) : QString::number(200 + i));
+            if (m.marcas == Marcas::Trick) {
+                frame()->setMarcadorTrick(j, 3, 1);
+                frame()->showMarcadorTrick(j);
+            }
+        }
+        if (m.marcas == Marcas::Simples)
+            frame()->setMarcadoresPuntajeSimple(n);
+        frame()->nuevoMensajeJuego(QStringLiteral("¡Te toca!"));
+        for (int i = 1; i < n; ++i)
+            frame()->mostrarGloboDialogo(JugadoresOnline::getById(QString::number(200 + i)),
+                                         QStringLiteral("¡Hola! ¿Jugamos otra?"), false);
+        fx.scheduler.advance(500);
+        return true;
+    }
+};
+
+TEST_F(Asientos, everyFamilyReadsAtAGlanceAtEachSeatCount)
+{
+    for (const Mesa& m : MESAS)
+        for (int n : m.asientos) {
+            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats";
+            if (!mesaEnJuego(m, n)) {
+                ADD_FAILURE() << caso << " was not seated";
+            } else {
+                QStringList pendientes = m.pendientes.value(n);
+                pendientes.sort();
+                const QStringList hallazgos = hallazgosCortos(*stage);
+                guardarCaptura(*stage, QString::fromLatin1(m.modo) + "-" + QString::number(n));
+                EXPECT_EQ(hallazgos, pendientes) << caso << "\n" << hallazgos.join('\n').toStdString();
+            }
+            TearDown();
+        }
+}
+
+} // namespace

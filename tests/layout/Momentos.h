@@ -1,0 +1,42 @@
+#pragma once
+
+#include "LayoutCheck.h"
+#include "platform/Stage.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the layout tests over demo moments and seat counts share.
+
+// The findings at the stage's moment, with the shell's and the frame's paths cut short: "F." for
+// "table.main.lobby.mesaLayout.", nothing for "table.main.lobby.".
+inline QStringList hallazgosCortos(const platform::Stage& stage)
+{
+    QStringList r;
+    for (QString h : testkit::LayoutCheck(stage).findings())
+        r << h.replace(QStringLiteral("table.main.lobby.mesaLayout."), QStringLiteral("F."))
+                 .replace(QStringLiteral("table.main.lobby."), QString());
+    r.sort();
+    return r;
+}
+
+// What the check finds while a seat's three small card backs stand on its name (the Truco
+// family's seats, left for its own work).
+inline QStringList dorsosSobreNombre(int puesto)
+{
+    QStringList r;
+    for (int c = 1; c <= 3; ++c)
+        r << QStringLiteral("overlap: F.puesto%1.carta%2 and F.puesto%1.nombreCorto").arg(puesto).arg(c);
+    return r;
+}
+
+// With CARDCLIENT_LAYOUT_SHOTS naming a folder, a checked moment's stage goes there as NAME.png
+// and NAME@2x.png (twice the density), for a person to look at.
+inline void guardarCaptura(const platform::Stage& stage, const QString& nombre)
+{
+    const QString carpeta = qEnvironmentVariable("CARDCLIENT_LAYOUT_SHOTS");
+    if (carpeta.isEmpty())
+        return;
+    stage.savePng(carpeta + "/" + nombre + ".png");
+    stage.savePng(carpeta + "/" + nombre + "@2x.png", 1.0, 2.0);
+}

@@ -1,0 +1,230 @@
+// The layout check over every demo at the moments the README shows and a few more (a deal, a
+// turn, a prompt, the score sheet, the end panel): the client as ./scripts/run starts it, the
+// script's pauses passed on the scheduler, the whole stage checked as the player sees it.
+#include "../e2e_mesa/ClienteFixture.h"
+#include "Momentos.h"
+
+namespace {
+
+struct Momento {
+    const char* demo;
+    int ms;
+    const char* que;
+    // What the check still finds there: the family views' places, left for their own work.
+    QStringList pendientes;
+};
+
+class MomentosDemo : public ClienteFixture {};
+
+const Momento MOMENTOS[] = {
+    {"mesa", 6000, "an opponent's clock and a chat balloon",
+     dorsosSobreNombre(2) + dorsosSobreNombre(3) + dorsosSobreNombre(4)},
+    {"mesa", 13500, "the match confirmation with the answers' balloons",
+     dorsosSobreNombre(2) + dorsosSobreNombre(3) + dorsosSobreNombre(4)},
+    {"buraco",
+     19500,
+     "both sides' melds, the pile and the stock",
+     {
+         "covered: F.juegoParticular.bazaPropia.membrete under barraSuperior",
+         "overlap: F.banderaNivel and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.banderaNivel and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.etiquetaNombreMesa and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.etiquetaNombreMesa and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.nombre",
+     }},
+    {"buraco",
+     23500,
+     "the score sheet",
+     {
+         "off stage: F.juegoParticular.tablaPuntaje (353,330 255x328)",
+         "off stage: F.juegoParticular.tablaPuntaje.avisoSiguienteMano (379,607 204x51)",
+     }},
+    {"burako",
+     19500,
+     "the tile melds",
+     {
+         "covered: F.juegoParticular.bazaPropia.membrete under barraSuperior",
+         "overlap: F.banderaNivel and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.banderaNivel and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.etiquetaNombreMesa and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.etiquetaNombreMesa and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.nombre",
+     }},
+    {"handandfoot",
+     35000,
+     "the feet and the compressed side",
+     {
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.equipo2_B",
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.etiquetaPuntos",
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.puntos",
+         "covered: F.juegoParticular.bazaPropia.membrete under barraSuperior",
+         "covered: F.juegoParticular.bazaPropia.membrete under F.juegoParticular.etiquetaPuntos",
+         "overlap: F.banderaNivel and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.banderaNivel and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.cantJugadores and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.etiquetaApuesta and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.etiquetaApuesta and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.etiquetaCosto and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.etiquetaCosto and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.etiquetaNombreMesa and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.etiquetaNombreMesa and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.iconoJugadores and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.membrete",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
+         "F.juegoParticular.mazoCamaleon.pila.cartaJuego",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.muerto2",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.nombre",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2.carta1",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puntosParaGanar",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.rozamiento",
+     }},
+    {"spades", 11000, "the bid window", {}},
+    {"spades", 19500, "a trick under way", {}},
+    {"spades", 44000, "the score sheet with its countdown", {}},
+    {"spades",
+     52000,
+     "the winners",
+     {
+         "overlap: F.juegoParticular.tablaPuntaje and F.juegoParticular.timer",
+         "overlap: F.juegoParticular.tablaPuntaje and F.puesto3",
+         "overlap: F.juegoParticular.tablaPuntaje and F.puesto3.nombreCorto",
+     }},
+    {"acedouce", 7000, "the cards, the coins and the bet controls", {}},
+    {"conga", 9700, "the Spanish hand, the stock and the pile", {}},
+    {"conga", 23000, "the labelled private melds", {}},
+    {"conga",
+     28000,
+     "the conga notice and the penalty badge",
+     {
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.avisoConga",
+         "covered: F.juegoParticular.bazaPropia.mazoConga.cartaJuego under F.juegoParticular.avisoConga",
+         "covered: F.juegoParticular.bazaPropia.membrete under F.juegoParticular.avisoConga",
+     }},
+    {"conga",
+     40400,
+     "the re-entry question",
+     {
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.texto",
+     }},
+    {"truco",
+     9000,
+     "the fan, the seats' cards and a balloon",
+     {
+         "off stage: F.puesto3.cartasGrandes.copiaCartaGrande (708,228 44x66)",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
+         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso1 and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
+         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso2 and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
+         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
+         "overlap: F.puesto2.carta1 and F.puesto2.cartasGrandes.cartaGrande2",
+         "overlap: F.puesto2.carta1 and F.puesto2.nombreCorto",
+         "overlap: F.puesto2.carta2 and F.puesto2.cartasGrandes.cartaGrande2",
+         "overlap: F.puesto2.carta2 and F.puesto2.nombreCorto",
+         "overlap: F.puesto2.carta3 and F.puesto2.cartasGrandes.cartaGrande2",
+         "overlap: F.puesto2.carta3 and F.puesto2.nombreCorto",
+         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.cartasGrandes.copiaCartaGrande",
+         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
+         "overlap: F.puesto3.cartasGrandes.cartaGrande2 and F.puesto3.cartasGrandes.copiaCartaGrande",
+         "overlap: F.puesto3.cartasGrandes.copiaCartaGrande and F.puesto3.nombreCorto",
+         "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
+     }},
+    {"truco_uy", 9000, "the dogs window",
+     QStringList{
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.dorso1",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.dorso2",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.dorso3",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
+         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso1 and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
+         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso2 and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
+         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
+         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
+         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
+         "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
+     } + dorsosSobreNombre(2)},
+    {"truco_pa",
+     8000,
+     "the mano de once prompt",
+     {
+         "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
+         "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
+         "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
+         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
+         "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
+         "reads as the seat's: F.juegoParticular.bazaPropia.controles.zonaSubpaneles.promptConsulta.titulo "
+         "under F.puesto3",
+     }},
+    {"ginrummy", 9500, "the upcard offer", {}},
+    {"chinchon",
+     17500,
+     "the chinchón notice",
+     {
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.avisoChinchon",
+         "covered: F.juegoParticular.bazaPropia.mazoConga.cartaJuego under F.juegoParticular.avisoChinchon",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2.nombreCorto",
+     }},
+    {"congavintage",
+     13000,
+     "the window to cut",
+     {
+         "overlap: F.juegoParticular.bazaPropia.mazoConga.cartaJuego and F.ventanaBajarJuegos.cartaJuego",
+         "overlap: F.puesto2 and F.ventanaBajarJuegos.cartaJuego",
+         "reads as the seat's: F.juegoParticular.bazaPropia.mazoConga.pozoCortar.etiqueta under F.puesto2",
+     }},
+    {"congavintage",
+     28500,
+     "the window to lay down",
+     {
+         "overlap: F.puesto2 and F.ventanaBajarJuegos.cartaJuego",
+     }},
+    {"indianrummy",
+     21000,
+     "the hand scores and the countdown",
+     {
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under barraSuperior",
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under botonAbandonarMesa",
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under botonIdioma",
+         "covered: F.juegoParticular.bazaPropia.cartaJuego under botonMaximizar",
+         "off stage: F.juegoParticular.bazaPropia.muestra (-15,442 65x100)",
+         "over window: F.countdownSiguienteMano over F.panelGanadoresOrdenados",
+         "overlap: F.etiquetaCosto and F.juegoParticular.bazaPropia.cartaJuego",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2.carta1",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2.carta2",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2.carta3",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto2.nombreCorto",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.rozamiento",
+     }},
+    {"tute", 13500, "a trick under way", {}},
+    {"tute", 16000, "the forty in its balloon and on the sheet", {}},
+    {"king", 59000, "the score sheet", {}},
+};
+
+TEST_F(MomentosDemo, everyDemoMomentReadsAtAGlance)
+{
+    for (const Momento& m : MOMENTOS) {
+        const std::string caso = std::string(m.demo) + " at " + std::to_string(m.ms) + " ms (" + m.que + ")";
+        if (!ejecutarDemoHasta(QString::fromLatin1(m.demo), m.ms)) {
+            ADD_FAILURE() << caso << " stopped at: " << peer->currentStep().toStdString();
+        } else {
+            QStringList pendientes = m.pendientes;
+            pendientes.sort();
+            const QStringList hallazgos = hallazgosCortos(*stage);
+            guardarCaptura(*stage, QString::fromLatin1(m.demo) + "-" + QString::number(m.ms));
+            EXPECT_EQ(hallazgos, pendientes) << caso << "\n" << hallazgos.join('\n').toStdString();
+        }
+        TearDown();
+    }
+}
+
+} // namespace
