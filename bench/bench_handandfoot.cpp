@@ -15,6 +15,7 @@
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "platform/Stage.h"
+#include "platform/Tween.h"
 #include "rumy/handandfoot/HandAndFootFactory.h"
 #include "rumy/handandfoot/HandAndFootRules.h"
 
@@ -82,15 +83,20 @@ void BM_NewMeldOnATableOf500Cards(benchmark::State& state)
         baza->exponerJuego(&rival, i + 1, i % 3 == 2 ? 6 : i % 3 * 2, juego(CARTAS_POR_JUEGO, i));
     servicios.scheduler().advance(1000);
     int n = JUEGOS;
+    double tweens = 0;
     for (auto _ : state) {
-        baza->exponerJuego(&rival, ++n, 0, juego(CARTAS_POR_JUEGO, n));
+        ++n;
+        baza->exponerJuego(&rival, n, 0, juego(CARTAS_POR_JUEGO, n));
         state.PauseTiming();
+        tweens += platform::Tween::count();
         servicios.scheduler().advance(1000);
         baza->avisoRollback(&rival, QString::number(n));
         servicios.scheduler().advance(1000);
         state.ResumeTiming();
     }
     state.counters["cards"] = (JUEGOS + 1) * CARTAS_POR_JUEGO;
+    // The moves a new meld starts: the cards that really move.
+    state.counters["tweens"] = tweens / double(state.iterations());
     delete area;
     testkit::reiniciarCliente();
     Configuracion::reiniciar();
