@@ -3,8 +3,10 @@
 #include "UI/lobby/MarcadorVidas.h"
 
 #include "PropioFixture.h"
+#include "ShownStage.h"
 #include "UI/lobby/JugarAhoraLobby.h"
 #include "UI/lobby/Lobby.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -125,6 +127,36 @@ TEST_F(Vidas, answersWithoutANextLifeBackOffUpToAMinute)
     const int antes = consultas();
     fx.scheduler.advance(1000);
     EXPECT_EQ(consultas(), antes + 1);
+}
+
+// The idle lobby on screen: a tick repaints the time's own text and nothing else, and a tick
+// that leaves the text as it was (the query at zero) repaints nothing.
+TEST_F(Vidas, aTickRepaintsOnlyTheTimesTextAndOnlyWhenItChanges)
+{
+    platform::Stage stage;
+    stage.add(shell.release());
+    vidas(2, 3500);
+    testkit::ShownStage pantalla(stage);
+    const QRect texto = stage.mapFromScene(marcador->campoTiempo()->sceneBoundingRect())
+                            .boundingRect()
+                            .adjusted(-2, -2, 2, 2);
+    for (const char* esperado : {"Más en 00:02", "Más en 00:01"}) {
+        pantalla.forgetPaints();
+        fx.scheduler.advance(1000);
+        pantalla.paint();
+        ASSERT_EQ(textoTiempo(), esperado);
+        EXPECT_EQ(pantalla.paints(), 1) << esperado;
+        EXPECT_TRUE(texto.contains(pantalla.painted().boundingRect()))
+            << esperado << ": " << pantalla.painted().boundingRect().x() << ","
+            << pantalla.painted().boundingRect().y() << " " << pantalla.painted().boundingRect().width()
+            << "x" << pantalla.painted().boundingRect().height();
+    }
+    pantalla.forgetPaints();
+    fx.scheduler.advance(1000);
+    pantalla.paint();
+    EXPECT_EQ(consultas(), 1);
+    EXPECT_EQ(pantalla.paints(), 0);
+    EXPECT_EQ(pantalla.difference(16), QRect());
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "platform/TextField.h"
 #include "platform/View.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
@@ -16,24 +15,6 @@
 using namespace platform;
 
 namespace {
-
-// Paint events of the viewport and the area they covered.
-class Pintadas : public QObject {
-public:
-    int veces = 0;
-    qint64 pixeles = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            ++veces;
-            for (const QRect& r : static_cast<QPaintEvent*>(e)->region())
-                pixeles += qint64(r.width()) * r.height();
-        }
-        return false;
-    }
-};
 
 View* caja(const QString& nombre, const QRectF& r, const QColor& c, View* padre)
 {
@@ -82,16 +63,13 @@ protected:
                           [](QPainter& p) { p.fillRect(-20, -20, 80, 60, Qt::magenta); });
         estados->setPos(600, 100);
         shown = std::make_unique<testkit::ShownStage>(stage());
-        stage().viewport()->installEventFilter(&pintadas);
     }
-    void TearDown() override { stage().viewport()->removeEventFilter(&pintadas); }
 
     View* mesa = nullptr;
     View* fondo = nullptr;
     View *siete = nullptr, *rey = nullptr, *dorso = nullptr, *estados = nullptr;
     TextField *texto = nullptr, *ajustado = nullptr;
     std::unique_ptr<testkit::ShownStage> shown;
-    Pintadas pintadas;
 };
 
 TEST_F(PartialRepaint, everyChangeOfAViewLeavesTheScreenAsAFullRenderShowsIt)
@@ -169,18 +147,18 @@ TEST_F(PartialRepaint, everyChangeOfAViewLeavesTheScreenAsAFullRenderShowsIt)
 
 TEST_F(PartialRepaint, aSmallChangeRepaintsASmallAreaAndAStillStageNothing)
 {
-    const int antes = pintadas.veces;
+    shown->forgetPaints();
     shown->paint();
-    EXPECT_EQ(pintadas.veces, antes) << "nothing changed";
+    EXPECT_EQ(shown->paints(), 0) << "nothing changed";
     estados->gotoState("chico"); // the state it shows: no change
     texto->setText("Buraco 1250");
     shown->paint();
-    EXPECT_EQ(pintadas.veces, antes) << "the same state and the same text";
-    const qint64 pixeles = pintadas.pixeles;
+    EXPECT_EQ(shown->paints(), 0) << "the same state and the same text";
     texto->setText("Buraco 1300");
     shown->paint();
-    ASSERT_EQ(pintadas.veces, antes + 1);
-    EXPECT_LT(pintadas.pixeles - pixeles, 2 * 210 * 40) << "the text's box, not the stage";
+    ASSERT_EQ(shown->paints(), 1);
+    const QRect caja = stage().mapFromScene(texto->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(caja.contains(shown->painted().boundingRect())) << "the text's box, not the stage";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/Stage.h"
 
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QScreen>
 #include <cstdlib>
 
@@ -10,8 +11,29 @@ namespace testkit {
 
 ShownStage::ShownStage(platform::Stage& stage) : stage_(stage)
 {
+    stage_.viewport()->installEventFilter(this);
     stage_.show();
     paint();
+}
+
+ShownStage::~ShownStage()
+{
+    stage_.viewport()->removeEventFilter(this);
+}
+
+void ShownStage::forgetPaints()
+{
+    paints_ = 0;
+    painted_ = QRegion();
+}
+
+bool ShownStage::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        ++paints_;
+        painted_ += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
 }
 
 void ShownStage::paint()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QObject>
 #include <QRect>
+#include <QRegion>
 
 namespace platform {
 class Stage;
@@ -17,9 +19,10 @@ namespace testkit {
 //     card->setX(300);
 //     shown.paint();
 //     EXPECT_EQ(shown.difference(16), QRect());
-class ShownStage {
+class ShownStage : public QObject {
 public:
     explicit ShownStage(platform::Stage& stage);
+    ~ShownStage() override;
 
     // Lets the stage paint what changed since the last paint, as the event loop does.
     void paint();
@@ -30,8 +33,19 @@ public:
     // many pixels that is.
     QRect difference(int tolerance, int* pixels = nullptr) const;
 
+    // The window's paints since it was shown or since the last forgetPaints(), and the area they
+    // covered, in the window's coordinates.
+    int paints() const { return paints_; }
+    const QRegion& painted() const { return painted_; }
+    void forgetPaints();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     platform::Stage& stage_;
+    int paints_ = 0;
+    QRegion painted_;
 };
 
 } // namespace testkit
