@@ -13,6 +13,7 @@
 
 #include "UI/Main.h"
 
+#include "MainModalidades.h"
 #include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/MainArgumentos.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     platform::Services::installDefaults();
     platform::Services::setHostPage(std::make_unique<platform::DesktopHostPage>(parametros));
     Main::registrarVistas(platform::Services::assets());
+    Main::setModalidades({MainModalidades::crearFactory, MainModalidades::nombreFactory});
 
     int rc = 0;
     {

@@ -1,4 +1,4 @@
-#include "UI/MainModalidades.h"
+#include "MainModalidades.h"
 
 #include "acedouce/AceDouceFactory.h"
 #include "conga/CongaFactory.h"
