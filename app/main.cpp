@@ -14,7 +14,6 @@
 #include "UI/Main.h"
 
 #include "MainModalidades.h"
-#include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/MainArgumentos.h"
 #include "UI/MainLineaComandos.h"
@@ -23,6 +22,7 @@
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
+#include "galeria/Galeria.h"
 #include "lanzador/ArranqueApp.h"
 #include "platform/DesktopHostPage.h"
 #include "platform/Log.h"

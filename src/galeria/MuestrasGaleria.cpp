@@ -1,7 +1,6 @@
-#include "UI/MuestrasGaleria.h"
+#include "galeria/MuestrasGaleria.h"
 
 #include "JuegoParticular/UI/Configuracion.h"
-#include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonEspectador.h"
@@ -36,6 +35,7 @@
 #include "UI/scroll/OurScrollBar.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
+#include "galeria/Galeria.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
 #include "platform/CardArt.h"

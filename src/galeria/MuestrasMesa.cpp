@@ -1,6 +1,5 @@
-#include "UI/mesa/MuestrasMesa.h"
+#include "galeria/MuestrasMesa.h"
 
-#include "UI/Galeria.h"
 #include "UI/mesa/CartaEspanolaA.h"
 #include "UI/mesa/CartaEspanolaB.h"
 #include "UI/mesa/CartaFrancesa.h"
@@ -12,6 +11,7 @@
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TimerTurno.h"
 #include "UI/mesa/TurnoJugador.h"
+#include "galeria/Galeria.h"
 #include "platform/TextField.h"
 
 #include <functional>

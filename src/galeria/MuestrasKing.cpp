@@ -1,8 +1,8 @@
-#include "trickgame/king/UI/MuestrasKing.h"
+#include "galeria/MuestrasKing.h"
 
-#include "UI/Galeria.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
+#include "galeria/Galeria.h"
 #include "platform/TextField.h"
 #include "trickgame/king/UI/TablaPuntajeKing.h"
 #include "trickgame/king/UI/Ventana8Nulos.h"

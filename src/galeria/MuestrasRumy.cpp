@@ -1,7 +1,7 @@
-#include "rumy/UI/MuestrasRumy.h"
+#include "galeria/MuestrasRumy.h"
 
-#include "UI/Galeria.h"
-#include "UI/MuestrasGaleria.h"
+#include "galeria/Galeria.h"
+#include "galeria/MuestrasGaleria.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "rumy/RumyMesaRules.h"

@@ -1,6 +1,6 @@
-#include "trickgame/copas/UI/MuestrasCopas.h"
+#include "galeria/MuestrasCopas.h"
 
-#include "UI/Galeria.h"
+#include "galeria/Galeria.h"
 #include "trickgame/AnimacionDamaPica.h"
 #include "trickgame/AnimacionLuna.h"
 #include "trickgame/AnimacionRompeCorazon.h"

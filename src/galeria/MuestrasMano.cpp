@@ -1,4 +1,4 @@
-#include "JuegoParticular/UI/MuestrasMano.h"
+#include "galeria/MuestrasMano.h"
 
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
@@ -6,11 +6,11 @@
 #include "JuegoParticular/UI/MazoCamaleon.h"
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
-#include "UI/Galeria.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/TimerTurnoPropio.h"
+#include "galeria/Galeria.h"
 #include "model/Jugador.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"

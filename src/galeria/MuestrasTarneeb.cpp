@@ -1,6 +1,6 @@
-#include "trickgame/tarneeb/UI/MuestrasTarneeb.h"
+#include "galeria/MuestrasTarneeb.h"
 
-#include "UI/Galeria.h"
+#include "galeria/Galeria.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
 #include "trickgame/tarneeb/UI/TablaResultadosTarneeb.h"

@@ -1,9 +1,9 @@
-#include "truco/UI/MuestrasPanelTruco.h"
+#include "galeria/MuestrasPanelTruco.h"
 
-#include "UI/Galeria.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/CheckboxCustom.h"
+#include "galeria/Galeria.h"
 #include "platform/Tween.h"
 #include "truco/UI/ColumnaPuntos.h"
 #include "truco/UI/ControlesTruco.h"

@@ -1,8 +1,8 @@
-#include "acedouce/UI/MuestrasAceDouce.h"
+#include "galeria/MuestrasAceDouce.h"
 
-#include "UI/Galeria.h"
 #include "acedouce/UI/ControlesAceDouce.h"
 #include "acedouce/UI/MonedasPozo.h"
+#include "galeria/Galeria.h"
 
 void MuestrasAceDouce::mesa(Galeria& g)
 {

@@ -1,8 +1,8 @@
-#include "truco/UI/MuestrasTruco.h"
+#include "galeria/MuestrasTruco.h"
 
-#include "UI/Galeria.h"
-#include "UI/MuestrasGaleria.h"
 #include "UI/mesa/CartaEspanolaA.h"
+#include "galeria/Galeria.h"
+#include "galeria/MuestrasGaleria.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "truco/TrucoRules.h"

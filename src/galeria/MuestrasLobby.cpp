@@ -1,15 +1,15 @@
-#include "UI/lobby/MuestrasLobby.h"
+#include "galeria/MuestrasLobby.h"
 
 #include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
-#include "UI/Galeria.h"
 #include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
-#include "UI/lobby/MuestrasPropias.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/VentanaIdioma.h"
+#include "galeria/Galeria.h"
+#include "galeria/MuestrasPropias.h"
 #include "platform/TextField.h"
 
 #include <QJsonArray>

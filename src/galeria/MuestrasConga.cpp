@@ -1,7 +1,5 @@
-#include "conga/UI/MuestrasConga.h"
+#include "galeria/MuestrasConga.h"
 
-#include "UI/Galeria.h"
-#include "UI/MuestrasGaleria.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/TimerTurnoPropio.h"
@@ -14,6 +12,8 @@
 #include "conga/UI/CongaLayout.h"
 #include "conga/UI/DatosCongaLayout.h"
 #include "conga/UI/MazoConga.h"
+#include "galeria/Galeria.h"
+#include "galeria/MuestrasGaleria.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
 #include "platform/TextField.h"

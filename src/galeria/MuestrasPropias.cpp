@@ -1,12 +1,12 @@
-#include "UI/lobby/MuestrasPropias.h"
+#include "galeria/MuestrasPropias.h"
 
-#include "UI/Galeria.h"
 #include "UI/lobby/JugarAhoraLobby.h"
 #include "UI/lobby/Logro.h"
 #include "UI/lobby/MarcadorVidas.h"
 #include "UI/lobby/VentanaCambioNick.h"
 #include "UI/lobby/VentanaCreditos.h"
 #include "UI/lobby/VentanaVidasInsuficientes.h"
+#include "galeria/Galeria.h"
 #include "model/Jugador.h"
 #include "model/JugadorData.h"
 

@@ -1,6 +1,5 @@
-#include "UI/lobby/MuestrasJugadores.h"
+#include "galeria/MuestrasJugadores.h"
 
-#include "UI/Galeria.h"
 #include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/ContenedorSalas.h"
 #include "UI/lobby/PanelBusquedaAvanzada.h"
@@ -8,6 +7,7 @@
 #include "UI/lobby/VentanaReportar.h"
 #include "UI/lobby/clipJugadorConectado.h"
 #include "core/ChatManager.h"
+#include "galeria/Galeria.h"
 #include "model/Jugador.h"
 
 #include <QPainter>

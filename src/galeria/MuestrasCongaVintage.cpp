@@ -1,10 +1,10 @@
-#include "conga/vintage/UI/MuestrasCongaVintage.h"
+#include "galeria/MuestrasCongaVintage.h"
 
-#include "UI/Galeria.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/mesa/CartaEspanolaA.h"
 #include "conga/indianrummy/UI/ControlesIndianRummy.h"
 #include "conga/vintage/UI/VentanaBajarJuegos.h"
+#include "galeria/Galeria.h"
 
 using platform::View;
 

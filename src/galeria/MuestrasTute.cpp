@@ -1,8 +1,8 @@
-#include "trickgame/tute/UI/MuestrasTute.h"
+#include "galeria/MuestrasTute.h"
 
-#include "UI/Galeria.h"
 #include "UI/botones/BotonPresionable.h"
 #include "config/Opciones.h"
+#include "galeria/Galeria.h"
 #include "platform/TextField.h"
 #include "trickgame/cabrero/UI/VentanaListaPerdedores.h"
 #include "trickgame/hokm/UI/TablaPuntosHokm.h"
