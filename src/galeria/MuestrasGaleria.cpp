@@ -1,6 +1,5 @@
 #include "galeria/MuestrasGaleria.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonEspectador.h"
@@ -35,6 +34,7 @@
 #include "UI/scroll/OurScrollBar.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
+#include "config/Configuracion.h"
 #include "galeria/Galeria.h"
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"

@@ -1,6 +1,5 @@
 #include "galeria/MuestrasLobby.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/FondoFijo.h"
@@ -8,6 +7,7 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/VentanaIdioma.h"
+#include "config/Configuracion.h"
 #include "galeria/Galeria.h"
 #include "galeria/MuestrasPropias.h"
 #include "platform/TextField.h"

@@ -1,6 +1,5 @@
 // The own hand's melds: exposing, placing, selecting, rollbacks and the two bands.
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
@@ -9,6 +8,7 @@
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "config/Configuracion.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "rumy/RumyMesaRules.h"

@@ -1,6 +1,5 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
@@ -12,6 +11,7 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"

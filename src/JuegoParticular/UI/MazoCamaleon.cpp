@@ -1,12 +1,12 @@
 #include "JuegoParticular/UI/MazoCamaleon.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "config/Configuracion.h"
 #include "core/Factory.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"

@@ -1,6 +1,5 @@
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
@@ -8,6 +7,7 @@
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"

@@ -1,6 +1,5 @@
 #include "UI/lobby/FondoFijo.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Capas.h"
@@ -23,6 +22,7 @@
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/ventanas/Ventana.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/lobby/LobbyDelegate.h"

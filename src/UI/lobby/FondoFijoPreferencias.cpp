@@ -1,6 +1,5 @@
 // The lobby shell's preferences, table colour, top-bar labels, language picker, full screen,
 // options, table rules, gift animations and host-page rankings.
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Idioma.h"
@@ -18,6 +17,7 @@
 #include "UI/mesa/Animaciones.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/ModuloAnimaciones.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"

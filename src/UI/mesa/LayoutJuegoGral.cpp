@@ -1,7 +1,6 @@
 #include "UI/mesa/LayoutJuegoGral.h"
 
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Capas.h"
 #include "UI/Idioma.h"
@@ -25,6 +24,7 @@
 #include "UI/mesa/SitioGlobo.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"

@@ -1,9 +1,9 @@
 #include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/mesa/DibujoMesa.h"
+#include "config/Configuracion.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
 
