@@ -4,6 +4,7 @@
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "config/Usuario.h"
 #include "conga/CongaDealer.h"
@@ -17,7 +18,6 @@
 #include "platform/Log.h"
 #include "platform/TextField.h"
 #include "rumy/RumyErrorCodes.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 
 #include <cmath>
 

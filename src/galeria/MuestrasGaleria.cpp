@@ -21,6 +21,9 @@
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
@@ -41,9 +44,6 @@
 #include "platform/CardArt.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -8,6 +8,8 @@
 #include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
@@ -18,8 +20,6 @@
 #include "UI/ventanas/VentanaGrande.h"
 #include "config/Configuracion.h"
 #include "event/AnimationEvent.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 namespace {
 

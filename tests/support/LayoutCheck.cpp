@@ -11,6 +11,9 @@
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
@@ -21,9 +24,6 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsPixmapItem>

@@ -2,13 +2,13 @@
 // and the own hand, and the user's plays back to the link.
 #include "MesaTrick.h"
 #include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "ViewHelpers.h"
 #include "config/Configuracion.h"
 #include "event/JugadorEvent.h"
 #include "model/Jugador.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
 
 namespace {
 

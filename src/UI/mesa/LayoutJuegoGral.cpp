@@ -14,6 +14,9 @@
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LecturaFinPartido.h"
 #include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/MensajeJuego.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
@@ -40,9 +43,6 @@
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <algorithm>
 #include <cmath>

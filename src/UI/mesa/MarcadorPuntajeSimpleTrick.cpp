@@ -1,4 +1,4 @@
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"

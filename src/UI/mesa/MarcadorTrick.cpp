@@ -1,4 +1,4 @@
-#include "trickgame/UI/MarcadorTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"

@@ -1,4 +1,4 @@
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"
