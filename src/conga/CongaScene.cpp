@@ -1,6 +1,7 @@
 #include "conga/CongaScene.h"
 
 #include "ComunicacionLogicaServidor/ErrorCode.h"
+#include "JuegoParticular/RumyErrorCodes.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/LayoutJuegoGral.h"
@@ -17,7 +18,6 @@
 #include "model/Mesa.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
-#include "rumy/RumyErrorCodes.h"
 
 #include <cmath>
 

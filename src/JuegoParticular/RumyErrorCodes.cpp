@@ -1,4 +1,4 @@
-#include "rumy/RumyErrorCodes.h"
+#include "JuegoParticular/RumyErrorCodes.h"
 
 #include <array>
 
