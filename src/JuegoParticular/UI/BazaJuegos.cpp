@@ -4,6 +4,7 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
@@ -11,7 +12,6 @@
 #include "config/Configuracion.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "rumy/RumyMesaRules.h"
 
 using platform::View;
 
@@ -132,7 +132,7 @@ void BazaPropiaParticularJuego::clickCartaJuego(CartaJuego* carta)
                 d->rumyMesa_colocarCartas(juego->numero(), seleccion);
         return;
     }
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     if (!r || !r->seleccinarJuegoPropio())
         return;
     const bool elegir = juego && !juego->seleccionado();
@@ -149,7 +149,7 @@ void BazaPropiaParticularJuego::exponerJuego(Jugador* jugador, int numero, int t
         deseleccionarCartasSinColor();
         return;
     }
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     const int puesto = puestoDe(jugador);
     const bool propio = puesto == 1;
     const bool equipo = esDelEquipo(jugador);
@@ -255,7 +255,7 @@ void BazaPropiaParticularJuego::colocarCartasEnJuego(Jugador* jugador, int numer
     if (quitadasDeMano)
         desplegarCartasConAnimacion();
     desplegarJuegos(equipo ? 1 : 2);
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         sonar(r->getSonidoColocarCarta());
 }
 

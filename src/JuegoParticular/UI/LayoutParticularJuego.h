@@ -18,7 +18,7 @@ class MarcadorPuntosBuraco;
 class MazoCamaleon;
 class MesaRedonda;
 class RumyMesaDelegate;
-class RumyMesaRules;
+class ReglasManoRumy;
 class TablaPuntaje;
 class TimerTurnoPropio;
 namespace platform {
@@ -83,7 +83,7 @@ public:
     DatosBuracoLayout* datosBuraco() const { return datosBuraco_; }
     TimerTurnoPropio* timer() const { return timer_; }
     Mesa* mesa() const { return mesa_; }
-    RumyMesaRules* rumyRules() const;
+    ReglasManoRumy* rumyRules() const;
     LayoutJuegoGral* layoutGral() const;
     RumyMesaDelegate* rumyDelegate() const { return rumyDelegate_; }
     void setRumyDelegate(RumyMesaDelegate* d) { rumyDelegate_ = d; }
