@@ -220,6 +220,17 @@ BazaPropiaParticularJuego* LayoutParticularJuego::bazaPropia() const
     return bazaPropia_;
 }
 
+platform::View* LayoutParticularJuego::vistaBaza() const
+{
+    return bazaPropia();
+}
+
+void LayoutParticularJuego::avisoListaJugadoresBaza(int cantidad)
+{
+    if (BazaPropiaParticularJuego* baza = bazaPropia())
+        baza->avisoListaJugadores(cantidad);
+}
+
 ReglasManoRumy* LayoutParticularJuego::rumyRules() const
 {
     return ReglasManoRumy::activas();
