@@ -1,11 +1,11 @@
 #include "galeria/MuestrasLobby.h"
 
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/lobby/ChatLobby.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 #include "UI/lobby/VentanaIdioma.h"
 #include "config/Configuracion.h"
 #include "galeria/Galeria.h"

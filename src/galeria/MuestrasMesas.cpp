@@ -1,7 +1,5 @@
 #include "galeria/MuestrasMesas.h"
 
-#include "JuegoParticular/UI/CrearMesaParticular.h"
-#include "JuegoParticular/UI/DatosMesaBuraco.h"
 #include "UI/Idioma.h"
 #include "UI/controles/OurTextInput.h"
 #include "UI/foto/FotoCargada.h"
@@ -9,6 +7,8 @@
 #include "UI/lobby/AvisoProblemasConexion.h"
 #include "UI/lobby/BotonCrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/CrearMesaParticular.h"
+#include "UI/lobby/DatosMesaBuraco.h"
 #include "UI/lobby/Saldo.h"
 #include "UI/lobby/SoporteTecnico.h"
 #include "UI/lobby/VentanaReward.h"

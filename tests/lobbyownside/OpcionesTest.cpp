@@ -1,8 +1,8 @@
 // The options panel: every click sends its choice again, the sound turns over whichever half
 // is pressed, and the app alone offers the logout.
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "PropioFixture.h"
 #include "UI/controles/SwitchOnOff.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 #include "UI/lobby/VentanaCambioNick.h"
 #include "UI/ventanas/ColorMesa.h"
 #include "ViewHelpers.h"

@@ -1,7 +1,5 @@
 #include "UI/lobby/FondoFijo.h"
 
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Capas.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
@@ -18,6 +16,7 @@
 #include "UI/lobby/JugarAhoraLobby.h"
 #include "UI/lobby/ListaJugadoresConectados.h"
 #include "UI/lobby/Lobby.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 #include "UI/lobby/Saldo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PanelAnimaciones.h"

@@ -80,6 +80,8 @@ public:
     Mesa* mesa() const { return mesa_; }
     bool IsPlaying() const { return isPlaying_; }
     LayoutParticularJuego* layoutParticular() const;
+    // The same area as a plain view (the lobby shell turns its round table to the table colour).
+    platform::View* vistaArea() const { return areaVista_; }
     bool yaMostreGanadores() const { return yaMostreGanadores_; }
     void setYaMostreGanadores(bool v) { yaMostreGanadores_ = v; }
     int apuestaPartido() const { return apuestaPartido_; }

@@ -1,4 +1,4 @@
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"

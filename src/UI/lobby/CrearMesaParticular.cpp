@@ -1,4 +1,4 @@
-#include "JuegoParticular/UI/CrearMesaParticular.h"
+#include "UI/lobby/CrearMesaParticular.h"
 
 #include "UI/Idioma.h"
 #include "UI/estilo/PaletaUI.h"

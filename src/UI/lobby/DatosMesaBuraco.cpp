@@ -1,4 +1,4 @@
-#include "JuegoParticular/UI/DatosMesaBuraco.h"
+#include "UI/lobby/DatosMesaBuraco.h"
 
 #include "UI/Idioma.h"
 #include "UI/estilo/ArteUI.h"
