@@ -1,7 +1,7 @@
 #include "conga/CongaNetMsg.h"
 
+#include "core/net/LectorCartas.h"
 #include "platform/Log.h"
-#include "rumy/LectorCartas.h"
 
 namespace {
 

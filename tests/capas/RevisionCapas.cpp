@@ -11,17 +11,6 @@ namespace RevisionCapas {
 
 const std::vector<Excepcion> EXCEPCIONES = {
     {"acedouce", "trickgame", "Ace-Deuce plays on the trick-game table views, hand and messages"},
-    {"core", "UI", "still to move"},
-    {"core", "JuegoParticular", "still to move"},
-    {"UI", "JuegoParticular", "still to move"},
-    {"UI", "rumy", "still to move"},
-    {"UI", "conga", "still to move"},
-    {"UI", "truco", "still to move"},
-    {"UI", "trickgame", "still to move"},
-    {"UI", "acedouce", "still to move"},
-    {"JuegoParticular", "rumy", "still to move"},
-    {"conga", "rumy", "still to move"},
-    {"conga", "trickgame", "still to move"},
 };
 
 namespace {

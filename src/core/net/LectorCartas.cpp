@@ -1,7 +1,6 @@
-#include "rumy/LectorCartas.h"
+#include "core/net/LectorCartas.h"
 
 #include "platform/Log.h"
-#include "rumy/LimitesRumy.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ bool esDecimal(const QString& s)
 
 bool leer(const QStringList& args, qsizetype i, Carta& carta)
 {
-    if (i < 0 || i + LimitesRumy::CAMPOS_CARTA > args.size())
+    if (i < 0 || i + CAMPOS_CARTA > args.size())
         return false;
     const QString& palo = args.at(i);
     const QString& valor = args.at(i + 1);
@@ -44,8 +43,8 @@ QList<Carta> leerLista(const QStringList& args, qsizetype desde)
     QList<Carta> cartas;
     if (desde < 0)
         return cartas;
-    cartas.reserve((args.size() - desde) / LimitesRumy::CAMPOS_CARTA + 1);
-    for (qsizetype i = desde; i < args.size(); i += LimitesRumy::CAMPOS_CARTA) {
+    cartas.reserve((args.size() - desde) / CAMPOS_CARTA + 1);
+    for (qsizetype i = desde; i < args.size(); i += CAMPOS_CARTA) {
         Carta c;
         if (leer(args, i, c))
             cartas.append(c);
@@ -58,7 +57,7 @@ QList<Carta> leerLista(const QStringList& args, qsizetype desde)
 QStringList aTexto(const QList<Carta>& cartas)
 {
     QStringList t;
-    t.reserve(cartas.size() * LimitesRumy::CAMPOS_CARTA);
+    t.reserve(cartas.size() * CAMPOS_CARTA);
     for (const Carta& c : cartas)
         t << c.palo << c.valor << c.mazo;
     return t;

@@ -5,11 +5,14 @@
 #include <QList>
 #include <QStringList>
 
-// Reads the rummy card lists of the server messages: runs of (suit, value, deck) from a position
-// to the end. Only whole, well-formed cards are kept: a trailing incomplete triple, a suit letter
-// that names no rummy suit, and a value or deck that is not a plain decimal number are dropped
-// (each with a debug line), so no faceless card ever reaches the hand.
+// Reads the card lists of the rummy and Conga server messages: runs of (suit, value, deck) from a
+// position to the end. Only whole, well-formed cards are kept: a trailing incomplete triple, a
+// suit letter that names no rummy suit, and a value or deck that is not a plain decimal number are
+// dropped (each with a debug line), so no faceless card ever reaches the hand.
 namespace LectorCartas {
+
+// Fields of a card on the wire: suit, value, deck.
+inline constexpr int CAMPOS_CARTA = 3;
 
 // The card of one triple at i, or false when it is not well formed.
 bool leer(const QStringList& args, qsizetype i, Carta& carta);
