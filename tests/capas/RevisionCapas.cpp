@@ -77,7 +77,7 @@ Capa capaDe(const QString& ruta)
 
 QStringList infracciones(const QString& raizTexto, const std::vector<Excepcion>& excepciones)
 {
-    static const QRegularExpression INCLUDE(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)")"));
+    static const QRegularExpression INCLUDE(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"));
     const QDir raiz(raizTexto);
     QStringList archivos;
     for (const char* carpeta : {"src", "app"}) {
