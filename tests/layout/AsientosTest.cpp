@@ -49,14 +49,13 @@ const Mesa MESAS[] = {
        }},
       {4,
        QStringList{
-           "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
            "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
            "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
        } + dorsosSobreNombre(2)},
       {6,
        QStringList{
+           "balloon over seat: F.globoDialogo2 over F.puesto6",
            "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-           "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
            "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
            "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
            "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",

@@ -111,8 +111,8 @@ const Momento MOMENTOS[] = {
      9000,
      "the fan, the seats' cards and a balloon",
      {
-         "off stage: F.puesto3.cartasGrandes.copiaCartaGrande (708,228 44x66)",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande1",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
          "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso1 and "
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
@@ -141,6 +141,7 @@ const Momento MOMENTOS[] = {
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
          "F.juegoParticular.bazaPropia.mazoMuestra.dorso3",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
+         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande1",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
          "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso1 and "
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
@@ -156,7 +157,6 @@ const Momento MOMENTOS[] = {
      "the mano de once prompt",
      {
          "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-         "off stage: F.puesto3.cartasGrandes.cartaGrande3 (720,230 36x48)",
          "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
          "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
          "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",

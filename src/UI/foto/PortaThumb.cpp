@@ -1,5 +1,6 @@
 #include "UI/foto/PortaThumb.h"
 
+#include "UI/Capas.h"
 #include "UI/ConstantesControles.h"
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/DibujoUI.h"
@@ -151,6 +152,9 @@ void PortaThumb::mostrarDatosJugador()
     if (platform::View* c = tarjeta->child(QStringLiteral("botonCerrar")))
         c->setVisible(true);
     dynamic_cast<TarjetaPerfil*>(tarjeta)->cargarDatos(datosJugador_, true);
+    // The card stands with the shell's windows: over the table and its seats, whatever was
+    // raised last.
+    Capas::poner(tarjeta, Capas::Shell::Ventanas);
     destino->addChild(tarjeta);
     tarjeta->setPos(C::TARJETA_X, C::TARJETA_Y);
     tarjeta_ = tarjeta;

@@ -54,7 +54,7 @@ struct LugarPuesto {
     int como;
     QPointF sitio;
 };
-constexpr LugarPuesto LUGARES_CUATRO[] = {{3, 3, {616, 246}}, {4, 4, {52, 246}}};
+constexpr LugarPuesto LUGARES_CUATRO[] = {{3, 3, {616, 260}}, {4, 4, {52, 260}}};
 constexpr LugarPuesto LUGARES_SEIS[] = {
     {3, 3, {616, 280}}, {4, 4, {52, 280}}, {5, 6, {135, 150}}, {6, 5, {600, 130}}};
 // The gift panel hangs under its button, clear of the call panel at the bottom right.
