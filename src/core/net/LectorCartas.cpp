@@ -2,18 +2,20 @@
 
 #include "platform/Log.h"
 
-namespace {
-
-bool esPalo(const QString& s)
-{
-    return s == QLatin1StringView(Carta::PICA) || s == QLatin1StringView(Carta::CORAZON) ||
-           s == QLatin1StringView(Carta::TREBOL) || s == QLatin1StringView(Carta::DIAMANTE) ||
-           s == QLatin1StringView(Carta::COMODIN);
-}
-
-} // namespace
-
 namespace LectorCartas {
+
+bool esPalo(const QString& s, Baraja baraja)
+{
+    for (const char* p : {Carta::PICA, Carta::CORAZON, Carta::TREBOL, Carta::DIAMANTE, Carta::COMODIN})
+        if (s == QLatin1StringView(p))
+            return true;
+    if (baraja == Baraja::Francesa)
+        return false;
+    for (const char* p : {Carta::ORO, Carta::ESPADA, Carta::BASTO})
+        if (s == QLatin1StringView(p))
+            return true;
+    return false;
+}
 
 bool esDecimal(const QString& s)
 {
@@ -25,31 +27,31 @@ bool esDecimal(const QString& s)
     return true;
 }
 
-bool leer(const QStringList& args, qsizetype i, Carta& carta)
+bool leer(const QStringList& args, qsizetype i, Carta& carta, Formato formato)
 {
-    if (i < 0 || i + CAMPOS_CARTA > args.size())
+    if (formato.campos < 2 || i < 0 || i + formato.campos > args.size())
         return false;
     const QString& palo = args.at(i);
     const QString& valor = args.at(i + 1);
-    const QString& mazo = args.at(i + 2);
-    if (!esPalo(palo) || !esDecimal(valor) || !esDecimal(mazo))
+    const QString mazo = formato.campos >= CAMPOS_CARTA ? args.at(i + 2) : QStringLiteral("0");
+    if (!esPalo(palo, formato.baraja) || !esDecimal(valor) || !esDecimal(mazo))
         return false;
     carta = Carta(valor, palo, mazo);
     return true;
 }
 
-QList<Carta> leerLista(const QStringList& args, qsizetype desde)
+QList<Carta> leerLista(const QStringList& args, qsizetype desde, Formato formato)
 {
     QList<Carta> cartas;
-    if (desde < 0)
+    if (desde < 0 || formato.campos < 2)
         return cartas;
-    cartas.reserve((args.size() - desde) / CAMPOS_CARTA + 1);
-    for (qsizetype i = desde; i < args.size(); i += CAMPOS_CARTA) {
+    cartas.reserve((args.size() - desde) / formato.campos + 1);
+    for (qsizetype i = desde; i < args.size(); i += formato.campos) {
         Carta c;
-        if (leer(args, i, c))
+        if (leer(args, i, c, formato))
             cartas.append(c);
         else
-            qCDebug(lcDealer) << "card at" << i << "dropped: not a whole, known card";
+            qCDebug(lcDealer) << "card at" << i << "dropped: not a whole card of the deck";
     }
     return cartas;
 }
