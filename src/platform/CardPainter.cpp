@@ -829,18 +829,18 @@ void paintTile(QPainter& p, const QRectF& r, int v, const QString& palo)
     }
     const QColor col = tileColor(palo);
     const QString text = QString::number(v);
-    // The number sits high, so that it shows in a row of overlapping tiles.
-    // Small tiles lie overlapped in melds: their number keeps to the visible left part.
-    const double px = compact ? h * 0.3 : h * 0.3;
+    // The number sits high and to the left, so that it shows whole in a row of overlapping tiles:
+    // a hand's next tile covers the last quarter of this one, a meld's more than half.
+    const double px = h * 0.3;
     const QRectF box = compact ? QRectF(r.left() + w * 0.04, r.top() + h * 0.05, w * 0.5, px * 1.15)
-                               : QRectF(r.left() + w * 0.06, r.top() + h * 0.05, w * 0.88, px * 1.15);
+                               : QRectF(r.left() + w * 0.05, r.top() + h * 0.05, w * 0.64, px * 1.15);
     QFont f = indexFont(px, true);
     f.setStretch(text.size() > 1 ? QFont::Condensed : QFont::Unstretched);
     p.setFont(fitted(f, text, box.width()));
     p.setPen(col);
     p.drawText(box, Qt::AlignHCenter | Qt::AlignVCenter, text);
     const double dot = w * (compact ? 0.4 : 0.3);
-    const double dx = compact ? box.center().x() : r.center().x();
+    const double dx = box.center().x();
     p.setPen(Qt::NoPen);
     p.setBrush(col);
     p.drawEllipse(QRectF(dx - dot / 2, r.top() + h * 0.58, dot, dot));

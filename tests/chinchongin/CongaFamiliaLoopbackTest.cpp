@@ -138,6 +138,27 @@ TEST_F(CongaFamiliaE2E, aCongaHandFromThePrivateMeldsToTheUsersCut)
     EXPECT_FALSE(cortada->carta());
 }
 
+TEST_F(CongaFamiliaE2E, aTakeArrivingInsideTheDiscardsFlightTakesTheCardJustDiscarded)
+{
+    iniciarEnModo(QStringLiteral("chinchon"));
+    sentados(QStringLiteral("0;50;1;2"));
+    peer->send("1007", {"B", "4", "0"});
+    reparto(QStringLiteral("O1 O2 O3 E7 C12 B5"), {"TC"});
+    MazoConga* mazo = baza()->mazoConga();
+    ASSERT_EQ(mazo->listaCartasPozo().size(), 1);
+    // The server answers the user's discard and Beto's take of it before the card has reached
+    // the pile.
+    peer->send("1011", {YO, "TC", "E", "7", "0"});
+    peer->send("1011", {"201", "RC", "E", "7", "0"});
+    ASSERT_TRUE(alDia());
+    asentar();
+    ASSERT_EQ(mazo->listaCartasPozo().size(), 1);
+    EXPECT_EQ(texto(mazo->cartaTope()), "B4");
+    EXPECT_TRUE(mazo->cartaTope()->isVisible());
+    EXPECT_FALSE(sprite("E7"));
+    EXPECT_EQ(enMano(), 5);
+}
+
 TEST_F(CongaFamiliaE2E, aGinOfferIsAnsweredOnceAndClosedByTheNotice)
 {
     iniciarEnModo(QStringLiteral("ginrummy"));

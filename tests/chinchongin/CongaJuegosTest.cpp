@@ -1,6 +1,7 @@
 // The Conga hand's private melds, laying down, placing and the meld matrix on the table, on a
 // real table over a fake link.
 #include "MesaCongaReal.h"
+#include "UI/mesa/LayoutJuegoGral.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(CongaJuegos, placingSelectsByClicksAndSendsTheSelectionToTheClickedMeld)
     EXPECT_EQ(textos(juegos(2).first()->cartas()), "C1 C2 C3 C7 C10");
 }
 
-TEST_F(CongaJuegos, eachSeatLaysItsMeldsOutFromItsAnchor)
+TEST_F(CongaJuegos, eachSeatLaysItsMeldsOutInItsOwnShareOfTheTableTop)
 {
     sentados(4);
     reparto(QStringLiteral("O1 O2 O3 E10 E11 E12 B5"));
@@ -203,19 +204,32 @@ TEST_F(CongaJuegos, eachSeatLaysItsMeldsOutFromItsAnchor)
     privado(1, true, "O1 O2 O3");
     privado(2, false, "E10 E11 E12");
     advance(5000);
+    // On the stage: the left seat's share, the top seat's, the right seat's; the first melds on
+    // one row under the header, cards 17 apart, the second meld after the first or, where
+    // something stands in the way (the gift at the right), on a row below.
     const struct {
         int puesto;
-        QPointF primero, segundo;
-    } casos[] = {
-        {2, {260, -262}, {260 + 3 * 17 + 45, -262}},
-        {3, {470, -250}, {470, -250 + 55 + 15}},
-        {4, {100, -250}, {100, -250 + 55 + 15}},
-    };
+        double izquierda, derecha;
+    } casos[] = {{4, 20, 220}, {2, 220, 560}, {3, 560, 742}};
+    std::optional<double> fila;
     for (const auto& c : casos) {
         ASSERT_EQ(juegos(c.puesto).size(), 2) << c.puesto;
-        EXPECT_EQ(juegos(c.puesto)[0]->cartas()[0]->pos(), c.primero) << c.puesto;
-        EXPECT_EQ(juegos(c.puesto)[0]->cartas()[2]->pos(), c.primero + QPointF(34, 0)) << c.puesto;
-        EXPECT_EQ(juegos(c.puesto)[1]->cartas()[0]->pos(), c.segundo) << c.puesto;
+        const auto en = [&](int j, int k) {
+            return baza()->mapToScene(juegos(c.puesto)[j]->cartas()[k]->pos());
+        };
+        const QPointF a0 = en(0, 0), a2 = en(0, 2), b0 = en(1, 0), b1 = en(1, 1);
+        if (!fila)
+            fila = a0.y();
+        EXPECT_DOUBLE_EQ(a0.y(), *fila) << c.puesto;
+        EXPECT_GE(*fila, LayoutJuegoGral::CABECERA.bottom()) << c.puesto;
+        EXPECT_EQ(a2 - a0, QPointF(34, 0)) << c.puesto;
+        EXPECT_GE(a0.x(), c.izquierda) << c.puesto;
+        if (b0.y() == *fila)
+            EXPECT_GT(b0.x(), a2.x() + 35) << c.puesto;
+        else
+            EXPECT_GT(b0.y(), *fila + juegos(c.puesto)[0]->cartas()[0]->height()) << c.puesto;
+        EXPECT_GE(b0.x(), c.izquierda) << c.puesto;
+        EXPECT_LE(b1.x() + 35, c.derecha) << c.puesto;
         EXPECT_DOUBLE_EQ(juegos(c.puesto)[1]->cartas()[0]->width(), 35);
     }
     // The user's two melds centred in the own-meld area, 34 apart, labelled above.

@@ -197,9 +197,12 @@ TEST_F(CongaBazaTest, theUsersDiscardFliesToThePileAndAnOldOneNeverLandsAfterACl
 {
     baza->tiraCartaUsuario(Carta("2", "O"));
     EXPECT_EQ(mano(), QStringList({"1O", "3O", "4O", "5O"}));
-    advance(CongaBaza::TIRO_POZO_MS);
+    // On the pile at once, drawn there when the flying card arrives.
     ASSERT_EQ(mazo->listaCartasPozo().size(), 1);
     EXPECT_EQ(mazo->cartaTope()->valor(), "2");
+    EXPECT_FALSE(mazo->cartaTope()->isVisible());
+    advance(CongaBaza::TIRO_POZO_MS);
+    EXPECT_TRUE(mazo->cartaTope()->isVisible());
 
     baza->tiraCartaUsuario(Carta("3", "O"));
     baza->limpiar();

@@ -36,9 +36,12 @@ TEST_F(CongaDemo, theHandPlaysFromTheDealToTheWinners)
     EXPECT_EQ(b->listaCartasMano.size(), 3);
     EXPECT_EQ(a->datosConga()->campoReenganches()->text(), "2");
     EXPECT_TRUE(a->datosConga()->comodin()->isVisible());
-    // The turn-over kept one card on the pile.
+    // The turn-over kept the user's last discard on the pile, and Beto's cut card went on it.
     fx.scheduler.advance(1500);
-    EXPECT_EQ(b->mazoConga()->listaCartasPozo().size(), 1);
+    const QList<QPointer<CartaJuego>>& pozo = b->mazoConga()->listaCartasPozo();
+    ASSERT_EQ(pozo.size(), 2);
+    EXPECT_EQ(pozo[0]->valor() + pozo[0]->palo(), "10B");
+    EXPECT_EQ(pozo[1]->name(), CongaBaza::NOMBRE_CARTA_CORTE);
     EXPECT_EQ(b->mazoConga()->cantMazo()->text(), "3");
     // The winners two seconds after the news.
     fx.scheduler.advance(500);

@@ -113,7 +113,9 @@ TEST_F(CongaLayoutTest, handResultsTellTieWinAndLossAndReplaceEachOther)
         EXPECT_EQ(area->ventanaPuntos()->titulo()->text(), Idioma::getEtiqueta(QLatin1String(k.titulo)));
         EXPECT_EQ(hijos<PanelGanadoresOrdenados>(area).size(), 1);
         EXPECT_EQ(hijos<CountdownSiguienteMano>(area).size(), 1);
-        EXPECT_EQ(area->timerMano()->pos(), CongaLayout::SITIO_COUNTDOWN);
+        // At the place's height, beside the panel rather than over its corner.
+        EXPECT_EQ(area->timerMano()->y(), CongaLayout::SITIO_COUNTDOWN.y());
+        EXPECT_GT(area->timerMano()->x(), area->ventanaPuntos()->x() + area->ventanaPuntos()->width() / 2);
     }
     // Its close button closes the panel only.
     testkit::click(area->ventanaPuntos()->botonCerrar());

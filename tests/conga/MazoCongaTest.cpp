@@ -98,11 +98,11 @@ TEST_F(MazoCongaTest, theTurnOverSendsAllButTheTopCardToTheStockOneAfterAnother)
         mazo->agregarCartaPozo(Carta(v, "E"), 0);
     CartaJuego* tope = mazo->cartaTope();
     mazo->darVueltaPozo();
-    advance(MazoConga::VUELTA_DEMORA_MS - 1);
-    EXPECT_EQ(mazo->listaCartasPozo().size(), 5);
-    advance(1);
+    // The pile is the turned one at once; the cards wait on it for their flights.
     ASSERT_EQ(mazo->listaCartasPozo().size(), 1);
     EXPECT_EQ(mazo->listaCartasPozo().first(), tope);
+    advance(MazoConga::VUELTA_DEMORA_MS);
+    EXPECT_EQ(cartasEnMazo(), 5);
     // Each card leaves 0.4 s after it starts, the next one 0.3 s later.
     auto quedan = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -115,6 +115,42 @@ TEST_F(MazoCongaTest, theTurnOverSendsAllButTheTopCardToTheStockOneAfterAnother)
     advance(2 * MazoConga::VUELTA_PASO_MS);
     EXPECT_EQ(quedan(), 1);
     EXPECT_EQ(mazo->cartaTope(), tope);
+}
+
+TEST_F(MazoCongaTest, whatArrivesWhileTheTurnedCardsWaitBuildsOnTheTurnedPile)
+{
+    struct Caso {
+        const char* nombre;
+        std::function<void()> llega;
+        QStringList pozo;
+    };
+    const Caso casos[] = {
+        {"a discard", [&] { mazo->jugadorTiraCarta(Carta("9", "O"), 2); }, {"3E", "9O"}},
+        {"a take", [&] { mazo->robarPozo(2); }, {}},
+    };
+    for (const Caso& k : casos) {
+        mazo->limpiarPozo();
+        for (const char* v : {"1", "2", "3"})
+            mazo->agregarCartaPozo(Carta(v, "E"), 0);
+        mazo->darVueltaPozo();
+        k.llega();
+        advance(5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList pozo;
+        for (const QPointer<CartaJuego>& c : mazo->listaCartasPozo())
+            if (c)
+                pozo << c->valor() + c->palo();
+        EXPECT_EQ(pozo, k.pozo) << k.nombre;
+        EXPECT_EQ(cartasEnMazo(), k.pozo.size()) << k.nombre;
+    }
+    // A clean-up while the turned cards wait takes them too.
+    for (const char* v : {"1", "2", "3"})
+        mazo->agregarCartaPozo(Carta(v, "E"), 0);
+    mazo->darVueltaPozo();
+    mazo->limpiarPozo();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(cartasEnMazo(), 0);
+    advance(5000);
 }
 
 TEST_F(MazoCongaTest, aPressOnTheStockDisablesStockAndPileUntilTheNextEnabling)

@@ -30,7 +30,9 @@ const Mesa MESAS[] = {
      {2, 4},
      QString("C|4|0|C|5|0|C|6|0|P|5|0|P|9|1|T|2|0|T|11|0|D|3|1|D|12|0|J|0|1|P|13|0").split('|'),
      Marcas::Ninguna,
-     {}},
+     // The team badge under the top seat's plate names that seat's team: meant to read as its.
+     {{2, {"reads as the seat's: F.juegoParticular.equipo2_B.etiqueta under F.puesto2"}},
+      {4, {"reads as the seat's: F.juegoParticular.equipo2_A.etiqueta under F.puesto2"}}}},
     {"conga",
      "0;100;1;2",
      {2, 3, 4},

@@ -129,7 +129,7 @@ TEST_F(Area, HojaDeUnaManoYDeDos)
     EXPECT_TRUE(hoja()->child("puntos2_10")->isVisibleTo(hoja()));
     EXPECT_TRUE(hoja()->child("etiquetaPuntos3")->isVisibleTo(hoja()));
     EXPECT_EQ(area->marcadorPuntos()->campo(2)->text(), "255");
-    EXPECT_EQ(hoja()->pos(), QPointF(399, 248));
+    EXPECT_EQ(hoja()->pos(), QPointF(353, 248));
     hoja()->cargarDatos(0, 2, {"120"});
     EXPECT_EQ(texto("tablaPuntaje.totalPartido2"), "375");
     hoja()->limpiar();
@@ -142,7 +142,7 @@ TEST_F(Area, HojaDeUnaManoYDeDos)
 TEST_F(Area, CuentaAtrasLinealHastaCero)
 {
     hoja()->cargarDatos(10000, 1, {});
-    EXPECT_EQ(hoja()->pos(), QPointF(353, 280));
+    EXPECT_EQ(hoja()->pos(), QPointF(353, 228));
     EXPECT_EQ(hoja()->SiguienteMano()->displayReloj()->text(), "10");
     advance(4500);
     EXPECT_EQ(hoja()->SiguienteMano()->displayReloj()->text(), "6");

@@ -150,6 +150,35 @@ TEST_F(BurakoMesa, aHandDrawsItsTilesAndTintsTheSelectedOneViolet)
     EXPECT_LT(testkit::fractionOf(testkit::render(sel), violeta), 0.05);
 }
 
+TEST_F(BurakoMesa, everyTilesNumberShowsInThePartTheNextTileOfTheHandLeavesUncovered)
+{
+    sentados();
+    // Two-digit numbers of every colour but black, whose ink tells them from the ivory face.
+    llega("1006", {"C", "10", "0", "D", "11", "0", "T", "12", "0", "C", "13", "0", "D", "12", "0"});
+    fx.scheduler.advance(5000);
+    BazaPropiaParticularJuego* b = baza();
+    ASSERT_EQ(b->listaCartasMano.size(), 5);
+    const auto tinta = [](QRgb p) {
+        const QColor c(p);
+        return qAlpha(p) > 200 && c.saturation() > 120 && c.value() > 80;
+    };
+    for (const auto& c : b->listaCartasMano) {
+        platform::Tween::killTweensOf(c);
+        ASSERT_DOUBLE_EQ(c->width(), b->ANCHO_CARTA);
+        for (qreal dpr : {1.0, 2.0}) {
+            const QImage img = testkit::render(c, 1.0, dpr);
+            // The next tile of the row starts this far along: the number's top band must show.
+            const int tapa = int(img.width() * double(b->DISTANCIA_CARTAS()) / b->ANCHO_CARTA);
+            const QRect arriba(0, 0, img.width(), img.height() * 2 / 5);
+            EXPECT_GT(testkit::fractionOf(img, tinta, QRect(0, 0, tapa, arriba.height())), 0.02)
+                << c->valor().toStdString() << " at " << dpr;
+            EXPECT_EQ(testkit::fractionOf(img, tinta, QRect(tapa, 0, img.width() - tapa, arriba.height())),
+                      0.0)
+                << c->valor().toStdString() << " at " << dpr;
+        }
+    }
+}
+
 TEST_F(BurakoMesa, theOpponentsDataButtonOpensHisCardOnTop)
 {
     sentados();

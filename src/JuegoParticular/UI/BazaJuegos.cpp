@@ -1,5 +1,6 @@
 // The own hand's melds: exposing, placing, selecting, rollbacks and the two bands.
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
+#include "JuegoParticular/UI/FilaFranja.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
@@ -7,6 +8,7 @@
 #include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/Idioma.h"
+#include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "config/Configuracion.h"
@@ -309,22 +311,82 @@ void BazaPropiaParticularJuego::avisoPuntajeActualMano(int propios, int ajenos)
     fondoJuegosAjenos_->setPuntaje(ajenos);
 }
 
+void BazaPropiaParticularJuego::setBajadaFranjas(double bajada)
+{
+    const double dy = bajada - bajadaFranjas_;
+    bajadaFranjas_ = bajada;
+    const auto bajar = [dy](View* v) {
+        if (v)
+            v->setY(v->y() + dy);
+    };
+    // Each band's box from its labels' top to its second row's cards; the user's band shows its
+    // points on its second row's label line, clear of a side seat's plate at four seats.
+    if (fondoJuegosAjenos_)
+        fondoJuegosAjenos_->setY(BANDA_AJENA.ye1 - 2 + bajada);
+    if (fondoJuegosPropios_)
+        fondoJuegosPropios_->setY(BANDA_PROPIA.ye1 - 2 + bajada);
+    bajar(fondoPozo_);
+    bajar(cartaPozo_);
+    bajar(campoPozo_);
+    bajar(flecha_);
+    bajar(botonPasar_);
+    bajar(cartaMazo_);
+    for (CartaJuego* m : cartaMuerto_)
+        bajar(m);
+}
+
+QList<QRectF> BazaPropiaParticularJuego::estorbosFranjas() const
+{
+    // Out of a table frame the bands keep the artwork's rows as they are.
+    if (!layoutGral() || !area())
+        return {};
+    QList<QRectF> r = area()->estorbosFranjas(this);
+    if (etiquetaBajadaMinima_ && etiquetaBajadaMinima_->isVisible())
+        r << etiquetaBajadaMinima_->bounds(this);
+    return r;
+}
+
+QList<QRectF> BazaPropiaParticularJuego::prepararFranja(int lado, double yEtiqueta, double yCartas)
+{
+    QList<QRectF> estorbos = estorbosFranjas();
+    JuegosMesa* fondo = lado == 1 ? fondoJuegosPropios_ : fondoJuegosAjenos_;
+    if (estorbos.isEmpty() || !fondo || !fondo->isVisible() || fondo->alpha() <= 0)
+        return estorbos;
+    // Among the seats and badges, the band's points go on its first row's label line, at its
+    // right end, left of whatever stands there; the melds then keep clear of them too.
+    platform::TextField* t = fondo->txtPuntos();
+    const FilaFranja fila(yEtiqueta, yCartas + ALTO_CARTA_JUEGO, estorbos);
+    const double fin = fila.libreHasta(LIMITE_BANDA + ANCHO_CARTA_JUEGO - PASO_CARTA, t->width());
+    t->setPos(fondo->mapFromItem(this, QPointF(fin - t->width(), yEtiqueta)));
+    estorbos << t->bounds(this);
+    return estorbos;
+}
+
 void BazaPropiaParticularJuego::desplegarJuegos(int lado)
 {
     const bool propios = lado == 1;
     const Banda& b = propios ? BANDA_PROPIA : BANDA_AJENA;
     QList<JuegoBuraco*>& lista = propios ? listaJuegosPropios : listaJuegosAjenos;
+    const double dy = bajadaFranjas_;
+    // A meld reaches 7 left of its first card (its label) and a card and a step past its last.
+    const QList<QRectF> estorbos = prepararFranja(lado, b.ye1 + dy, b.y1 + dy);
+    const FilaFranja filas[2] = {FilaFranja(b.ye1 + dy, b.y1 + dy + ALTO_CARTA_JUEGO, estorbos),
+                                 FilaFranja(b.ye2 + dy, b.y2 + dy + ALTO_CARTA_JUEGO, estorbos)};
+    const auto libre = [&](bool fila2, double x, int n) {
+        return filas[fila2 ? 1 : 0].libre(x, 7, PASO_CARTA * (n - 1) + ANCHO_CARTA_JUEGO);
+    };
     double x = X_BANDA;
     bool fila2 = false;
     for (JuegoBuraco* juego : lista) {
         if (propios)
             juego->cartasMutables().removeAll(QPointer<CartaJuego>());
         const int n = int(juego->cartas().size());
+        x = libre(fila2, x, n);
         if (!fila2 && x + PASO_CARTA * n > LIMITE_BANDA) {
             fila2 = true;
-            x = X_BANDA;
+            x = libre(fila2, X_BANDA, n);
         }
-        const double y = fila2 ? b.y2 : b.y1;
+        const double y = (fila2 ? b.y2 : b.y1) + dy;
         const double x0 = x;
         for (const QPointer<CartaJuego>& c : juego->cartas()) {
             if (c) {
@@ -358,7 +420,7 @@ void BazaPropiaParticularJuego::desplegarJuegos(int lado)
             if (mp)
                 mp->setAnchoFondo(w);
         });
-        m->setPos(x0 - 7, fila2 ? b.ye2 : b.ye1);
+        m->setPos(x0 - 7, (fila2 ? b.ye2 : b.ye1) + dy);
         // A text longer than its meld starts at the label's left edge instead of before it.
         m->etiqueta()->setX(
             std::max(3.0, ((n - 1) * PASO_CARTA + ANCHO_CARTA_JUEGO - texto.size() * b.anchoLetra) / 2));

@@ -404,7 +404,7 @@ void BazaPropiaParticularJuego::componenteCreado()
             CartaJuego* m = CartaJuego::deLaFamilia();
             m->setName(QStringLiteral("cartaMuerto%1").arg(i + 3));
             addChildAt(m, childIndex(botonPasar_));
-            m->setPos(base->x() + 3.75 * cartaMuerto_[0]->width(), base->y());
+            m->setPos(base->x() + separacionPies_ * cartaMuerto_[0]->width(), base->y());
             m->setRotationDeg(base->rotationDeg());
             m->setScaleX(base->scaleX());
             m->setScaleY(base->scaleY());

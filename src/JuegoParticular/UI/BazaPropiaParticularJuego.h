@@ -85,6 +85,16 @@ public:
     virtual void agregarListenersCartaJuego(CartaJuego*) {}
     virtual void desplegarJuegos(int lado);
     virtual void borrarJuegos();
+    // The bands of melds, and the pile row between them, stand this much lower than the artwork
+    // has them: a table area whose frame shows its header over the top of the table sets it.
+    void setBajadaFranjas(double bajada);
+    // How many widths of pile 1 right of piles 1 and 2 the hand builds piles 3 and 4 (3.75 by
+    // default); a table area sets it before the hand is first set up.
+    void setSeparacionPies(double anchos) { separacionPies_ = anchos; }
+    double bajadaFranjas() const { return bajadaFranjas_; }
+    // What stands across the bands (the frame's seats and header, the area's badges, the bands'
+    // own points), in the hand's coordinates: a meld is laid where none of it lies.
+    virtual QList<QRectF> estorbosFranjas() const;
 
     // ---- sorting ----
     void clickBotonOrdenarColor();
@@ -201,6 +211,9 @@ protected:
     CartaJuego* reemplazarMarcadorMuerto(int n);
     bool esDelEquipo(Jugador* jugador) const;
     int puestoDe(Jugador* jugador) const;
+    // Before side 1's or side 2's melds are laid: what stands across that band, with the band's
+    // points, which go on the label line of its first row (labels at yEtiqueta, cards at yCartas).
+    QList<QRectF> prepararFranja(int lado, double yEtiqueta, double yCartas);
 
 private:
     void construirArte();
@@ -234,6 +247,8 @@ private:
     QStringList sonidoRepartir_;
     QString ultimoCriterio_ = QStringLiteral("NINGUNO");
     bool creado_ = false;
+    double bajadaFranjas_ = 0;
+    double separacionPies_ = 3.75;
     qint64 pozoAnimStart_ = -1;
     QPointF origenRobo_;
     double giroRobo_ = 0;

@@ -12,7 +12,6 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
-#include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/MesaRedonda.h"
@@ -39,12 +38,13 @@ struct Lugar {
     const char* nombre;
     QPointF pos;
 };
-// Where the artwork puts the dead-hand markers (one per seat) and the team badges.
+// Where the artwork puts the dead-hand markers (one per seat) and the team badges; seat 2's badge
+// stands right of that seat's plate, clear of it and of the header.
 const Lugar MUERTOS[6] = {{"muerto1", {600, 330}}, {"muerto2", {560, 40}}, {"muerto3", {690, 200}},
                           {"muerto4", {30, 200}},  {"muerto5", {650, 70}}, {"muerto6", {80, 70}}};
 const Lugar LUGAR_BADGES[5] = {{"equipo1", {633, 372}},
-                               {"equipo2_A", {420, 8}},
-                               {"equipo2_B", {420, 8}},
+                               {"equipo2_A", {462, 6}},
+                               {"equipo2_B", {462, 6}},
                                {"equipo3", {660, 168}},
                                {"equipo4", {16, 168}}};
 
@@ -382,6 +382,28 @@ void LayoutParticularJuego::bajarChat()
             chat->ocultarMostrar();
 }
 
+QList<QRectF> LayoutParticularJuego::estorbosFranjas(const View* espacio) const
+{
+    QList<QRectF> r;
+    const auto agregar = [&](const View* v, bool siempre) {
+        if (v && (siempre || v->isVisible()))
+            r << v->mapRectToItem(espacio, v->bounds());
+    };
+    if (LayoutJuegoGral* marco = layoutGral()) {
+        for (int i = 2; i <= 6; ++i)
+            agregar(marco->getPuestoAt(i), false);
+        agregar(marco->child(QStringLiteral("botonAnimaciones")), false);
+        r << marco->mapRectToItem(espacio, LayoutJuegoGral::CABECERA);
+    }
+    for (const char* n : {"etiquetaPuntos", "puntos", "datosBuraco", "requisitosHandAndFoot",
+                          "marcadorPuntos", "botonVerPuntos", "equipo1", "equipo2_A", "equipo2_B", "equipo3",
+                          "equipo4", "muerto1", "muerto2", "muerto3", "muerto4", "muerto5", "muerto6"})
+        agregar(child(QLatin1String(n)), false);
+    agregar(timer_, true);
+    agregar(child(QStringLiteral("nombre")), true);
+    return r;
+}
+
 void LayoutParticularJuego::limpiarMesa()
 {
     for (int i = 1; i <= 6; ++i)
@@ -513,14 +535,11 @@ void LayoutParticularJuego::mostrarMuertoDe(Jugador* jugador)
 
 void LayoutParticularJuego::globo(Jugador* jugador, const QString& texto)
 {
+    // Through the frame, which stands the balloon beside the speaker's plate and off the cards
+    // (the user's own foot among them); not a chat line, so it shows whatever the chat settings.
     LayoutJuegoGral* marco = layoutGral();
-    if (!marco || !jugador)
-        return;
-    const int puesto = puestoDe(jugador);
-    if (auto* g = marco->child<GloboDialogo>(QStringLiteral("globoDialogo%1").arg(puesto))) {
-        g->etiquetar(texto);
-        g->mostrar();
-    }
+    if (marco && jugador)
+        marco->mostrarGloboDialogo(jugador, texto, false);
 }
 
 void LayoutParticularJuego::jugadorRobaMuerto(Jugador* jugador)

@@ -74,6 +74,10 @@ public:
     void mostrarEquipos(bool equipos);
     // A hand that needs the bottom of the table lowers the frame's chat (when it is open).
     void bajarChat();
+    // What stands where the meld bands run, in `espacio`'s coordinates: the frame's shown seats,
+    // its header and gift button, and this area's badges, name and clock (the clock whether it
+    // shows or not: it comes and goes with every turn).
+    virtual QList<QRectF> estorbosFranjas(const platform::View* espacio) const;
 
     MesaRedonda* mesaRedonda() const { return mesaRedonda_; }
     // The own hand (its child "bazaPropia").

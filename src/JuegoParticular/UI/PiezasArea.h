@@ -17,10 +17,17 @@ private:
     platform::TextField* etiqueta_ = nullptr;
 };
 
-// The table options badge of the table area: trinca and batida with their values, cards per draw.
+// The table options badge of the table area: trinca and batida with their values on two lines,
+// and beside them the cards per draw under the two-card icon ("iconoDosCartas"); the box narrows
+// when the rules hide the cards.
 class DatosBuracoLayout : public platform::View {
     Q_OBJECT
 public:
+    static constexpr double ANCHO = 118, ANCHO_CARTAS = 34, ALTO = 30;
+
     explicit DatosBuracoLayout(platform::View* parent = nullptr);
     platform::TextField* campo(const QString& nombre) const;
+
+private:
+    void dibujarCaja();
 };

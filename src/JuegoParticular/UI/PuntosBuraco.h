@@ -44,8 +44,10 @@ class TablaResultadosBuraco : public TablaPuntaje {
     Q_OBJECT
 public:
     static constexpr int FILAS = 10;
-    static constexpr QPointF SITIO{399, 248};
-    static constexpr QPointF SITIO_CUENTA{353, 280};
+    // Left of the right-hand seat's plate; with the countdown under it, high enough that the
+    // countdown shows whole above the stage's bottom (at our 0.85 scale the two are 328 tall).
+    static constexpr QPointF SITIO{353, 248};
+    static constexpr QPointF SITIO_CUENTA{353, 228};
 
     explicit TablaResultadosBuraco(platform::View* parent = nullptr);
 

@@ -61,7 +61,7 @@ CongaBaza::CongaBaza(platform::View* parent) : BazaPropiaParticularJuego(parent)
     fondoJuegosPropios()->setAlpha(0);
 
     mazoConga_ = new MazoConga(this);
-    mazoConga_->setPos(fondoPozo()->x() - 105, fondoPozo()->y() - 30);
+    mazoConga_->setPos(fondoPozo()->x() - 105, fondoPozo()->y() - SOBRE_POZO_MAZO);
     mazoConga_->showTooltip = false;
     // Seat 2's row stands below that seat's view, which covers y -320 in this frame (conga2).
     _matrizPosicionesJuegos = {
@@ -536,14 +536,8 @@ void CongaBaza::tiraCartaUsuario(const Carta& carta)
                              .width = marca->width(),
                              .height = marca->height()},
                             op);
-        QPointer<MazoConga> mazo = mazoConga_;
-        platform::Services::scheduler().callLater(
-            TIRO_POZO_MS,
-            [mazo, carta] {
-                if (mazo)
-                    mazo->agregarCartaPozo(carta, 0);
-            },
-            diferidos_);
+        // On the pile now, so that a take arriving inside the flight takes this very card.
+        mazoConga_->agregarCartaPozoTrasVuelo(carta, TIRO_POZO_MS);
         desplegarCartasConAnimacion(false, true);
     }
     deshabilitarTirarCarta();

@@ -34,7 +34,14 @@ public:
     static constexpr int FUNDIDO_MS = 300;
     static constexpr double LOCK_OFFSET = 10;
     static constexpr QPointF SITIO_MESA_AUXILIAR{155, -165};
-    static constexpr QPointF SITIO_PASAR{500, -111};
+    // Right, between the right-hand seat's plate and the user's name and clock, its text clear of
+    // the plate's left edge so that it does not read as that player's.
+    static constexpr QPointF SITIO_PASAR{490, -85};
+    // The stock widget's top this far above the pile background's (the artwork's 30, the vintage
+    // hand's 40): low enough that the cut spot clears the plate of the seat across the table.
+    static constexpr double SOBRE_POZO_MAZO = 8;
+    // The cut card's own name among the hand's cards: it lies on the cut spot by design.
+    static constexpr QLatin1StringView NOMBRE_CARTA_CORTE{"cartaCorte"};
     static constexpr double Y_TEXTO = 410;
     static constexpr double Y_DETALLES = 456;
     // Seats 1 (the user) to 4; index 0 stays empty.
@@ -150,6 +157,14 @@ protected:
     static CartaJuego* recuperarCartaViejaJuego(const QList<QPointer<CartaJuego>>& lista, const Carta& carta);
     virtual void desplegarJuegosMatriz(int puesto, bool animar = true);
     virtual double getAnimTime() const { return 0.8; }
+    // The stock widget's places and the hand's own buttons, besides what the base avoids.
+    QList<QRectF> estorbosFranjas() const override;
+    // At a table, where another seat's melds go: the top of the table, shared out by seat
+    // count, in rows from under the header down to the side seats' plates (stage coordinates).
+    struct Zona {
+        double izquierda = 0, derecha = 0;
+    };
+    bool zonaDe(int puesto, Zona* zona) const;
 
     // ---- state the family's hands share ----
     bool canDrag_ = false;

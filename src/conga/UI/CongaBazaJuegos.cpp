@@ -1,5 +1,6 @@
 // The Conga hand's melds and cut: the user's private melds and their checks, laying down and
 // placing, every seat's melds on the table, and the cut card of the user and of the others.
+#include "JuegoParticular/UI/FilaFranja.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
@@ -12,6 +13,7 @@
 #include "conga/UI/CongaBaza.h"
 #include "conga/UI/MazoConga.h"
 #include "conga/UI/MesaAuxiliarRummy.h"
+#include "model/Mesa.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
@@ -48,6 +50,12 @@ constexpr int CORTE_PASO_MS = 500;
 constexpr double CORTE_ESCALA = 1.4;
 constexpr QPointF CORTE_DESVIO_USUARIO{-20, -5};
 constexpr QPointF CORTE_DESVIO_JUGADOR{-20, 0};
+// The other seats' melds at a table: rows from just under the header down to the side seats'
+// plates (stage coordinates), a few pixels between rows.
+constexpr double Y_PRIMERA_FILA = LayoutJuegoGral::CABECERA.bottom() + 6;
+constexpr double Y_FIN_FILAS = 254;
+constexpr double ENTRE_FILAS_ZONA = 3;
+constexpr double IZQUIERDA_ZONAS = 20, DERECHA_ZONAS = 742;
 
 // Where another player's new meld cards and cut card start, by seat.
 std::optional<QPointF> puntoAsiento(int puesto)
@@ -485,6 +493,43 @@ void CongaBaza::avisoColocar(Jugador* coloca, Jugador* dueno, int numero, const 
 
 // ---- the matrix on the table ----
 
+bool CongaBaza::zonaDe(int puesto, Zona* zona) const
+{
+    const LayoutJuegoGral* marco = layoutGral();
+    const Mesa* mesa = marco ? marco->mesa() : nullptr;
+    if (!mesa)
+        return false;
+    // Seat 2 faces the user, 4 is on the left and 3 on the right: each seat's share of the top
+    // of the table lies on its own side.
+    const int n = mesa->maxJugadores();
+    const double i = IZQUIERDA_ZONAS, d = DERECHA_ZONAS;
+    if (n == 2 && puesto == 2)
+        *zona = {i, d};
+    else if (n == 3 && (puesto == 4 || puesto == 3))
+        *zona = puesto == 4 ? Zona{i, (i + d) / 2} : Zona{(i + d) / 2, d};
+    else if (n == 4 && puesto >= 2 && puesto <= 4)
+        *zona = puesto == 4 ? Zona{i, 220} : puesto == 2 ? Zona{220, 560} : Zona{560, d};
+    else
+        return false;
+    return true;
+}
+
+QList<QRectF> CongaBaza::estorbosFranjas() const
+{
+    QList<QRectF> r = BazaPropiaParticularJuego::estorbosFranjas();
+    if (r.isEmpty())
+        return r;
+    // The widget's places, shown or not: the spots and buttons come and go with the turns.
+    if (mazoConga_)
+        for (const char* n : {"pila", "cantMazo", "pozo", "pozoCortar", "bolsaPozo", "moneda1", "moneda2",
+                              "pozoApuesta", "botonRobar", "botonPasar"})
+            if (View* v = mazoConga_->child(QLatin1String(n)))
+                r << v->mapRectToItem(this, v->bounds());
+    if (botonPasarConga_ && botonPasarConga_->isVisible())
+        r << botonPasarConga_->bounds(this);
+    return r;
+}
+
 void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
 {
     if (puesto < 1 || puesto >= CANT_PUESTOS)
@@ -495,6 +540,51 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
     for (JuegoBuraco* j : juegos)
         j->cartasMutables().removeAll(QPointer<CartaJuego>());
     alFrenteEnOrden(juegos);
+    const auto mover = [&](CartaJuego* c, double x, double y, int i, int j) {
+        platform::ViewTween t = tamanio;
+        t.x = x;
+        t.y = y;
+        t.rotation = 0.0;
+        platform::TweenOptions o;
+        o.delayMs = animar ? ms(ESCALONADO_CARTA * j + i) : 0;
+        platform::Tween::to(c, animMs, t, o);
+    };
+    Zona zona;
+    if (puesto != 1 && zonaDe(puesto, &zona)) {
+        // Row by row through the seat's share, each meld where nothing stands; past the last
+        // row a meld stays on it.
+        const QList<QRectF> estorbos = estorbosFranjas();
+        const QPointF origen = mapFromScene(QPointF(0, 0));
+        QList<double> filas;
+        for (double y = Y_PRIMERA_FILA; y + ALTO_CARTA_JUEGO <= Y_FIN_FILAS;
+             y += ALTO_CARTA_JUEGO + ENTRE_FILAS_ZONA)
+            filas << y + origen.y();
+        if (filas.isEmpty())
+            filas << Y_PRIMERA_FILA + origen.y();
+        const double izquierda = zona.izquierda + origen.x(), derecha = zona.derecha + origen.x();
+        int f = 0;
+        double x = izquierda;
+        for (int i = 0; i < juegos.size(); ++i) {
+            const QList<QPointer<CartaJuego>>& cartas = juegos[i]->cartas();
+            const double ancho = PASO_CARTA * std::max<qsizetype>(cartas.size() - 1, 0) + ANCHO_CARTA_JUEGO;
+            double libre = FilaFranja(filas[f], filas[f] + ALTO_CARTA_JUEGO, estorbos).libre(x, 0, ancho);
+            while (libre + ancho > derecha && f + 1 < filas.size()) {
+                ++f;
+                x = izquierda;
+                libre = FilaFranja(filas[f], filas[f] + ALTO_CARTA_JUEGO, estorbos).libre(x, 0, ancho);
+            }
+            x = libre;
+            int j = 0;
+            for (const QPointer<CartaJuego>& c : cartas) {
+                if (c)
+                    mover(c, x, filas[f], i, j);
+                x += PASO_CARTA;
+                ++j;
+            }
+            x += ENTRE_JUEGOS_H;
+        }
+        return;
+    }
     if (puesto != 1) {
         const Posicion ancla = posicionesJuegos(puesto);
         double x = ancla.x;
@@ -502,15 +592,8 @@ void CongaBaza::desplegarJuegosMatriz(int puesto, bool animar)
         for (int i = 0; i < juegos.size(); ++i) {
             int j = 0;
             for (const QPointer<CartaJuego>& c : juegos[i]->cartas()) {
-                if (c) {
-                    platform::ViewTween t = tamanio;
-                    t.x = x;
-                    t.y = y;
-                    t.rotation = 0.0;
-                    platform::TweenOptions o;
-                    o.delayMs = animar ? ms(ESCALONADO_CARTA * j + i) : 0;
-                    platform::Tween::to(c, animMs, t, o);
-                }
+                if (c)
+                    mover(c, x, y, i, j);
                 x += PASO_CARTA;
                 ++j;
             }
@@ -671,6 +754,7 @@ void CongaBaza::cortaJugador(Jugador* jugador)
 
 void CongaBaza::volarAlCorte(CartaJuego* c, const QPointF& destino, const QSizeF& grande)
 {
+    c->setName(NOMBRE_CARTA_CORTE);
     c->bringToFront();
     platform::Tween::to(c, CORTE_PASO_MS, {.x = destino.x(), .y = destino.y()});
     platform::TweenOptions crecer;

@@ -19,6 +19,7 @@
 #include "conga/UI/CongaBaza.h"
 #include "conga/UI/DatosCongaLayout.h"
 #include "model/Jugador.h"
+#include "platform/DisplayConstants.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
 #include "platform/ViewEvents.h"
@@ -86,6 +87,14 @@ void CongaLayout::tearDown()
         ventanaReenganche_ = nullptr;
     }
     LayoutParticularJuego::tearDown();
+}
+
+QList<QRectF> CongaLayout::estorbosFranjas(const platform::View* espacio) const
+{
+    QList<QRectF> r = LayoutParticularJuego::estorbosFranjas(espacio);
+    if (datosConga_ && datosConga_->isVisible())
+        r << datosConga_->mapRectToItem(espacio, datosConga_->bounds());
+    return r;
 }
 
 void CongaLayout::ocultarResultadosMano()
@@ -247,7 +256,22 @@ void CongaLayout::mostrarPuntaje(int segundos, const QList<Jugador*>& jugadores,
     timerMano_ = cuenta;
     addChild(panel);
     addChild(cuenta);
+    ubicarCountdown(cuenta, panel);
     cuenta->setTimer(segundos);
+}
+
+void CongaLayout::ubicarCountdown(CountdownSiguienteMano* cuenta, const platform::View* panel) const
+{
+    // At the place's height, beside the panel rather than over its corner: right of it while the
+    // stage has room, under it otherwise.
+    const QRectF caja = CountdownSiguienteMano::caja();
+    const QRectF r = panel->bounds(this);
+    const double derecha =
+        mapFromScene(QPointF(platform::display::STAGE_WIDTH - SEPARACION_COUNTDOWN, 0)).x();
+    QPointF sitio(r.right() + SEPARACION_COUNTDOWN - caja.left(), SITIO_COUNTDOWN.y());
+    if (sitio.x() + caja.right() > derecha)
+        sitio = QPointF(r.center().x(), r.bottom() + SEPARACION_COUNTDOWN - caja.top());
+    cuenta->setPos(sitio);
 }
 
 void CongaLayout::ocultarPuntaje(bool conCountdown)

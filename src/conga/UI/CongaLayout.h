@@ -30,6 +30,7 @@ public:
     static constexpr int ESPERANDO_REENGANCHE_MS = 8000;
     static constexpr int RESPUESTA_REENGANCHE_MS = 6000;
     static constexpr QPointF SITIO_COUNTDOWN{72, 362};
+    static constexpr double SEPARACION_COUNTDOWN = 8;
     // Message window type of the re-entry question.
     static constexpr int PREGUNTAR_REENGANCHE = 8;
 
@@ -49,6 +50,8 @@ public:
     // An open re-entry question goes with the table.
     void tearDown() override;
     void ocultarResultadosMano() override;
+    // The base's, and the options badge.
+    QList<QRectF> estorbosFranjas(const platform::View* espacio) const override;
 
     // ---- for the scene ----
     virtual void avisoConga(Jugador* jugador);
@@ -67,6 +70,7 @@ public:
     static QString estadoBonus(int cantidad);
 
 private:
+    void ubicarCountdown(CountdownSiguienteMano* cuenta, const platform::View* panel) const;
     void responderReenganche(Ventana* ventana, const QString& respuesta);
 
     DatosCongaLayout* datosConga_ = nullptr;

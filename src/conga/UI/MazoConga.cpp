@@ -181,11 +181,11 @@ void MazoConga::construir()
     // The Gin offer's buttons stand right of the pile, in the cut spot's place (no cut is offered
     // with the upcard) and clear of the seat across: below the piles they would cover the stock
     // count and the own melds' label.
-    botonRobar_->setPos(SITIO_CORTAR.x(), 26);
+    botonRobar_->setPos(SITIO_CORTAR.x(), Y_BOTONES_OFERTA);
     botonPasar_ =
         new BotonComun(QStringLiteral("botonPasar"), {90, BotonComun::ALTO}, EstiloBoton::Secundario);
     addChild(botonPasar_);
-    botonPasar_->setPos(SITIO_CORTAR.x(), 26 + BotonComun::ALTO + 6);
+    botonPasar_->setPos(SITIO_CORTAR.x(), Y_BOTONES_OFERTA + BotonComun::ALTO + 6);
 
     bolsaPozo_ = new View(QStringLiteral("bolsaPozo"), this);
     ArteUI::pintar(bolsaPozo_, QRectF(0, 0, 30, 30), QStringLiteral("mazoConga/bolsa"),
@@ -369,6 +369,23 @@ void MazoConga::agregarCartaPozo(const Carta& carta, int puesto)
     agregarAListaPozo(c);
 }
 
+void MazoConga::agregarCartaPozoTrasVuelo(const Carta& carta, int vueloMs)
+{
+    agregarCartaPozo(carta, 0);
+    QPointer<CartaJuego> c = cartaTope();
+    if (!c)
+        return;
+    c->setVisible(false);
+    platform::Services::scheduler().callLater(
+        vueloMs,
+        [this, c] {
+            // Unless taken meanwhile (then it shows in its own flight) or the pile is hidden.
+            if (c && listaCartasPozo_.contains(c) && pozo_->isVisible())
+                c->setVisible(true);
+        },
+        this);
+}
+
 void MazoConga::jugadorTiraCarta(const Carta& carta, int puesto)
 {
     const std::optional<QPointF> desde = getCoordenadas(puesto);
@@ -410,6 +427,9 @@ void MazoConga::robarPozo(int puesto)
         return;
     }
     tope->bringToFront();
+    // The user's discard still waiting for its drawing flies from the pile all the same.
+    if (pozo_->isVisible())
+        tope->setVisible(true);
     volarYQuitar(tope, *hasta, tope->rotationDeg());
 }
 
@@ -445,28 +465,34 @@ CartaJuego* MazoConga::sacarCartaPila()
     tope->removeEventListener(MOUSE_DOWN, this, CLAVE_TOPE);
     listaCartasPozo_.removeAll(tope);
     tope->removeFromParent();
+    tope->setVisible(true);
     return tope;
 }
 
 void MazoConga::darVueltaPozo()
 {
-    platform::Services::scheduler().callLater(
-        VUELTA_DEMORA_MS, [this] { vuelta(); }, this);
-}
-
-void MazoConga::vuelta()
-{
+    // The pile is the turned one at once, so that a discard or a take that follows builds on it;
+    // only the cards' flights to the stock wait.
     listaCartasPozo_.removeAll(nullptr);
     if (listaCartasPozo_.isEmpty())
         return;
     // The top card (the list's last) stays and goes on showing as the pile's top.
     QPointer<CartaJuego> queda = listaCartasPozo_.takeLast();
     const QList<QPointer<CartaJuego>> van = listaCartasPozo_;
-    listaCartasPozo_.clear();
-    listaCartasPozo_.append(queda);
+    listaCartasPozo_ = {queda};
+    vanAlMazo_.removeAll(nullptr);
+    vanAlMazo_ << van;
+    platform::Services::scheduler().callLater(
+        VUELTA_DEMORA_MS, [this, van] { vuelta(van); }, this);
+}
+
+void MazoConga::vuelta(const QList<QPointer<CartaJuego>>& van)
+{
     const double anchoM = cartaMazo_->width(), altoM = cartaMazo_->height();
     for (qsizetype i = 0; i < van.size(); ++i) {
         CartaJuego* c = van[i];
+        if (!c)
+            continue;
         if (c == topeHabilitado_)
             habilitarTope(false);
         c->bringToFront();
@@ -475,6 +501,7 @@ void MazoConga::vuelta()
         platform::Tween::delayedCall(c, inicio, [this, v, anchoM, altoM] {
             if (!v)
                 return;
+            v->setVisible(true);
             v->mostrarReversoFlip(VUELTA_GIRO_MS / 1000.0);
             const double w = v->width(), h = v->height();
             platform::Tween::to(v, VUELTA_MOVER_MS,
@@ -505,6 +532,8 @@ void MazoConga::limpiarPozo()
     for (const QPointer<CartaJuego>& c : listaCartasPozo_)
         delete c.data();
     listaCartasPozo_.clear();
+    for (const QPointer<CartaJuego>& c : std::exchange(vanAlMazo_, {}))
+        delete c.data();
 }
 
 void MazoConga::limpiar()

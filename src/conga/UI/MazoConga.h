@@ -23,6 +23,8 @@ class MazoConga : public platform::View {
     Q_OBJECT
 public:
     static constexpr int VUELO_MS = 500;
+    // The Gin offer's buttons from the widget's top, both above the own melds' box below.
+    static constexpr double Y_BOTONES_OFERTA = 16;
     static constexpr int VUELTA_DEMORA_MS = 400;
     static constexpr int VUELTA_PASO_MS = 300;
     static constexpr int VUELTA_MOVER_MS = 400;
@@ -75,6 +77,9 @@ public:
     void esconderTodo();
     void restaurarVisibilidad();
     void agregarCartaPozo(const Carta& carta, int puesto = 0);
+    // The user's discard: on the pile at once, so that a take or a turn-over that follows finds
+    // it there; drawn only after `vueloMs`, when the card flying from the hand has arrived.
+    void agregarCartaPozoTrasVuelo(const Carta& carta, int vueloMs);
     void jugadorTiraCarta(const Carta& carta, int puesto);
     void robarPozo(int puesto);
     void robarMazoJugador(int puesto);
@@ -106,7 +111,7 @@ private:
     void construir();
     CartaJuego* nuevaCartaPozo(const Carta* carta);
     void volarYQuitar(CartaJuego* c, const QPointF& destino, double giro);
-    void vuelta();
+    void vuelta(const QList<QPointer<CartaJuego>>& van);
     void acotarPozo();
     void habilitarTope(bool on);
     double giroAzar();
@@ -130,6 +135,8 @@ private:
     platform::TextField* pozoApuesta_ = nullptr;
     QList<QPointer<CartaJuego>> listaCartasPozo_;
     QList<QPointer<CartaJuego>> vuelosRobo_;
+    // Cards a turn-over took off the pile, still drawn there until they fly to the stock.
+    QList<QPointer<CartaJuego>> vanAlMazo_;
     QPointer<CartaJuego> topeHabilitado_;
     bool pilaHabilitada_ = false;
     quint32 azar_ = 0x9E3779B9u;

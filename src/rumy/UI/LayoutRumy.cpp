@@ -7,6 +7,7 @@
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
+#include "platform/TextField.h"
 #include "rumy/RumyMesaScene.h"
 
 #include <QVariantList>
@@ -14,6 +15,27 @@
 #include <optional>
 
 namespace {
+
+// The table's facts beside the header, right of the seat across the table: the options badge (or
+// Hand and Foot's requirements) and the minimum meld. The bands below stay clear of them.
+constexpr QPointF SITIO_DATOS{466, -4};
+constexpr QPointF SITIO_BAJADA_MINIMA{590, -4};
+constexpr double ANCHO_BAJADA_MINIMA = 110;
+// Seat 2's team badge, under that seat's plate: the bands leave that stretch to the plate.
+constexpr QPointF SITIO_EQUIPO2{354, 110};
+// The stock in the pile row, under the other side's band and clear of the left seat's plate at
+// four seats; its count just right of it, the pile's count right of the pile: each beside its own
+// pile, clear of the side seats' cards.
+constexpr QPointF SITIO_MAZO{27.5, 34};
+constexpr QPointF SITIO_GRAFICO_MAZO{214, 182};
+constexpr QRectF CAJA_CANTIDAD_MAZO{210, 203, 38, 16};
+constexpr QPointF SITIO_CANTIDAD_POZO{458, 184};
+// Piles 3 and 4 (Hand and Foot's feet at four seats) beside piles 1 and 2, short of the right
+// seat's plate.
+constexpr double SEPARACION_PIES = 1.6;
+// The side seats' team badges over their plates, beside the seats' cards.
+constexpr QPointF SITIO_EQUIPO3{614, 182};
+constexpr QPointF SITIO_EQUIPO4{10, 182};
 
 QVariantList filas(const QList<int>& items)
 {
@@ -192,12 +214,58 @@ void DelegadoEscenaRumy::rumyMesa_robarCarta()
 LayoutRumy::LayoutRumy(platform::View* parent)
     : LayoutParticularJuego(parent), mano_(std::make_unique<ManoRumyBaza>(this))
 {
+    if (MazoCamaleon* m = mazoCamaleon())
+        m->setPos(SITIO_MAZO);
+    const auto ubicar = [this](const char* nombre, const QPointF& sitio) {
+        if (platform::View* v = child(QLatin1String(nombre)))
+            v->setPos(sitio);
+    };
+    ubicar("graficoMazo", SITIO_GRAFICO_MAZO);
+    if (auto* cantidad = child<platform::TextField>(QStringLiteral("txtCantidadMazo"))) {
+        cantidad->setPos(CAJA_CANTIDAD_MAZO.topLeft());
+        cantidad->setSize(CAJA_CANTIDAD_MAZO.width(), CAJA_CANTIDAD_MAZO.height());
+        cantidad->setAlign(Qt::AlignHCenter);
+    }
+    ubicar("equipo3", SITIO_EQUIPO3);
+    ubicar("equipo4", SITIO_EQUIPO4);
+    ubicar("datosBuraco", SITIO_DATOS);
+    ubicar("requisitosHandAndFoot", SITIO_DATOS);
+    ubicar("equipo2_A", SITIO_EQUIPO2);
+    ubicar("equipo2_B", SITIO_EQUIPO2);
+    bajarFranjas();
+}
+
+QPointF LayoutRumy::sitioDatos()
+{
+    return SITIO_DATOS;
 }
 
 LayoutRumy::~LayoutRumy() = default;
 
+void LayoutRumy::bajarFranjas()
+{
+    // The hand may be replaced by a family's after construction; the hand keeps the value.
+    BazaPropiaParticularJuego* b = bazaPropia();
+    if (!b)
+        return;
+    b->setBajadaFranjas(BAJADA_FRANJAS);
+    b->setSeparacionPies(SEPARACION_PIES);
+    if (platform::TextField* pozo = b->campoPozo()) {
+        pozo->setPos(b->mapFromItem(this, SITIO_CANTIDAD_POZO));
+        pozo->setAlign(Qt::AlignLeft);
+    }
+    if (platform::TextField* bajada = b->etiquetaBajadaMinima()) {
+        bajada->setPos(b->mapFromItem(this, SITIO_BAJADA_MINIMA));
+        bajada->setWordWrap(true);
+        bajada->setMultiline(true);
+        bajada->setSize(ANCHO_BAJADA_MINIMA, 32);
+        bajada->setFontSize(11);
+    }
+}
+
 void LayoutRumy::setUp(Mesa* mesa)
 {
+    bajarFranjas();
     LayoutParticularJuego::setUp(mesa);
     bajarChat();
 }

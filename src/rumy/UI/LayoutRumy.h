@@ -64,8 +64,16 @@ private:
 class LayoutRumy : public LayoutParticularJuego, public VistaRumy {
     Q_OBJECT
 public:
+    // The frame's header stands under the shell's top bar, where the other side's band began: the
+    // bands, the pile row between them and the stock stand this much lower, the other side's band
+    // just under the header and the own band just over the hand.
+    static constexpr double BAJADA_FRANJAS = 38;
+
     explicit LayoutRumy(platform::View* parent = nullptr);
     ~LayoutRumy() override;
+
+    // Where the options badge stands, and Hand and Foot's requirements in its place.
+    static QPointF sitioDatos();
 
     using LayoutParticularJuego::avisoResultadosMano;
     using LayoutParticularJuego::avisoResultadosManoTotalPartido;
@@ -90,6 +98,8 @@ public:
     void mostrarPuntosTotal(int otro, int propio) override;
 
 private:
+    void bajarFranjas();
+
     std::unique_ptr<ManoRumyBaza> mano_;
     DelegadoEscenaRumy delegado_;
 };

@@ -1,5 +1,6 @@
 #include "rumy/handandfoot/HandAndFootBaza.h"
 
+#include "JuegoParticular/UI/FilaFranja.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "UI/mesa/CartaJuego.h"
@@ -73,9 +74,22 @@ void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
 void HandAndFootBaza::desplegarJuegos(int lado)
 {
     const bool propios = lado == 1;
-    const Filas& f = propios ? FILAS_PROPIAS : FILAS_AJENAS;
+    const double dy = bajadaFranjas();
+    const Filas f0 = propios ? FILAS_PROPIAS : FILAS_AJENAS;
+    const Filas f{f0.y1 + dy, f0.y2 + dy, f0.ye1 + dy, f0.ye2 + dy};
     bool& comprimir = propios ? comprimirPropios_ : comprimirAjenos_;
     const QList<JuegoBuraco*>& lista = propios ? listaJuegosPropios : listaJuegosAjenos;
+    // What stands across the side's two rows; a meld starts where none of it covers its label
+    // (7 before its first card) or its cards.
+    const QList<QRectF> estorbos = prepararFranja(lado, f.ye1, f.y1);
+    const FilaFranja filas[2] = {FilaFranja(f.ye1, f.y1 + ALTO_CARTA_JUEGO, estorbos),
+                                 FilaFranja(f.ye2, f.y2 + ALTO_CARTA_JUEGO, estorbos)};
+    // x is the place before the next card: a meld of n cards starting after x reaches
+    // (n - 1) steps and a card past its first card.
+    const auto libre = [&](bool fila2, double x, int n) {
+        const double ancho = PASO_CARTA * std::max(n - 1, 0) + ANCHO_CARTA_JUEGO;
+        return filas[fila2 ? 1 : 0].libre(x + PASO_CARTA, 7, ancho) - PASO_CARTA;
+    };
     double x = X_INICIAL;
     bool fila2 = false;
     for (JuegoBuraco* juego : lista) {
@@ -86,11 +100,12 @@ void HandAndFootBaza::desplegarJuegos(int lado)
         const QList<QPointer<CartaJuego>>& cartas = juego->cartas();
         const int tipo = juego->tipo();
         if (comprimir && !esPlano(tipo)) {
+            x = libre(fila2, x, 1);
             x += PASO_CARTA;
             // A pile past the first row's end goes on to the second row.
             if (x > LIMITE && !fila2) {
                 fila2 = true;
-                x = X_FILA2 + ENTRE_JUEGOS + PASO_CARTA;
+                x = libre(fila2, X_FILA2 + ENTRE_JUEGOS, 1) + PASO_CARTA;
             }
             x = std::min(x, LIMITE);
             for (const QPointer<CartaJuego>& c : cartas) {
@@ -100,13 +115,14 @@ void HandAndFootBaza::desplegarJuegos(int lado)
             if (CartaJuego* cara = cartaCara(*juego))
                 cara->bringToFront();
         } else {
+            x = libre(fila2, x, int(cartas.size()));
             for (int i = 0; i < cartas.size(); ++i) {
                 x += PASO_CARTA;
                 if (x > LIMITE) {
                     if (!fila2) {
                         // The whole meld moves to the second row.
                         fila2 = true;
-                        x = X_FILA2 + ENTRE_JUEGOS;
+                        x = libre(fila2, X_FILA2 + ENTRE_JUEGOS, int(cartas.size()));
                         juego->posicionesCartas.clear();
                         i = -1;
                         continue;

@@ -5,13 +5,12 @@
 #include "config/Usuario.h"
 #include "model/Jugador.h"
 #include "model/Mesa.h"
+#include "rumy/UI/LayoutRumy.h"
 #include "rumy/VistaRumy.h"
 #include "rumy/handandfoot/RequisitosHandAndFoot.h"
 
 namespace {
 constexpr auto NOMBRE_REQUISITOS = "requisitosHandAndFoot";
-// Left of the table, between the own side's melds and the hand, clear of both.
-constexpr QPointF SITIO_REQUISITOS{8, 336};
 } // namespace
 
 LayoutParticularJuego* HandAndFootMesaScene::area() const
@@ -34,7 +33,7 @@ RequisitosHandAndFoot* HandAndFootMesaScene::requisitosHandAndFoot() const
     } else {
         a->addChild(r);
     }
-    r->setPos(SITIO_REQUISITOS);
+    r->setPos(LayoutRumy::sitioDatos());
     return r;
 }
 

@@ -30,14 +30,14 @@ RequisitosHandAndFoot::RequisitosHandAndFoot(const QString& name, platform::View
                        p.drawRoundedRect(QRectF(0, 0, ANCHO, ALTO), 7, 7);
                        // A red and a black pip before the clean and the dirty line.
                        p.setBrush(QColor(0xD0, 0x30, 0x30));
-                       p.drawEllipse(QRectF(6, 7, 7, 7));
+                       p.drawEllipse(QRectF(6, 5, 7, 7));
                        p.setBrush(QColor(0x20, 0x20, 0x20));
-                       p.drawEllipse(QRectF(6, 25, 7, 7));
+                       p.drawEllipse(QRectF(6, 18, 7, 7));
                    });
-    etiquetaLimpia_ = linea(QStringLiteral("etiquetaLimpia"), this, QRectF(18, 2, 56, 17), false);
-    campoLimpia_ = linea(QStringLiteral("campoLimpia"), this, QRectF(76, 2, 34, 17), true);
-    etiquetaSucia_ = linea(QStringLiteral("etiquetaSucia"), this, QRectF(18, 20, 56, 17), false);
-    campoSucia_ = linea(QStringLiteral("campoSucia"), this, QRectF(76, 20, 34, 17), true);
+    etiquetaLimpia_ = linea(QStringLiteral("etiquetaLimpia"), this, QRectF(18, 0, 56, 16), false);
+    campoLimpia_ = linea(QStringLiteral("campoLimpia"), this, QRectF(76, 0, 34, 16), true);
+    etiquetaSucia_ = linea(QStringLiteral("etiquetaSucia"), this, QRectF(18, 13, 56, 16), false);
+    campoSucia_ = linea(QStringLiteral("campoSucia"), this, QRectF(76, 13, 34, 16), true);
     Idioma::registrar(this, &RequisitosHandAndFoot::etiquetar);
 }
 

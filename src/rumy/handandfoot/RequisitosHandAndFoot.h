@@ -11,7 +11,7 @@ class TextField;
 class RequisitosHandAndFoot : public platform::View {
     Q_OBJECT
 public:
-    static constexpr double ANCHO = 112, ALTO = 40;
+    static constexpr double ANCHO = 112, ALTO = 30;
     explicit RequisitosHandAndFoot(const QString& name, platform::View* parent = nullptr);
 
     // The table's seat count: stored, and the badge labelled again.

@@ -7,7 +7,7 @@ ControlesIndianRummy::ControlesIndianRummy(platform::View* parent) : View(QStrin
 {
     botonIrse_ = add(new BotonPresionable(QStringLiteral("botonIrse"), {ANCHO, ALTO}));
     botonIrseProxima_ = add(new BotonPresionable(QStringLiteral("botonIrseProxima"), {ANCHO, ALTO}));
-    botonIrseProxima_->setPos(0, ALTO + SEPARACION);
+    botonIrseProxima_->setPos(ANCHO + SEPARACION, 0);
     etiquetar();
 }
 

@@ -104,6 +104,39 @@ void IndianRummyBaza::etiquetar()
 {
     CongaBaza::etiquetar();
     controles_->etiquetar();
+    if (auto* e = qobject_cast<platform::TextField*>(child(QStringLiteral("etiquetaMuestra"))))
+        e->setText(Idioma::getEtiqueta(QStringLiteral("cartaComodin")));
+}
+
+void IndianRummyBaza::componenteCreado()
+{
+    CongaBaza::componenteCreado();
+    // The indicator card, which the scene shows and hides, with its caption over it: the caption
+    // goes with the card.
+    platform::View* carta = muestra();
+    auto* etiqueta = qobject_cast<platform::TextField*>(child(QStringLiteral("etiquetaMuestra")));
+    if (!carta || !etiqueta)
+        return;
+    carta->setPos(SITIO_MUESTRA);
+    etiqueta->setSize(ANCHO_CARTA, ALTO_ETIQUETA_MUESTRA);
+    etiqueta->setPos(SITIO_MUESTRA.x(), SITIO_MUESTRA.y() - ALTO_ETIQUETA_MUESTRA - 2);
+    etiqueta->setFontSize(11);
+    etiqueta->setTextColor(Qt::white);
+    etiqueta->setAlign(Qt::AlignHCenter);
+    etiqueta->setMouseEnabled(false);
+    etiqueta->setVisible(carta->isVisible());
+    disconnect(muestraVisible_);
+    muestraVisible_ = connect(carta, &QGraphicsObject::visibleChanged, etiqueta,
+                              [carta, etiqueta] { etiqueta->setVisible(carta->isVisible()); });
+    etiquetar();
+}
+
+QList<QRectF> IndianRummyBaza::estorbosFranjas() const
+{
+    QList<QRectF> r = CongaBaza::estorbosFranjas();
+    if (!r.isEmpty() && controlesMostrados())
+        r << controles_->bounds(this);
+    return r;
 }
 
 void IndianRummyBaza::desplegarJuegosMatriz(int puesto, bool animar)

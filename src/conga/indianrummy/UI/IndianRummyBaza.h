@@ -8,7 +8,12 @@
 class IndianRummyBaza : public CongaBaza {
     Q_OBJECT
 public:
-    static constexpr QPointF SITIO_CONTROLES{536, -159};
+    // Side by side under the sort buttons, right of the hand: the artwork's place lay under the
+    // right-hand seat's plate.
+    static constexpr QPointF SITIO_CONTROLES{381, 132};
+    // The indicator card left of the hand, its caption over it, both on the stage.
+    static constexpr QPointF SITIO_MUESTRA{-47, 12};
+    static constexpr double ALTO_ETIQUETA_MUESTRA = 16;
     // Fixed, as the server's players know it.
     static constexpr const char* BAJE_LOS_JUEGOS = "Baje los juegos antes de cortar";
 
@@ -32,6 +37,9 @@ public:
     void tiraCartaUsuario(const Carta& carta) override;
     void habilitarBajarJuegos() override;
     void etiquetar() override;
+    void componenteCreado() override;
+    // The base's, and the leave controls while they show.
+    QList<QRectF> estorbosFranjas() const override;
 
 protected:
     void desplegarJuegosMatriz(int puesto, bool animar = true) override;
@@ -40,4 +48,5 @@ protected:
 
 private:
     ControlesIndianRummy* controles_ = nullptr;
+    QMetaObject::Connection muestraVisible_;
 };

@@ -25,8 +25,6 @@ namespace {
 
 constexpr int ANIM_FILA_MS = 300;
 constexpr double ANCHO_JUEGO = 42, ALTO_JUEGO = 65, ANCHO_MANO = 75, ALTO_MANO = 120;
-// The stock widget stands this far above the pile background (the Conga hand: 30).
-constexpr double ALTO_MAZO = 40;
 constexpr double X_MAZO = 105;
 // The cut card's way to the cut pile.
 constexpr int CORTE_FLIP_MS = 500;
@@ -97,7 +95,9 @@ void CongaVintageBaza::componenteCreado()
 {
     CongaBaza::componenteCreado();
     setupCarta(ANCHO_JUEGO, ALTO_JUEGO, ANCHO_MANO, ALTO_MANO);
-    mazoConga()->setPos(fondoPozo()->x() - X_MAZO, fondoPozo()->y() - ALTO_MAZO);
+    // As high as the Conga hand's: the artwork's 40 above the pile put the cut spot under the
+    // plate of the seat across the table.
+    mazoConga()->setPos(fondoPozo()->x() - X_MAZO, fondoPozo()->y() - SOBRE_POZO_MAZO);
 }
 
 void CongaVintageBaza::habilitarCartas(const QList<Carta>& lista)
@@ -245,6 +245,7 @@ void CongaVintageBaza::cortaUsuarioCarta(const Carta& carta)
         return;
     }
     MazoConga* mazo = mazoConga();
+    c->setName(CongaBaza::NOMBRE_CARTA_CORTE);
     c->bringToFront();
     c->mostrarReversoFlip(CORTE_FLIP_MS / 1000.0);
     mazo->agregarAListaPozo(c);
@@ -307,6 +308,14 @@ VentanaBajarJuegos* CongaVintageBaza::abrirVentana(bool cortar, const QPointF& s
         addChild(v);
     }
     ventana_ = v;
+    // While the window shows, its own cut button is the one: the table's steps aside, and
+    // comes back when the window leaves the view.
+    botonCortar_->setVisible(false);
+    QPointer<BotonComun> boton = botonCortar_;
+    connect(v, &QGraphicsObject::parentChanged, this, [boton, v] {
+        if (boton && !v->parentItem())
+            boton->setVisible(true);
+    });
     return v;
 }
 
@@ -318,6 +327,15 @@ void CongaVintageBaza::olvidarVentana()
     ventana_ = nullptr;
     v->removeFromParent();
     v->deleteLater();
+    botonCortar_->setVisible(true);
+}
+
+QList<QRectF> CongaVintageBaza::estorbosFranjas() const
+{
+    QList<QRectF> r = CongaBaza::estorbosFranjas();
+    if (!r.isEmpty())
+        r << botonCortar_->bounds(this);
+    return r;
 }
 
 void CongaVintageBaza::avisoSolicitudCortar(const GruposVintage::Grupo& juego1,

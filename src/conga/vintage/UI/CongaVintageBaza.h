@@ -19,7 +19,8 @@ public:
     static constexpr double _ESPACIO_CARTAS_MANO = 60;
     static constexpr QPointF SITIO_VENTANA_CORTAR{0, 0};
     static constexpr QPointF SITIO_VENTANA_BAJAR{0, -20};
-    static constexpr QPointF SITIO_BOTON_CORTAR{535, -95};
+    // Left of the pass button, clear of the right-hand seat's plate.
+    static constexpr QPointF SITIO_BOTON_CORTAR{380, -85};
     static constexpr double Y_TEXTO_BAJAR = 270;
     static constexpr double Y_DETALLES_BAJAR = 316;
     // The cut button asks for a proposal only with more cards than this.
@@ -62,6 +63,8 @@ public:
 protected:
     void reacomodarCartas() override;
     void enviarCortar() override;
+    // The base's, and the cut button.
+    QList<QRectF> estorbosFranjas() const override;
     virtual void clickBotonCortar();
 
 private:
