@@ -18,11 +18,27 @@ struct Mesa {
     Marcas marcas;
     // What the check still finds, by seat count: the family views' places, left for their own work.
     QMap<int, QStringList> pendientes;
+    // The game's own notices at that moment, after the deal: a code and its arguments each.
+    QList<QStringList> avisos = {};
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
 // A Spanish deal of eight cards for the games of the Tute family.
 const QString REPARTO_ESPANOLA = QStringLiteral("100|O|1|O|3|C|12|E|7|B|5|C|4|E|10|B|1");
+// Thirteen French cards, as Spades, Hokm and Podrida deal them.
+const QString REPARTO_FRANCESA =
+    QStringLiteral("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6");
+// Ten cards of the Sueca deck, which the server numbers 1 to 7 and 10 to 12.
+const QString REPARTO_SUECA = QStringLiteral("100|P|1|C|7|T|12|D|10|P|3|C|4|T|5|D|6|P|11|C|2");
+// The others' bids and tricks (Pocha and Podrida), then the user's bid window: up to eight, no
+// bid forbidden. The last seat deals, so the user plays first and wears the crown.
+const QList<QStringList> SUBASTA_POCHA{
+    {"1004", "203", "1"},
+    {"1022", "201", "2", "0", "202", "1", "0", "203", "3", "1"},
+    {"1008", "CON", "8", "-1"},
+};
+
+const QStringList BALON_SUBASTA{"balloon over window: F.globoDialogo4 over F.seleccionMano"};
 
 const Mesa MESAS[] = {
     {"buraco",
@@ -44,24 +60,8 @@ const Mesa MESAS[] = {
      {2, 4, 6},
      QString("100|E|1|C|7|B|3").split('|'),
      Marcas::Ninguna,
-     {{2,
-       {
-           "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-           "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
-       }},
-      {4,
-       QStringList{
-           "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
-           "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-       } + dorsosSobreNombre(2)},
-      {6,
-       QStringList{
-           "balloon over seat: F.globoDialogo2 over F.puesto6",
-           "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-           "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
-           "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
-           "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-       } + dorsosSobreNombre(6)}}},
+     // At six seats the top seat's balloon has no free side: the corner seats stand at both.
+     {{6, {"balloon over seat: F.globoDialogo2 over F.puesto6"}}}},
     {"spades",
      "0;1",
      {4},
@@ -69,7 +69,33 @@ const Mesa MESAS[] = {
      Marcas::Trick,
      {}},
     {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
-    {"cabrero", "0;1", {3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
+    // Every announcement offered, TUTE among them, and the user's card to play.
+    {"cabrero",
+     "0;1",
+     {3, 4},
+     REPARTO_ESPANOLA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1008", "C", "O", "1", "C", "1", "E", "1", "B", "1", "T", "1", "TC", "O", "1"}}},
+    // The left seat's balloon stands over its plate, its box's corner at the bid window's.
+    {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {{4, BALON_SUBASTA}}, SUBASTA_POCHA},
+    {"podrida",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {{4, BALON_SUBASTA}},
+     SUBASTA_POCHA},
+    // The user is hakem, the stock is up.
+    {"hokm",
+     "0;1",
+     {2, 4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1037", "100"}, {"1033", "2"}}},
+    // A trick the user won, with its number by the user's seat.
+    {"sueca", "0;1", {2, 4}, REPARTO_SUECA.split('|'), Marcas::Ninguna, {}, {{"1028", "100", "7"}}},
     {"acedouce",
      "0",
      {2, 3, 4, 6},
@@ -98,6 +124,10 @@ protected:
         peer->send("1006", m.reparto);
         peer->send("26", {USUARIO, "jugada", "0", "30"});
         if (!alDia() || !pasarTiempo(4000))
+            return false;
+        for (const QStringList& a : m.avisos)
+            peer->send(a.first(), a.mid(1));
+        if (!m.avisos.isEmpty() && (!alDia() || !pasarTiempo(1500)))
             return false;
         // The marks first, as a game shows them before anybody talks.
         for (int i = 0; i < n; ++i) {

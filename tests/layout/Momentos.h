@@ -20,16 +20,6 @@ inline QStringList hallazgosCortos(const platform::Stage& stage)
     return r;
 }
 
-// What the check finds while a seat's three small card backs stand on its name (the Truco
-// family's seats, left for its own work).
-inline QStringList dorsosSobreNombre(int puesto)
-{
-    QStringList r;
-    for (int c = 1; c <= 3; ++c)
-        r << QStringLiteral("overlap: F.puesto%1.carta%2 and F.puesto%1.nombreCorto").arg(puesto).arg(c);
-    return r;
-}
-
 // With CARDCLIENT_LAYOUT_SHOTS naming a folder, a checked moment's stage goes there as NAME.png
 // and NAME@2x.png (twice the density), for a person to look at.
 inline void guardarCaptura(const platform::Stage& stage, const QString& nombre)

@@ -17,10 +17,8 @@ struct Momento {
 class MomentosDemo : public ClienteFixture {};
 
 const Momento MOMENTOS[] = {
-    {"mesa", 6000, "an opponent's clock and a chat balloon",
-     dorsosSobreNombre(2) + dorsosSobreNombre(3) + dorsosSobreNombre(4)},
-    {"mesa", 13500, "the match confirmation with the answers' balloons",
-     dorsosSobreNombre(2) + dorsosSobreNombre(3) + dorsosSobreNombre(4)},
+    {"mesa", 6000, "an opponent's clock and a chat balloon", {}},
+    {"mesa", 13500, "the match confirmation with the answers' balloons", {}},
     {"buraco",
      19500,
      "both sides' melds, the pile and the stock",
@@ -82,19 +80,15 @@ const Momento MOMENTOS[] = {
          "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
          "overlap: F.puesto2.carta1 and F.puesto2.cartasGrandes.cartaGrande2",
-         "overlap: F.puesto2.carta1 and F.puesto2.nombreCorto",
          "overlap: F.puesto2.carta2 and F.puesto2.cartasGrandes.cartaGrande2",
-         "overlap: F.puesto2.carta2 and F.puesto2.nombreCorto",
          "overlap: F.puesto2.carta3 and F.puesto2.cartasGrandes.cartaGrande2",
-         "overlap: F.puesto2.carta3 and F.puesto2.nombreCorto",
          "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.cartasGrandes.copiaCartaGrande",
-         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
          "overlap: F.puesto3.cartasGrandes.cartaGrande2 and F.puesto3.cartasGrandes.copiaCartaGrande",
-         "overlap: F.puesto3.cartasGrandes.copiaCartaGrande and F.puesto3.nombreCorto",
-         "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
      }},
-    {"truco_uy", 9000, "the dogs window",
-     QStringList{
+    {"truco_uy",
+     9000,
+     "the dogs window",
+     {
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
          "F.juegoParticular.bazaPropia.mazoMuestra.dorso1",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
@@ -110,20 +104,8 @@ const Momento MOMENTOS[] = {
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
          "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
          "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
-         "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-     } + dorsosSobreNombre(2)},
-    {"truco_pa",
-     8000,
-     "the mano de once prompt",
-     {
-         "covered: F.puesto2.cartasGrandes.cartaGrande1 under barraSuperior",
-         "overlap: F.puesto2.cartasGrandes.cartaGrande1 and F.puesto2.nombreCorto",
-         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.nombreCorto",
-         "overlap: F.puesto4.cartasGrandes.cartaGrande1 and F.puesto4.nombreCorto",
-         "reads as the seat's: F.juegoParticular.bazaPropia.controles.zonaSubpaneles.promptConsulta.titulo "
-         "under F.puesto3",
      }},
+    {"truco_pa", 8000, "the mano de once prompt", {}},
     {"ginrummy", 9500, "the upcard offer", {}},
     {"chinchon",
      17500,

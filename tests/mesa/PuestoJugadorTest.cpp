@@ -137,11 +137,13 @@ TEST_F(Puesto, aTeamLabelHidesTheBacksAndALaterCountShowsThemAgain)
 {
     puesto->registrarDatos(jugador("201", "Beto"));
     puesto->setCantCartas(3);
+    const double lineaNombre = puesto->campoNombre()->y();
     puesto->ponerMembrete("rojo");
     EXPECT_TRUE(puesto->membrete()->isVisible());
     EXPECT_EQ(puesto->membrete()->currentState(), "rojo");
-    EXPECT_EQ(puesto->membrete()->y(), -9);
-    EXPECT_EQ(puesto->campoNombre()->y(), -8);
+    // On the name's line, under the name, clear of the backs over the plate's top edge.
+    EXPECT_NEAR(puesto->membrete()->y(), lineaNombre, 1.0);
+    EXPECT_EQ(puesto->campoNombre()->y(), lineaNombre);
     EXPECT_EQ(cartasVisibles(), 0);
     puesto->setCantCartas(2);
     EXPECT_EQ(cartasVisibles(), 2);

@@ -24,6 +24,8 @@
 #include "platform/Stage.h"
 #include "platform/TextField.h"
 #include "platform/View.h"
+#include "trickgame/tute/UI/ControlesTute.h"
+#include "trickgame/tute/sueca/UI/NumeroSueca.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsPixmapItem>
@@ -245,9 +247,10 @@ bool esBoton(const View* v)
 bool pareceVentana(const View* v)
 {
     return claseDe(v).startsWith(QLatin1String("Ventana")) ||
-           v->name().startsWith(QLatin1String("ventana")) || dynamic_cast<const PanelGanadores*>(v) ||
-           dynamic_cast<const PanelGanadoresOrdenados*>(v) || dynamic_cast<const PanelGanadorAbandono*>(v) ||
-           dynamic_cast<const PanelRevancha*>(v);
+           v->name().startsWith(QLatin1String("ventana")) ||
+           (v->name().startsWith(QLatin1String("prompt")) && v->mouseEnabled()) ||
+           dynamic_cast<const PanelGanadores*>(v) || dynamic_cast<const PanelGanadoresOrdenados*>(v) ||
+           dynamic_cast<const PanelGanadorAbandono*>(v) || dynamic_cast<const PanelRevancha*>(v);
 }
 
 Papel papelDe(const View* v)
@@ -257,7 +260,7 @@ Papel papelDe(const View* v)
     if (dynamic_cast<const GloboDialogo*>(v))
         return Papel::Globo;
     if (dynamic_cast<const MarcadorTrick*>(v) || dynamic_cast<const MarcadorPuntajeTrick*>(v) ||
-        dynamic_cast<const MarcadorPuntajeSimpleTrick*>(v))
+        dynamic_cast<const MarcadorPuntajeSimpleTrick*>(v) || dynamic_cast<const NumeroSueca*>(v))
         return Papel::Marcador;
     if (dynamic_cast<const CartaJuego*>(v))
         return Papel::Carta;
@@ -282,6 +285,9 @@ Papel papelDe(const View* v)
         for (const View* a = padre; a; a = a->parentView())
             if (dynamic_cast<const ChatMesa*>(a))
                 return Papel::Chat;
+    // The announcements the user may sing (Tute's family).
+    if (dynamic_cast<const ControlesTute*>(padre) && esBoton(v))
+        return Papel::Otra;
     return Papel::Ninguno;
 }
 

@@ -26,14 +26,15 @@ namespace testkit {
 //   "reads as the seat's: T under P" a text of the table stands right under a seat's plate;
 //   "empty clock: P"        a clock's count ("displayReloj") shows with no number.
 //
-// Views the player needs: seat plates and names, seat markers, cards and tiles (hand, melds,
-// piles, played, trump and indicator cards), the stock, meld labels, countdowns, score sheets, the
-// header's fields, the game message, the table chat's lines (on the stage), and the buttons of
-// windows that wait for an answer (a window or prompt whose class or name begins with "Ventana",
-// and the end panels, while they show a button). Overlaps that are the design pass: a view over
-// the plate or band it stands on (a view inside the other), the fanned or stacked cards of one
-// hand or pile (cards of one parent and one name stem), a score sheet over the cards, and
-// whatever allow() adds.
+// Views the player needs: seat plates and names, seat markers (and a trick's number), cards and
+// tiles (hand, melds, piles, played, trump and indicator cards), the stock, meld labels,
+// countdowns, score sheets, the header's fields, the game message, the table chat's lines (on the
+// stage), the announcement buttons of the Tute family's hand, and the buttons of windows that wait for an answer (a window whose class or name begins
+// with "Ventana", an open prompt (one that takes the pointer) whose name begins with "prompt", and
+// the end panels, while they show a button). Overlaps that are the design pass: a view over the
+// plate or band it stands on (a view inside the other), the fanned or stacked cards of one hand or
+// pile (cards of one parent and one name stem), a score sheet over the cards, and whatever allow()
+// adds.
 //
 // In a test:
 //   EXPECT_EQ(testkit::LayoutCheck(&root).findings(), QStringList());

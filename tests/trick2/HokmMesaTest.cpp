@@ -1,6 +1,7 @@
 // The Hokm table: the hakem's crown and cards, the trump request, the two-side sheet, the hand
 // built over several deals and the stock.
 #include "MesaTrickFixture.h"
+#include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "model/registry/JugadoresOnline.h"
@@ -180,4 +181,20 @@ TEST_F(HokmMesa, theUsersCrownIsDrawnOverHisNameLikeTheSeatsCrowns)
                   corona, [](QRgb c) { return qRed(c) > 200 && qGreen(c) > 150 && qBlue(c) < 140; },
                   QStringLiteral("coronaPropia")),
               0.3);
+}
+
+TEST_F(HokmMesa, theSeatedUsersPlateIsRedUnderHisNameClearOfHisClockOnTheBareFelt)
+{
+    sentados(4);
+    platform::View* placa = area()->child("membrete");
+    ASSERT_TRUE(placa->isVisible());
+    EXPECT_GT(fraccionDibujada(
+                  placa, [](QRgb c) { return qRed(c) > 170 && qGreen(c) < 90 && qBlue(c) < 90; },
+                  QStringLiteral("membretePropio")),
+              0.5);
+    const QRectF r = placa->stageBounds();
+    EXPECT_TRUE(r.contains(area()->child("nombre")->stageBounds().center()));
+    EXPECT_FALSE(r.intersects(area()->child("timer")->stageBounds()));
+    // Hokm plays without the round table, which would lie over the side seats.
+    EXPECT_FALSE(area()->mesaRedonda()->isVisible());
 }

@@ -159,7 +159,8 @@ TEST_F(PodridaMesa, TheShortGameHasTwelveRowsAndThirteenBids)
     EXPECT_EQ(etiquetaFila(6), Idioma::getEtiqueta("mano") + " 1");
     EXPECT_EQ(etiquetaFila(17), Idioma::getEtiqueta("mano") + " 12");
     EXPECT_EQ(etiquetaFila(18), "");
-    EXPECT_EQ(ventana()->pos(), QPointF(85, 200));
+    // Right of the left seat's plate, which would cover the bid of 1 further left.
+    EXPECT_EQ(ventana()->pos(), QPointF(140, 200));
     llega("1008|CON|13|-1");
     EXPECT_EQ(habilitados().size(), 14);
     repartidas("P|1|C|12");

@@ -69,7 +69,8 @@ TEST_F(SuecaMesa, TheTrickNumberShowsByTheWinnerForFourSeconds)
     avanzar(1000);
     llega("1028|100|8");
     ASSERT_NE(sueca()->numeroSueca(), nullptr);
-    EXPECT_EQ(sueca()->numeroSueca()->pos(), QPointF(203, 512));
+    // By the user's name, just over the lowered chat's bar.
+    EXPECT_EQ(sueca()->numeroSueca()->pos(), QPointF(203, 494));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     int numeros = 0;
     for (platform::View* v : area()->childViews())

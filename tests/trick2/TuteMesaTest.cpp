@@ -39,7 +39,8 @@ TEST_F(TuteMesa, TheFactoryMakesTheTuteViews)
     ASSERT_NE(tute(), nullptr);
     ASSERT_NE(hojaTute(), nullptr);
     ASSERT_NE(controles(), nullptr);
-    EXPECT_EQ(controles()->pos(), QPointF(560, -118));
+    // Left of the right seat's plate and the user's clock.
+    EXPECT_EQ(controles()->pos(), QPointF(413, -100));
     EXPECT_EQ(area()->child("graficoMazo")->x(), 235);
     EXPECT_FALSE(area()->child("botonVerPuntos")->isVisible());
     for (const char* t : {"T", "O", "C", "E", "B"})

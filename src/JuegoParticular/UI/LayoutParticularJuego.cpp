@@ -277,7 +277,8 @@ void LayoutParticularJuego::colorDeMesa(const QString& color)
 {
     // A colour the backdrop does not know keeps "verde".
     mesaRedonda_->gotoState(mesaRedonda_->hasState(color) ? color : QStringLiteral("verde"));
-    mesaRedonda_->setVisible(true);
+    if (mesaRedondaEnColor)
+        mesaRedonda_->setVisible(true);
 }
 
 void LayoutParticularJuego::componenteCreado()

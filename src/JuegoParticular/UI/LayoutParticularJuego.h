@@ -102,6 +102,9 @@ public:
     void ocultarPiezasRummy();
 
 protected:
+    // Whether the round table shows in the user's colour once the area is set up; a family that
+    // keeps it hidden, or shows it itself, turns this off.
+    bool mesaRedondaEnColor = true;
     // A family area that adds a hand of its own puts it in the place of the factory's.
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     virtual void etiquetar();

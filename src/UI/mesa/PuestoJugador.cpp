@@ -40,7 +40,9 @@ bool modoVintage()
     return m == QLatin1String("congavintage") || m == QLatin1String("chinchonvintage");
 }
 
-QColor colorMembrete(const QString& estado)
+} // namespace
+
+QColor PuestoJugador::colorMembrete(const QString& estado)
 {
     if (estado == QLatin1String("rojo"))
         return QColor(0xC8, 0x32, 0x32);
@@ -50,8 +52,6 @@ QColor colorMembrete(const QString& estado)
         return QColor(0x7E, 0x3F, 0xC0);
     return QColor(0x2A, 0x6C, 0xD6);
 }
-
-} // namespace
 
 PuestoJugador::PuestoJugador(const QString& name, View* parent) : View(name, parent)
 {
@@ -337,10 +337,11 @@ void PuestoJugador::resetCartas()
 
 void PuestoJugador::ponerMembrete(const QString& estado)
 {
+    // The label lies under the name on the plate's name line: over the plate's top edge the
+    // seat's card backs (and a three-card game's cards) would stand on it.
     membrete_->gotoState(estado);
-    membrete_->setY(Y_MEMBRETE);
+    membrete_->setY(Y_NOMBRE);
     membrete_->setVisible(true);
-    campoNombre_->setY(Y_NOMBRE_MEMBRETE);
     for (auto& c : cartas_)
         if (c)
             c->setVisible(false);

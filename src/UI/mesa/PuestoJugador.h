@@ -5,6 +5,7 @@
 #include "model/Jugador.h"
 #include "platform/View.h"
 
+#include <QColor>
 #include <QPointer>
 #include <optional>
 
@@ -27,9 +28,8 @@ public:
     static constexpr double ESCALA_CARTAS = 0.28;
     static constexpr double GIRO_CARTAS[3] = {5, -3, -14};
     static constexpr QPointF SITIO_CARTAS[3] = {{56, -27}, {54.5, -26.7}, {54.2, -25.8}};
-    // Where the team label and the name go when a label is shown.
-    static constexpr double Y_MEMBRETE = -9;
-    static constexpr double Y_NOMBRE_MEMBRETE = -8;
+    // The fill of the team label in its state ("azul", "rojo", "verde", "violeta").
+    static QColor colorMembrete(const QString& estado);
 
     explicit PuestoJugador(const QString& name = QStringLiteral("puesto"), platform::View* parent = nullptr);
     ~PuestoJugador() override;

@@ -10,6 +10,7 @@
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "UI/mesa/MesaRedonda.h"
+#include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
@@ -25,6 +26,8 @@
 LayoutParticularTrickGame::LayoutParticularTrickGame(platform::View* parent) : LayoutParticularJuego(parent)
 {
     ocultarPiezasRummy();
+    // The trick games play on the felt: the round table stays hidden unless a game shows it.
+    mesaRedondaEnColor = false;
     if (auto* boton = child<platform::TextField>(QStringLiteral("botonVerPuntos"))) {
         // Clear of the bottom edge and of the user's bid marker, light on the felt.
         boton->setPos(SITIO_VER_PUNTOS);
@@ -180,10 +183,30 @@ void LayoutParticularTrickGame::setUp(Mesa* mesa)
     LayoutParticularJuego::setUp(mesa);
     // The hand needs the bottom of the table: the chat starts lowered.
     bajarChat();
+    despejarPuntos();
     setRepartidor(nullptr);
     _repartidor = nullptr;
     if (LayoutJuegoGral* marco = layoutGral())
         marco->ocultarMarcadoresPuntaje();
+}
+
+void LayoutParticularTrickGame::despejarPuntos()
+{
+    LayoutJuegoGral* marco = layoutGral();
+    if (!marco)
+        return;
+    // The dealer's back and the cards that fly from and to a seat start where the plate ends.
+    constexpr double SEPARACION = 2;
+    for (int n = 2; n <= 6; ++n) {
+        CartaJuego* punto = getMuertoAt(n);
+        const PuestoJugador* puesto = marco->getPuestoAt(n);
+        if (!punto || !puesto)
+            continue;
+        const QRectF placa = mapRectFromItem(puesto, puesto->contentRect());
+        const QRectF sitio = punto->mapRectToParent(punto->contentRect());
+        if (sitio.intersects(placa))
+            punto->setY(punto->y() - (sitio.bottom() - placa.top()) - SEPARACION);
+    }
 }
 
 void LayoutParticularTrickGame::tearDown()

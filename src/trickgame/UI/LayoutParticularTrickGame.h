@@ -92,6 +92,9 @@ protected:
     bool teams = false;
 
 private:
+    // A seat's spot that the frame's plate of that seat covers stands right over the plate.
+    void despejarPuntos();
+
     QPointer<Jugador> _repartidor;
     QObject diferidos_;
     bool completa_ = false;

@@ -14,6 +14,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace E = platform::ViewEvents;
 using platform::Event;
@@ -36,7 +37,7 @@ constexpr double ANCHO_CONMUTADOR = 58;
 constexpr double X_TOQUES_BOTON = -ANCHO_CONMUTADOR - 2;
 constexpr double X_CANTOS_BOTON = 2 * (-ANCHO_CONMUTADOR - 2) - 2;
 constexpr double Y_FILA2 = ALTO_FILA + 5;
-constexpr double ALTO_FILA2 = 26;
+constexpr double ALTO_FILA2 = 30;
 constexpr double Y_DIALOGO = Y_FILA2 + ALTO_FILA2 + 6;
 constexpr double ANCHO_DIALOGO = 43;
 // The sub-panels, wider than their toggles: left of the user's played card they may not go.
@@ -48,7 +49,11 @@ constexpr double ANCHO_TOQUES = 90;
 constexpr double X_PROMPT = 40;
 constexpr double ANCHO_PROMPT = 142;
 constexpr double Y_CONTENIDO_PROMPT = 20; // its drawing starts 20 below its place
-constexpr double ALTO_CONTENIDO_PROMPT = 38;
+// Readable at the window's own scale: an 11-pixel title over two 12-pixel buttons, in the strip
+// between the right seat's plate and the row.
+constexpr double ALTO_TITULO_PROMPT = 19;
+constexpr double ALTO_BOTON_PROMPT = 17;
+constexpr double ALTO_CONTENIDO_PROMPT = ALTO_TITULO_PROMPT + ALTO_BOTON_PROMPT + 2;
 // The points display, under the toggles; longer texts are cut with an ellipsis.
 constexpr double ANCHO_PUNTOS = 116;
 
@@ -69,10 +74,15 @@ void ajustar(TextField* t, const QSizeF& caja, const QString& texto, int maximo)
         if (QFontMetricsF(f).horizontalAdvance(texto) <= ancho)
             tamanio = n;
     }
-    for (int n = std::min(maximo, 10); n >= 8 && !tamanio; --n) {
+    for (int n = std::min(maximo, 11); n >= 8 && !tamanio; --n) {
         f.setPixelSize(n);
-        const QRectF r = QFontMetricsF(f).boundingRect(QRectF(0, 0, ancho, 1000), Qt::TextWordWrap, texto);
-        if (r.height() <= caja.height() + 1) {
+        const QFontMetricsF m(f);
+        const QRectF r = m.boundingRect(QRectF(0, 0, ancho, 1000), Qt::TextWordWrap, texto);
+        // Two lines break between words: a word wider than the button would be cut in two.
+        const QStringList palabras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool caben = std::all_of(palabras.begin(), palabras.end(),
+                                       [&](const QString& p) { return m.horizontalAdvance(p) <= ancho; });
+        if (caben && r.height() <= caja.height() + 1) {
             tamanio = n;
             dosLineas = true;
         }
@@ -228,9 +238,10 @@ void ControlesTruco::construir()
     // The second row as the table scene lays it out in most modes: points at 37, fold at 91.
     const auto fila2 = [](double x, double ancho) { return QRectF(x, Y_FILA2, ancho, ALTO_FILA2); };
     botonCartaTapada_ = conmutador("botonCartaTapada", fila2(37, 50), this, 10);
-    botonCalcularPuntos_ = botonChico("botonCalcularPuntos", fila2(37, 50), this, EstiloBoton::Secundario, 9);
-    botonEcharPerros_ = botonChico("botonEcharPerros", fila2(61, 57), this, EstiloBoton::Alerta, 9);
-    botonIrseMazo_ = botonChico("botonIrseMazo", fila2(91, 50), this, EstiloBoton::Secundario, 9);
+    botonCalcularPuntos_ =
+        botonChico("botonCalcularPuntos", fila2(37, 50), this, EstiloBoton::Secundario, 12);
+    botonEcharPerros_ = botonChico("botonEcharPerros", fila2(61, 57), this, EstiloBoton::Alerta, 12);
+    botonIrseMazo_ = botonChico("botonIrseMazo", fila2(91, 50), this, EstiloBoton::Secundario, 12);
 
     puntosCartas_ = new View(QStringLiteral("puntosCartas"), this);
     puntosCartas_->setPos(X_CANTOS_BOTON, Y_FILA2);
@@ -291,19 +302,20 @@ void ControlesTruco::construirSubpaneles()
     const double y0 = Y_CONTENIDO_PROMPT;
     placa(promptConsulta_, QRectF(0, y0, ANCHO_PROMPT, ALTO_CONTENIDO_PROMPT));
     titulo_ = new TextField(QStringLiteral("titulo"), promptConsulta_);
-    titulo_->setFontSize(9);
+    titulo_->setFontSize(11);
     titulo_->setTextColor(Qt::white);
     titulo_->setAlign(Qt::AlignHCenter);
     titulo_->setWordWrap(true);
     titulo_->setMultiline(true);
-    titulo_->setSize(ANCHO_PROMPT - 6, 23);
+    titulo_->setSize(ANCHO_PROMPT - 6, ALTO_TITULO_PROMPT);
     titulo_->setPos(3, y0);
     titulo_->setMouseEnabled(false);
     const double ancho = (ANCHO_PROMPT - 12) / 2;
-    botonQuiero_ =
-        botonChico("botonQuiero", QRectF(4, y0 + 22, ancho, 16), promptConsulta_, EstiloBoton::Principal, 10);
-    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(8 + ancho, y0 + 22, ancho, 16), promptConsulta_,
-                                EstiloBoton::Secundario, 10);
+    const double yBotones = y0 + ALTO_TITULO_PROMPT;
+    botonQuiero_ = botonChico("botonQuiero", QRectF(4, yBotones, ancho, ALTO_BOTON_PROMPT), promptConsulta_,
+                              EstiloBoton::Principal, 12);
+    botonNoQuiero_ = botonChico("botonNoQuiero", QRectF(8 + ancho, yBotones, ancho, ALTO_BOTON_PROMPT),
+                                promptConsulta_, EstiloBoton::Secundario, 12);
 
     // Closed panels take no mouse, whatever the state of their buttons.
     for (View* v : {toques_, cantos_, promptConsulta_})

@@ -9,6 +9,7 @@
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PuestoJugador.h"
@@ -40,6 +41,8 @@ constexpr double ESCALA_TABLA = 0.7;
 // The user's clock left of the hand, clear of the call panel and the open chat.
 constexpr QPointF SITIO_RELOJ{250, 328};
 constexpr double MESA_CORRIDA = 5;
+// Right of the header's game length ("30"), on its line.
+constexpr QPointF SITIO_FLOR_TRUCO{34, -2};
 // The central message above the user's cards, clear of the table cards.
 constexpr double Y_TEXTO = 350, Y_DETALLES = 380;
 
@@ -54,6 +57,7 @@ struct LugarPuesto {
     int como;
     QPointF sitio;
 };
+constexpr QPointF SITIO_ARRIBA{350, 88};
 constexpr LugarPuesto LUGARES_CUATRO[] = {{3, 3, {616, 260}}, {4, 4, {52, 260}}};
 constexpr LugarPuesto LUGARES_SEIS[] = {
     {3, 3, {616, 280}}, {4, 4, {52, 280}}, {5, 6, {135, 150}}, {6, 5, {600, 130}}};
@@ -83,6 +87,12 @@ LayoutParticularTruco::LayoutParticularTruco(platform::View* parent) : LayoutPar
             v->setVisible(false);
     mesaRedonda()->setX(mesaRedonda()->x() + MESA_CORRIDA);
     mesaRedonda()->setVisible(true);
+    // The flower badge of a table played with flor, in the header beside the game's length.
+    if (View* flor = child(QStringLiteral("florTruco")); flor && child(QStringLiteral("puntos"))) {
+        MarcasPuesto::pintarFlor(flor);
+        flor->setMouseEnabled(false);
+        flor->setPos(child(QStringLiteral("puntos"))->pos() + SITIO_FLOR_TRUCO);
+    }
     for (int i = 1; i <= 6; ++i)
         if (View* m = child(QStringLiteral("muerto%1").arg(i)))
             m->setPos(SITIOS_MUERTO[i - 1]);
@@ -97,6 +107,12 @@ LayoutParticularTruco::~LayoutParticularTruco()
 {
     platform::Services::scheduler().cancelOwner(&diferidos_);
     platform::Services::scheduler().cancelOwner(&alzarChat_);
+    // Lent to the frame: it goes with the area (later, as the frame may be taking its children
+    // down right now).
+    if (ventanaPerros_ && !containsView(ventanaPerros_)) {
+        ventanaPerros_->setVisible(false);
+        ventanaPerros_->deleteLater();
+    }
 }
 
 TrucoBaza* LayoutParticularTruco::trucoBaza() const
@@ -142,6 +158,8 @@ void LayoutParticularTruco::ubicarMarco()
         const QRectF b = boton->mapRectToParent(boton->contentRect());
         panel->setPos(b.right() - PanelAnimaciones::panel().width(), b.bottom() + SEPARACION_PANEL_REGALOS);
     }
+    // The top seat stands a little lower, so that its three cards clear the shell's top bar.
+    ubicarPuesto(2, 2, SITIO_ARRIBA);
     if (mesa() && mesa()->maxJugadores() == 4)
         for (const LugarPuesto& l : LUGARES_CUATRO)
             ubicarPuesto(l.puesto, l.como, l.sitio);
@@ -427,6 +445,9 @@ void LayoutParticularTruco::avisoOpcionesPerrosEchados(const QString& opcion)
     ventana->bringToFront();
     ventana->cargarDatos(opcion);
     ventanaPerros_ = ventana;
+    // Where the area puts it, in the frame's layer of windows that wait: over the seats.
+    if (LayoutJuegoGral* marco = layoutGral())
+        marco->agregarVentana(ventana, this, ventana->pos());
     ventana->addEventListener(QString::fromLatin1(TrucoRespuestaEvent::RESPUESTA_PERROS), this,
                               [this](const platform::Event& e) {
                                   const auto* r = dynamic_cast<const TrucoRespuestaEvent*>(&e);

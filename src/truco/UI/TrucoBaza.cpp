@@ -92,10 +92,12 @@ QPointF TrucoBaza::lugarMesa(int puesto, bool deCuatro)
         return {495, deCuatro ? -210.0 : -165.0};
     case 4:
         return {205, deCuatro ? -253.0 : -208.0};
+    // The upper corners' cards, turned toward the middle, stand low enough for their far corner
+    // to clear the shell's top bar.
     case 5:
-        return {229, -334};
+        return {229, -310};
     case 6:
-        return {497, -302};
+        return {497, -264};
     default:
         return {0, 0};
     }

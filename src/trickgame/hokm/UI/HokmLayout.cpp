@@ -80,7 +80,8 @@ void HokmLayout::componenteCreado()
     LayoutJuegoGral* marco = layoutGral();
     if (!marco)
         return;
-    // The top seat stays where the frame puts it: lower down our round table would cover it.
+    if (PuestoJugador* arriba = marco->getPuestoAt(2))
+        arriba->setY(Y_PUESTO_2);
     if (ChatMesa* chat = marco->chatMesa())
         if (chat->posicion() != ChatMesa::POSICION_BAJA)
             chat->ocultarMostrar();
@@ -99,6 +100,8 @@ void HokmLayout::setUp(Mesa* mesa)
     }
     LadosHokm::placas(marco, this, mesa);
     if (marco) {
+        if (platform::View* regalos = marco->child(QStringLiteral("botonAnimaciones")))
+            regalos->setX(X_BOTON_REGALOS);
         if (platform::TextField* t = marco->texto())
             t->setY(Y_TEXTO);
         if (platform::TextField* d = marco->detalles())

@@ -15,6 +15,10 @@ public:
     static constexpr QPointF SITIO_VENTANA{200, 200};
     static constexpr double Y_TEXTO = 390;
     static constexpr double Y_DETALLES = 337;
+    // Where the top seat stands at a Hokm table, lower than the frame draws it.
+    static constexpr double Y_PUESTO_2 = 120;
+    // The gift button stands right of the last of thirteen cards, which ends at 704.
+    static constexpr double X_BOTON_REGALOS = 706;
 
     explicit HokmLayout(platform::View* parent = nullptr);
 

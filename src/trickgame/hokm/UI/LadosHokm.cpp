@@ -2,6 +2,7 @@
 
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Idioma.h"
+#include "UI/estilo/ArteUI.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PuestoJugador.h"
@@ -11,9 +12,38 @@
 #include "platform/TextField.h"
 #include "trickgame/hokm/UI/TablaPuntosHokm.h"
 
+#include <QPainter>
+#include <algorithm>
+
 namespace {
 constexpr QPointF SITIO_BOTON_REGALOS{698, 530};
 constexpr QPointF SITIO_PANEL_REGALOS{616, 310};
+// The user's own plate: a seat's red label under the name the area shows.
+constexpr QRectF CAJA_MEMBRETE_PROPIO(0, 0, 120, 20);
+
+void pintarMembretePropio(LayoutParticularJuego* area, platform::View* membrete)
+{
+    platform::View* nombre = area->child(QStringLiteral("nombre"));
+    if (!nombre)
+        return;
+    // The plate ends left of the user's clock; the name (and the crown over it) stays centred on it.
+    constexpr double SEPARACION = 4;
+    const double margen = (LayoutParticularJuego::ANCHO_NOMBRE - CAJA_MEMBRETE_PROPIO.width()) / 2;
+    if (const platform::View* reloj = area->child(QStringLiteral("timer")))
+        nombre->setX(std::min(nombre->x(), reloj->x() - SEPARACION - CAJA_MEMBRETE_PROPIO.width() - margen));
+    const QColor color = PuestoJugador::colorMembrete(QStringLiteral("rojo"));
+    ArteUI::pintar(membrete, CAJA_MEMBRETE_PROPIO, QStringLiteral("area/membrete/rojo"),
+                   [color](QPainter& p) {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       p.setPen(Qt::NoPen);
+                       p.setBrush(color);
+                       p.drawRoundedRect(CAJA_MEMBRETE_PROPIO, 9, 9);
+                   });
+    membrete->setMouseEnabled(false);
+    membrete->setPos(nombre->pos() + QPointF(margen, 0));
+    // Under the name, over the felt.
+    area->addChildAt(membrete, area->childIndex(nombre));
+}
 } // namespace
 
 void LadosHokm::titular(TablaPuntosHokm* hoja, const Mesa* mesa)
@@ -53,8 +83,10 @@ void LadosHokm::placas(LayoutJuegoGral* marco, LayoutParticularJuego* area, cons
         else
             p->membrete()->setVisible(true);
     }
-    if (platform::View* propio = area ? area->child(QStringLiteral("membrete")) : nullptr)
+    if (platform::View* propio = area ? area->child(QStringLiteral("membrete")) : nullptr) {
+        pintarMembretePropio(area, propio);
         propio->setVisible(Usuario::configurado() && mesa->posJugador(Usuario::jugador()) != -1);
+    }
     if (platform::View* boton = marco->child(QStringLiteral("botonAnimaciones")))
         boton->setPos(SITIO_BOTON_REGALOS);
     if (platform::View* panel = marco->panelAnimaciones())

@@ -11,6 +11,16 @@
 
 PochaLayout::PochaLayout(platform::View* parent) : LayoutParticularTute(parent) {}
 
+PochaLayout::~PochaLayout()
+{
+    // Lent to the frame while it asked: it goes with the area (later, as the frame may be taking
+    // its children down right now).
+    if (seleccionMano_ && !containsView(seleccionMano_)) {
+        seleccionMano_->setVisible(false);
+        seleccionMano_->deleteLater();
+    }
+}
+
 void PochaLayout::completarConstruccion()
 {
     const bool primera = !seleccionMano_;
@@ -27,6 +37,7 @@ void PochaLayout::crearSeleccionContrato()
 void PochaLayout::usarSeleccionContrato(VentanaSeleccionManos* ventana, const QPointF& sitio)
 {
     seleccionMano_ = ventana;
+    sitioSeleccion_ = sitio;
     addChild(ventana);
     ventana->setPos(sitio);
     ventana->setVisible(false);
@@ -83,6 +94,9 @@ void PochaLayout::pedirContrato(int maximo, int prohibido)
         return;
     seleccionMano_->setMaximum(maximo);
     seleccionMano_->disable(prohibido);
+    // At its place in the area, in the frame's layer of windows that wait for an answer.
+    if (LayoutJuegoGral* marco = layoutGral())
+        marco->agregarVentana(seleccionMano_, this, sitioSeleccion_);
     seleccionMano_->mostrar();
     seleccionMano_->etiquetar();
 }

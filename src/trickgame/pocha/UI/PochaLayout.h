@@ -1,11 +1,13 @@
 #pragma once
 
+#include "trickgame/UI/VentanaSeleccionManos.h"
 #include "trickgame/tute/UI/LayoutParticularTute.h"
+
+#include <QPointer>
 
 class PochaMesaScene;
 class TablaResultadosPocha;
 class TrickContratoEvent;
-class VentanaSeleccionManos;
 
 // The table area of Pocha (and, with its own bid window and rows, Podrida): the bid window, the
 // results grid shown by the show-scores button, and the hand rows by the table's length.
@@ -18,6 +20,7 @@ public:
     static constexpr int MANOS_LARGA = 22;
 
     explicit PochaLayout(platform::View* parent = nullptr);
+    ~PochaLayout() override;
 
     void completarConstruccion() override;
     void limpiarPuntos() override;
@@ -40,14 +43,17 @@ protected:
     void usarSeleccionContrato(VentanaSeleccionManos* ventana, const QPointF& sitio);
 
 private:
-    VentanaSeleccionManos* seleccionMano_ = nullptr;
+    // Made by the area; while it asks, it stands over the frame's seats, marks and balloons.
+    QPointer<VentanaSeleccionManos> seleccionMano_;
+    QPointF sitioSeleccion_;
 };
 
 // The table area of Podrida: the Podrida bid window and twelve hand rows in the short game.
 class PodridaLayout : public PochaLayout {
     Q_OBJECT
 public:
-    static constexpr QPointF SITIO_VENTANA_PODRIDA{85, 200};
+    // Right of the left seat's plate, as Pocha's.
+    static constexpr QPointF SITIO_VENTANA_PODRIDA{140, 200};
     static constexpr int MANOS_CORTA_PODRIDA = 12;
 
     using PochaLayout::PochaLayout;

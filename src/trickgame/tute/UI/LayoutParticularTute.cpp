@@ -44,9 +44,6 @@ void LayoutParticularTute::componenteCreado()
 void LayoutParticularTute::setUp(Mesa* mesa)
 {
     LayoutParticularTrickGame::setUp(mesa);
-    // The common set-up shows the round table in the user's colour; Tute plays without it.
-    if (platform::View* fondo = mesaRedonda())
-        fondo->setVisible(false);
     if (TablaPuntosCabrero* hoja = tuteTablaPuntos())
         hoja->setMode(2);
 }

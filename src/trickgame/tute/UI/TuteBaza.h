@@ -16,7 +16,9 @@ class LayoutParticularTute;
 class TuteBaza : public TrickBaza {
     Q_OBJECT
 public:
-    static constexpr QPointF SITIO_CONTROLES{560, -118};
+    // Left of the right seat's plate and of the user's name and clock, under that seat's played
+    // card.
+    static constexpr QPointF SITIO_CONTROLES{413, -100};
     static constexpr int DEMORA_MUESTRA_MS = 2 * ANIM_MS;
     // The trump card lies below the stock, clear of the chat and of the played cards.
     static constexpr QPointF SITIO_MUESTRA_TUTE{173, -202};

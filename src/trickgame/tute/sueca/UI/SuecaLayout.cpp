@@ -52,7 +52,7 @@ void SuecaLayout::hayGanadorMano(Jugador* jugador, int n)
     LayoutJuegoGral* marco = layoutGral();
     PuestoJugador* puesto = marco && jugador ? marco->getPuestoJugador(jugador) : nullptr;
     const int indice = puesto ? puesto->indice() : 1;
-    QPointF sitio(203, 512);
+    QPointF sitio = SITIO_NUMERO_PROPIO;
     if (indice == 2)
         sitio = QPointF(318, 62);
     else if (indice == 3)

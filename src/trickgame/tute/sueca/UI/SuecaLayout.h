@@ -14,6 +14,8 @@ class SuecaLayout : public LayoutParticularTute {
 public:
     static constexpr int FUNDIDO_NUMERO_MS = 500;
     static constexpr int VIDA_NUMERO_MS = 4000;
+    // The number of a trick the user won: left of the hand, just over the lowered chat's bar.
+    static constexpr QPointF SITIO_NUMERO_PROPIO{203, 494};
 
     explicit SuecaLayout(platform::View* parent = nullptr);
 
