@@ -23,8 +23,8 @@ public:
         for (const QString code : {"4", "2", "20", "1011"})
             addEventListener(code, &owner_, [this](const ComunicacionEvent& e) {
                 argumentos += e.data.size();
-                for (const QString& a : e.data)
-                    caracteres += a.size();
+                for (qsizetype i = 0; i < e.data.size(); ++i)
+                    caracteres += e.data.vista(i).size();
             });
     }
     using ManejoComunicacion::EnviarMensaje;
@@ -97,7 +97,7 @@ void BM_ListaJugadores(benchmark::State& state)
             divisor.agregar(QByteArrayView(bytes).sliced(at, qMin<qsizetype>(64 * 1024, bytes.size() - at)));
         while (auto f = divisor.siguiente()) {
             const Trama t(*f);
-            enlace.mensajeRecibido(t.campo(3));
+            enlace.mensajeRecibido(t.bytes(3));
         }
     }
     if (enlace.argumentos != qint64(state.iterations()) * jugadores * 4)
@@ -123,7 +123,7 @@ void BM_MensajesChicos(benchmark::State& state)
         divisor.agregar(bytes);
         while (auto f = divisor.siguiente()) {
             const Trama t(*f);
-            enlace.mensajeRecibido(t.campo(3));
+            enlace.mensajeRecibido(t.bytes(3));
         }
     }
     state.SetItemsProcessed(state.iterations() * mensajes);

@@ -339,7 +339,7 @@ void BajoNivel::handleData(const QByteArray& bytes)
     const QStringView tipo = trama.tipo();
     if (tipo == u"B") {
         if (trama.tieneCampo(3))
-            mensajeRecibido(trama.campo(3));
+            mensajeRecibido(trama.bytes(3));
         else
             qCDebug(lcNet) << "unnumbered frame without payload skipped";
     } else if (tipo == u"M") {
@@ -366,7 +366,7 @@ void BajoNivel::recibirDatos(const Trama& trama)
     if (nuevo == esperado) {
         ultimo_recibido = nuevo;
         if (trama.tieneCampo(3))
-            mensajeRecibido(trama.campo(3));
+            mensajeRecibido(trama.bytes(3));
         else
             qCDebug(lcNet) << "numbered frame without payload skipped";
     } else if (nuevo > esperado) {

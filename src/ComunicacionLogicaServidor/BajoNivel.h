@@ -30,6 +30,8 @@ public:
 
     // Frames handled so far, of every type (diagnostics).
     quint64 tramasRecibidas() const { return tramasRecibidas_; }
+    // The number of the last numbered message handled in this session; -1 before the first.
+    qint64 ultimoRecibido() const { return ultimo_recibido; }
 
 private:
     struct MensajeEnviado {

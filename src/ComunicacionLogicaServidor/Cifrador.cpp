@@ -128,3 +128,49 @@ QString Cifrador::desencriptar(QStringView cifrado, QStringView semilla)
     sustituirSueltos(inicio, o - inicio);
     return salida;
 }
+
+QString Cifrador::desencriptar(QByteArrayView cifrado, QStringView semilla)
+{
+    // The piece after the last comma is not part of the text; only whole pieces are read.
+    const qsizetype fin = cifrado.lastIndexOf(',') + 1;
+    const auto* const p = reinterpret_cast<const uchar*>(cifrado.data());
+    // One pass for the size of the result and whether every byte is a digit or a comma; it is
+    // short enough for the compiler to do many bytes at a time.
+    qsizetype piezas = 0;
+    uint otros = 0;
+    for (qsizetype i = 0; i < fin; ++i) {
+        const uint c = p[i];
+        piezas += c == ',';
+        otros |= uint(c != ',') & uint(c - '0' > 9);
+    }
+    // Up to four bytes may be one character, which reads as its own rule says.
+    if (cifrado.size() <= 4 || otros)
+        return desencriptar(QStringView(QString::fromUtf8(cifrado)), semilla);
+
+    static const char16_t sinClave = 0;
+    const char16_t* const letras = semilla.isEmpty() ? &sinClave : semilla.utf16();
+    const qsizetype largo = semilla.isEmpty() ? 1 : semilla.size();
+    QString salida(piezas, Qt::Uninitialized);
+    char16_t* const inicio = reinterpret_cast<char16_t*>(salida.data());
+    char16_t* o = inicio;
+    qsizetype k = 6 % largo;
+    // Every piece is checked to be digits already: no repair, no test of the key and no call in
+    // here, only the digits up to each comma. (A loop without any branch, byte by byte or eight
+    // bytes at a time, measured at half this speed: its steps cannot overlap as these do.)
+    const uchar* q = p;
+    const uchar* const ultimo = p + fin;
+    while (q < ultimo) {
+        uint valor = 0;
+        for (; *q != ','; ++q)
+            valor = (valor * 10 + (*q - '0')) & MAX_UNIDAD;
+        ++q;
+        *o++ = char16_t(valor ^ letras[k]);
+        k = k + 1 == largo ? 0 : k + 1;
+    }
+    uint sueltos = 0;
+    for (qsizetype i = 0; i < piezas; ++i)
+        sueltos |= uint((inicio[i] & 0xF800) == 0xD800);
+    if (sueltos)
+        sustituirSueltos(inicio, piezas);
+    return salida;
+}

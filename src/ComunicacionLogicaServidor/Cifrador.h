@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -20,4 +21,8 @@ public:
     // without leading digits reads 0; a value beyond one code unit is taken modulo 2^16; a lone
     // surrogate becomes U+FFFD. The result is always valid UTF-16.
     static QString desencriptar(QStringView cifrado, QStringView semilla);
+    // The same from the payload's bytes as they arrived (UTF-8). A payload of digits and commas
+    // alone, as the server writes it, is read straight from the bytes with no allocation beyond
+    // the result; anything else is read as text, as above.
+    static QString desencriptar(QByteArrayView cifrado, QStringView semilla);
 };

@@ -1,6 +1,6 @@
 #include "ComunicacionLogicaServidor/ComunicacionEvent.h"
 
-ComunicacionEvent::ComunicacionEvent(QString type, QStringList data)
+ComunicacionEvent::ComunicacionEvent(QString type, ArgumentosRecibidos data)
     : platform::Event(std::move(type)), data(std::move(data))
 {
 }

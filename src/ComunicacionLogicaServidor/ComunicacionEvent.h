@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComunicacionLogicaServidor/ArgumentosRecibidos.h"
 #include "platform/Event.h"
 
 #include <QLatin1StringView>
@@ -10,9 +11,9 @@
 // lobby and connection codes and the link's local notices. Codes are texts and compare as texts.
 class ComunicacionEvent : public platform::Event {
 public:
-    explicit ComunicacionEvent(QString type, QStringList data = {});
+    explicit ComunicacionEvent(QString type, ArgumentosRecibidos data = {});
 
-    QStringList data;
+    ArgumentosRecibidos data;
 
     // Lobby and connection codes the client sends or handles.
     static constexpr QLatin1StringView EVENT_LOGIN{"0"};

@@ -1,6 +1,6 @@
 #include "ComunicacionLogicaServidor/ComunicacionEventJuego.h"
 
-ComunicacionEventJuego::ComunicacionEventJuego(QString type, QStringList data)
+ComunicacionEventJuego::ComunicacionEventJuego(QString type, ArgumentosRecibidos data)
     : ComunicacionEvent(std::move(type), std::move(data))
 {
 }

@@ -8,7 +8,7 @@
 // constants share a code, and only the active family's dealer listens to them.
 class ComunicacionEventJuego : public ComunicacionEvent {
 public:
-    explicit ComunicacionEventJuego(QString type, QStringList data = {});
+    explicit ComunicacionEventJuego(QString type, ArgumentosRecibidos data = {});
 
     static constexpr QLatin1StringView EVENT_SELECCIONAR_CONSULTAR_OPCIONES_DE_LA_MESA{"1000"};
     static constexpr QLatin1StringView EVENT_JUGADORES_RESTANTES_PARA_COMENZAR{"1001"};

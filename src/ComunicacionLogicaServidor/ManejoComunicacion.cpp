@@ -81,6 +81,11 @@ QString ManejoComunicacion::desencriptar(QStringView cifrado) const
     return Cifrador::desencriptar(cifrado, semilla);
 }
 
+QString ManejoComunicacion::desencriptar(QByteArrayView cifrado) const
+{
+    return Cifrador::desencriptar(cifrado, semilla);
+}
+
 QStringList ManejoComunicacion::datosLogin() const
 {
     const platform::DeviceFacts& device = platform::Services::device();
@@ -97,7 +102,7 @@ QString ManejoComunicacion::getUserAgent() const
     return RegistroLogin::palabraNavegador(userAgent);
 }
 
-void ManejoComunicacion::disparador(const QString& codigo, const QStringList& argumentos)
+void ManejoComunicacion::disparador(const QString& codigo, const ArgumentosRecibidos& argumentos)
 {
     oyentes_.dispatchEvent(ComunicacionEventJuego(codigo, argumentos));
 }
@@ -105,6 +110,11 @@ void ManejoComunicacion::disparador(const QString& codigo, const QStringList& ar
 void ManejoComunicacion::avisar(QLatin1StringView nombre)
 {
     oyentes_.dispatchEvent(ComunicacionEvent(nombre));
+}
+
+void ManejoComunicacion::mensajeRecibido(QByteArrayView payload)
+{
+    textoRecibido(desencriptar(payload));
 }
 
 void ManejoComunicacion::mensajeRecibido(QStringView payload)

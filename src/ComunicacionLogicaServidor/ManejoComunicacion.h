@@ -52,15 +52,18 @@ protected:
     QString encriptar(QStringView texto) const;
     // Always valid UTF-16, odd pieces repaired (see Cifrador).
     QString desencriptar(QStringView cifrado) const;
+    QString desencriptar(QByteArrayView cifrado) const;
     // The login message's arguments, with the runtime facts of this device and the time now.
     QStringList datosLogin() const;
     QString getUserAgent() const;
     // Dispatches one server message on the link.
-    void disparador(const QString& codigo, const QStringList& argumentos);
+    void disparador(const QString& codigo, const ArgumentosRecibidos& argumentos);
     // Raises one of the link's local notices.
     void avisar(QLatin1StringView nombre);
 
-    // A delivered payload: unscrambled, then handed to textoRecibido.
+    // A delivered payload, as the frame's bytes or as a text: unscrambled, then handed to
+    // textoRecibido.
+    void mensajeRecibido(QByteArrayView payload);
     void mensajeRecibido(QStringView payload);
     // A server message text: split into code and arguments; "98" is consumed, "1" is answered with
     // "1|timer", everything else is dispatched.

@@ -2,6 +2,8 @@
 
 #include "ComunicacionLogicaServidor/LimitesEnlace.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QLatin1StringView CODIGO_LOGIN{"0"};
@@ -36,12 +38,24 @@ QString MensajeTexto::armar(const QString& codigo, const QStringList& argumentos
 
 std::optional<MensajeTexto::Mensaje> MensajeTexto::leer(const QString& texto)
 {
+    // Where every argument begins: one past each "|", then one past the end.
+    const auto* const u = reinterpret_cast<const char16_t*>(texto.utf16());
+    const qsizetype n = texto.size();
+    QList<qsizetype> inicios(std::count(u, u + n, u'|') + 1);
+    qsizetype* a = inicios.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        *a = i + 1;
+        a += u[i] == u'|';
+    }
+    *a = n + 1;
+    const qsizetype primero = inicios.first() - 1;
+    const QStringView campo = QStringView(texto).first(primero);
     Mensaje m;
-    m.argumentos = texto.split(QLatin1Char('|'));
-    QString campo = m.argumentos.takeFirst();
-    m.codigo = (campo.isEmpty() || campo == CODIGO_LOGIN) ? campo : campo.mid(1);
+    m.codigo = (campo.isEmpty() || campo == CODIGO_LOGIN) ? campo.toString() : campo.mid(1).toString();
     if (m.codigo.isEmpty())
         return std::nullopt;
+    if (inicios.size() > 1)
+        m.argumentos = ArgumentosRecibidos(texto, std::move(inicios));
     return m;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ComunicacionLogicaServidor/ArgumentosRecibidos.h"
+
 #include <QLatin1StringView>
 #include <QStringList>
 #include <QVariant>
@@ -11,7 +13,7 @@ class MensajeTexto {
 public:
     struct Mensaje {
         QString codigo;
-        QStringList argumentos;
+        ArgumentosRecibidos argumentos;
     };
 
     static constexpr QLatin1StringView SEPARADOR{"|"};
@@ -24,7 +26,8 @@ public:
 
     // Splits a server text at every "|". The server writes every code behind one leading character,
     // so the code field loses its first character, unless it is "0" or empty, which stand for
-    // themselves. No message (nullopt) when that leaves no code.
+    // themselves. No message (nullopt) when that leaves no code. The arguments stay in the text
+    // until they are asked for.
     static std::optional<Mensaje> leer(const QString& texto);
 
     // An argument as text the ordinary way: numbers in decimal, a missing value as "null".

@@ -4,12 +4,13 @@ namespace {
 constexpr qint64 TOPE_NUMERO = qint64(1) << 53;
 }
 
-Trama::Trama(const QByteArray& bytes) : texto_(QString::fromUtf8(bytes))
+Trama::Trama(const QByteArray& bytes) : bytes_(bytes)
 {
+    // "#" is never part of a longer UTF-8 sequence: the fields split in the bytes as in the text.
     qsizetype desde = 0;
     while (cantidad_ < CAMPOS_LEIDOS) {
-        const qsizetype hasta = texto_.indexOf(QLatin1Char('#'), desde);
-        const qsizetype fin = hasta < 0 ? texto_.size() : hasta;
+        const qsizetype hasta = bytes_.indexOf('#', desde);
+        const qsizetype fin = hasta < 0 ? bytes_.size() : hasta;
         campos_[cantidad_++] = {desde, fin - desde};
         if (hasta < 0)
             break;
@@ -17,11 +18,20 @@ Trama::Trama(const QByteArray& bytes) : texto_(QString::fromUtf8(bytes))
     }
 }
 
+QByteArrayView Trama::bytes(int i) const
+{
+    if (i < 0 || i >= cantidad_)
+        return {};
+    return QByteArrayView(bytes_).sliced(campos_[i].desde, campos_[i].largo);
+}
+
 QStringView Trama::campo(int i) const
 {
     if (i < 0 || i >= cantidad_)
         return {};
-    return QStringView(texto_).sliced(campos_[i].desde, campos_[i].largo);
+    if (!textos_[i])
+        textos_[i] = QString::fromUtf8(bytes(i));
+    return *textos_[i];
 }
 
 qint64 Trama::numero(QStringView texto)

@@ -15,20 +15,6 @@ void DataProvider::addItem(Jugador* x)
                                   DataChangeEvent::Items_t{x}));
 }
 
-void DataProvider::addItems(const QList<Jugador*>& xs)
-{
-    if (xs.isEmpty())
-        return;
-    items_.reserve(items_.size() + xs.size());
-    DataChangeEvent::Items_t agregados;
-    agregados.reserve(xs.size());
-    for (Jugador* x : xs) {
-        items_.append(x);
-        agregados.append(x);
-    }
-    dispatchEvent(DataChangeEvent(DataChangeEvent::DATA_CHANGE, DataChangeEvent::ITEM_ADDED, agregados));
-}
-
 void DataProvider::insertItem(int index, Jugador* x)
 {
     items_.insert(std::clamp<qsizetype>(index, 0, items_.size()), x);
@@ -56,6 +42,23 @@ void DataProvider::removeAll()
 
 void DataProvider::sortOn(const QString& field)
 {
+    ordenar(field);
+    invalidate();
+}
+
+void DataProvider::resetItems(const QList<Jugador*>& items, const QString& field)
+{
+    items_.clear();
+    items_.reserve(items.size());
+    for (Jugador* j : items)
+        items_.append(j);
+    if (!field.isEmpty())
+        ordenar(field);
+    invalidate();
+}
+
+void DataProvider::ordenar(const QString& field)
+{
     // One property read per item, not per comparison: the lobby list can be long.
     const QByteArray nombre = field.toUtf8();
     QList<std::pair<QString, QPointer<Jugador>>> conClave;
@@ -67,7 +70,6 @@ void DataProvider::sortOn(const QString& field)
     });
     for (qsizetype i = 0; i < conClave.size(); ++i)
         items_[i] = conClave[i].second;
-    invalidate();
 }
 
 void DataProvider::invalidate()

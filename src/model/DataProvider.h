@@ -20,9 +20,6 @@ public:
 
     // Appends x; announces ITEM_ADDED with [x].
     void addItem(Jugador* x);
-    // Appends every item of xs in order; one announcement, ITEM_ADDED with xs (none for an empty
-    // xs): a big list is one change, not one per player.
-    void addItems(const QList<Jugador*>& xs);
     // Puts x at index (clamped to the list); announces ITEM_ADDED with [x].
     void insertItem(int index, Jugador* x);
     // Removes every occurrence of x; announces ITEM_REMOVED with the removed items (empty when x
@@ -35,6 +32,10 @@ public:
     void sortOn(const QString& field);
     // Announces FULL_UPDATE without items.
     void invalidate();
+    // Replaces the whole list by `items`, sorted once on `field` as sortOn sorts (kept in their
+    // order when the field is empty), and announces one FULL_UPDATE: a crowded room's list,
+    // search or favourites become one change of the list, laid out once.
+    void resetItems(const QList<Jugador*>& items, const QString& field = {});
 
     int size() const { return int(items_.size()); }
     // The item at i; none when out of range (or when that player is gone).
@@ -42,5 +43,7 @@ public:
     bool contains(const Jugador* x) const;
 
 private:
+    void ordenar(const QString& field);
+
     QList<QPointer<Jugador>> items_;
 };

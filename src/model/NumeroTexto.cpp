@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-double NumeroTexto::numero(const QString& texto)
+double NumeroTexto::numero(QStringView texto)
 {
-    const QString t = texto.trimmed();
+    const QStringView t = texto.trimmed();
     if (t.isEmpty())
         return 0;
     bool ok = false;
@@ -16,17 +16,17 @@ double NumeroTexto::numero(const QString& texto)
     return v;
 }
 
-bool NumeroTexto::esNumero(const QString& texto)
+bool NumeroTexto::esNumero(QStringView texto)
 {
     return !std::isnan(numero(texto));
 }
 
-int NumeroTexto::entero(const QString& texto)
+int NumeroTexto::entero(QStringView texto)
 {
     return enteroEntre(texto, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
-std::optional<int> NumeroTexto::enteroSiHay(const QString& texto)
+std::optional<int> NumeroTexto::enteroSiHay(QStringView texto)
 {
     const std::optional<qint64> v = enteroAncho(texto);
     if (!v)
@@ -34,7 +34,7 @@ std::optional<int> NumeroTexto::enteroSiHay(const QString& texto)
     return int(std::clamp<qint64>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-std::optional<qint64> NumeroTexto::enteroAncho(const QString& texto)
+std::optional<qint64> NumeroTexto::enteroAncho(QStringView texto)
 {
     qsizetype i = 0;
     const qsizetype n = texto.size();
@@ -54,12 +54,12 @@ std::optional<qint64> NumeroTexto::enteroAncho(const QString& texto)
     return negativo ? -v : v;
 }
 
-int NumeroTexto::enteroEntre(const QString& texto, int minimo, int maximo)
+int NumeroTexto::enteroEntre(QStringView texto, int minimo, int maximo)
 {
     return int(std::clamp<qint64>(enteroAncho(texto).value_or(0), minimo, maximo));
 }
 
-std::optional<int> NumeroTexto::enteroEn(const QString& texto, int minimo, int maximo)
+std::optional<int> NumeroTexto::enteroEn(QStringView texto, int minimo, int maximo)
 {
     const std::optional<qint64> v = enteroAncho(texto);
     if (!v || *v < minimo || *v > maximo)

@@ -1,5 +1,6 @@
 #include "platform/Stage.h"
 
+#include "platform/Art.h"
 #include "platform/DisplayConstants.h"
 #include "platform/RenderIsolation.h"
 #include "platform/TextField.h"
@@ -66,7 +67,8 @@ Stage::Stage(QWidget* parent) : QGraphicsView(parent), color_(display::stageColo
     setTransformationAnchor(QGraphicsView::NoAnchor);
     setResizeAnchor(QGraphicsView::NoAnchor);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    // Only what changed is painted again: a still stage costs nothing, a countdown its own text.
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     resize(display::STAGE_WIDTH, display::STAGE_HEIGHT);
@@ -303,6 +305,17 @@ void Stage::drawBackground(QPainter* p, const QRectF& rect)
 {
     p->fillRect(rect, display::letterboxColor());
     p->fillRect(rect.intersected(scene_->sceneRect()), color_);
+}
+
+void Stage::paintEvent(QPaintEvent* e)
+{
+    // Renderings made for another device pixel ratio (the window went to another screen) are
+    // dropped rather than kept beside the new ones.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio_ != 0 && ratio != ratio_)
+        Art::dropCache();
+    ratio_ = ratio;
+    QGraphicsView::paintEvent(e);
 }
 
 void Stage::updateCursor()

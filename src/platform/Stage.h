@@ -71,6 +71,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
     void drawBackground(QPainter* p, const QRectF& rect) override;
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<PointerInput> input_;
     QColor color_;
     Fit fit_ = Fit::Proportional;
+    qreal ratio_ = 0; // the device pixel ratio of the last paint
 };
 
 } // namespace platform

@@ -69,6 +69,9 @@ QFont TextField::font() const
 
 void TextField::setText(const QString& plain)
 {
+    // The same text shows the same: nothing is laid out or painted again.
+    if (!lineEdit_ && !paragraphMode_ && !isMarkup_ && plain == plain_)
+        return;
     paragraphMode_ = false;
     paragraphs_.clear();
     plain_ = plain;
@@ -79,6 +82,8 @@ void TextField::setText(const QString& plain)
 
 void TextField::setHtmlText(const QString& markup)
 {
+    if (!lineEdit_ && !paragraphMode_ && isMarkup_ && markup == markup_)
+        return;
     paragraphMode_ = false;
     paragraphs_.clear();
     markup_ = markup;
@@ -264,8 +269,11 @@ void TextField::applyDocumentFormat()
 
 void TextField::setSize(double w, double h)
 {
+    const QSizeF box(std::max(0.0, w), std::max(0.0, h));
+    if (box == box_)
+        return;
     prepareGeometryChange();
-    box_ = QSizeF(std::max(0.0, w), std::max(0.0, h));
+    box_ = box;
     relayout();
 }
 
@@ -355,11 +363,6 @@ QRectF TextField::ownRect() const
     if (const QRectF content = View::ownRect(); !content.isNull())
         r = r.united(content);
     return r;
-}
-
-QRectF TextField::boundingRect() const
-{
-    return ownRect();
 }
 
 void TextField::paintOwn(QPainter& painter)

@@ -103,8 +103,6 @@ public:
     void blurInput();
     bool inputHasFocus() const;
 
-    QRectF boundingRect() const override;
-
 signals:
     // The text or its format was set by code (not by typing), so its height may have changed;
     // owners that stack fields lay them out again.

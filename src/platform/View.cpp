@@ -386,30 +386,40 @@ QList<View*> View::childViews() const
 
 void View::setScaleX(double s)
 {
+    if (scaleX_ == s)
+        return;
     scaleX_ = s;
     updateTransform();
 }
 
 void View::setScaleY(double s)
 {
+    if (scaleY_ == s)
+        return;
     scaleY_ = s;
     updateTransform();
 }
 
 void View::setRotationDeg(double deg)
 {
+    if (rotation_ == deg)
+        return;
     rotation_ = deg;
     updateTransform();
 }
 
 void View::setRotationY(double deg)
 {
+    if (rotationY_ == deg)
+        return;
     rotationY_ = deg;
     updateTransform();
 }
 
 void View::setRotationYPivot(double x)
 {
+    if (rotationYPivot_ == x)
+        return;
     rotationYPivot_ = x;
     updateTransform();
 }
@@ -520,6 +530,8 @@ void View::setArt(const QString& artName, const QRectF& rect)
 
 void View::setArt(std::shared_ptr<const Art> art, const QRectF& rect)
 {
+    if (art && art == content_.art && rect == content_.rect && !content_.painter)
+        return; // the same look: nothing to paint again
     prepareGeometryChange();
     content_ = Content{rect, {}, std::move(art)};
     update();
@@ -1050,7 +1062,13 @@ void View::focusOutEvent(QFocusEvent* event)
 
 QRectF View::boundingRect() const
 {
-    return ownRect();
+    const QRectF r = ownRect();
+    if (!hasMask())
+        return r;
+    // A mask clips the children to its area, and the stage clips their repaints to this rectangle:
+    // it covers the mask whether or not the view draws anything of its own.
+    const QRectF m = shape().boundingRect();
+    return r.isNull() ? m : r.united(m);
 }
 
 void View::paintContent(QPainter& painter, const Content& c) const

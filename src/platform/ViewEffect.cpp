@@ -236,6 +236,8 @@ void ViewEffect::draw(QPainter* painter)
     }
     painter->save();
     painter->setWorldTransform(QTransform());
+    // Pixel for pixel: smoothing would only send the copy down the slow, transforming path.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter->drawImage(offset, cached_);
     painter->restore();
 }

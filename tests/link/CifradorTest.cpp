@@ -98,9 +98,35 @@ TEST(Cifrador, repairsEveryOddPieceInsteadOfDroppingTheMessage)
         {piece(0xD83D) + piece(0xDE00, 1), QString::fromUtf8("\xF0\x9F\x98\x80")}, // a whole pair
         {piece(0xDE00) + piece(0xD83D, 1) + piece(0xDE00, 2), fffd + QString::fromUtf8("\xF0\x9F\x98\x80")},
     };
-    for (const auto& [wire, text] : cases)
+    for (const auto& [wire, text] : cases) {
         EXPECT_EQ(des(wire), text) << wire.toStdString();
+        // Read from the bytes as they arrive, the same.
+        EXPECT_EQ(Cifrador::desencriptar(QByteArrayView(wire.toUtf8()), KEY), text) << wire.toStdString();
+    }
     EXPECT_EQ(des(QString(1000, QLatin1Char(','))).size(), 1000); // a unit per comma
+}
+
+// The bytes of a payload read as their text reads, whatever they hold: the server's digits and
+// commas, or anything a broken or hostile stream sends.
+TEST(Cifrador, thePayloadsBytesReadAsItsText)
+{
+    std::mt19937 rng(11);
+    const char* const bytes[] = {"0", "1", "5", "9",        ",",    ",",       ",",
+                                 "-", "x", " ", "\xC3\xA9", "\xFF", "\xE2\x82"};
+    for (int round = 0; round < 2000; ++round) {
+        QString key;
+        for (int i = 0, n = int(rng() % 8); i < n; ++i)
+            key += QChar(char16_t('a' + rng() % 26));
+        QByteArray wire;
+        const bool limpio = round % 2 == 0; // half of them only digits and commas
+        for (int i = 0, n = int(rng() % 60); i < n; ++i)
+            wire += bytes[rng() % (limpio ? 7 : std::size(bytes))];
+        EXPECT_EQ(Cifrador::desencriptar(QByteArrayView(wire), key),
+                  Cifrador::desencriptar(QStringView(QString::fromUtf8(wire)), key))
+            << wire.toStdString() << " / " << key.toStdString();
+    }
+    const QString largo = QStringLiteral("x4|") + QString(20000, QChar(u'ñ'));
+    EXPECT_EQ(Cifrador::desencriptar(QByteArrayView(Cifrador::encriptar(largo, KEY).toUtf8()), KEY), largo);
 }
 
 // One odd character in one nickname costs that character, not the player list.
@@ -120,4 +146,5 @@ TEST(Cifrador, anEmptyKeyNeitherCrashesNorScrambles)
 {
     EXPECT_EQ(Cifrador::encriptar(u"AB", u""), "65,66,");
     EXPECT_EQ(Cifrador::desencriptar(u"65,66,", u""), "AB");
+    EXPECT_EQ(Cifrador::desencriptar(QByteArrayView("65,66,"), u""), "AB");
 }

@@ -88,3 +88,26 @@ TEST(RegistroLogin, theLastBrowserWordThatMatchesWins)
     for (const auto& [ua, word] : cases)
         EXPECT_EQ(RegistroLogin::palabraNavegador(ua), word) << ua.toStdString();
 }
+
+TEST(MensajeTexto, theArgumentsAreReadWhereTheyLieInTheText)
+{
+    const auto m = MensajeTexto::leer(QStringLiteral("x4|100|Ana|||7"));
+    ASSERT_TRUE(m.has_value());
+    const ArgumentosRecibidos& a = m->argumentos;
+    EXPECT_EQ(a.size(), 5);
+    EXPECT_EQ(a.vista(1), u"Ana");
+    EXPECT_TRUE(a.vista(2).isEmpty());
+    EXPECT_EQ(a.at(4), "7");
+    // Out of range: empty, or what the caller gives, never a read past the end.
+    EXPECT_TRUE(a.at(5).isEmpty());
+    EXPECT_TRUE(a.vista(-1).isEmpty());
+    EXPECT_EQ(a.value(9, "d"), "d");
+    EXPECT_EQ(a.mid(3), QStringList({"", "7"}));
+    EXPECT_EQ(a.join('|'), "100|Ana|||7");
+    // Made into a list once, and alike whether it came from a text or a list.
+    const QStringList& lista = a;
+    EXPECT_EQ(&lista, &a.lista());
+    EXPECT_EQ(a, ArgumentosRecibidos({"100", "Ana", "", "", "7"}));
+    EXPECT_EQ(ArgumentosRecibidos({"x"}).vista(0), u"x");
+    EXPECT_TRUE(ArgumentosRecibidos().isEmpty());
+}

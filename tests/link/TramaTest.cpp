@@ -125,3 +125,14 @@ TEST(DivisorTramas, aLargeFrameLeavesNoLargeBufferBehind)
     EXPECT_EQ(drain(d), QList<QByteArray>({grande}));
     EXPECT_LT(d.capacidad(), DivisorTramas::CAPACIDAD_RETENIDA);
 }
+
+TEST(Trama, thePayloadStaysInTheBytesItCameIn)
+{
+    const QByteArray bytes = QByteArray("M##3#87,29,") + QByteArray("\xC3\xA9", 2);
+    const Trama m(bytes);
+    EXPECT_EQ(m.bytes(0), "M");
+    EXPECT_EQ(m.bytes(3), QByteArray("87,29,\xC3\xA9"));
+    EXPECT_EQ(m.campo(3), QString::fromUtf8("87,29,\xC3\xA9")); // as a text only when asked
+    EXPECT_TRUE(m.bytes(4).isEmpty());
+    EXPECT_TRUE(Trama("B").bytes(3).isEmpty());
+}

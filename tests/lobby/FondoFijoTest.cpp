@@ -3,12 +3,18 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "ShellFixture.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/lobby/ContenedorJugadoresConectados.h"
+#include "UI/lobby/ContenedorMesas.h"
+#include "UI/lobby/ListaJugadoresConectados.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/VentanaVidasInsuficientes.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/ventanas/Ventana.h"
 #include "UI/ventanas/VentanaGrande.h"
 #include "ViewHelpers.h"
+#include "model/DataProvider.h"
+#include "model/Jugador.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -258,4 +264,39 @@ TEST_F(Shell, theAppOpensItsOwnCreditsWindow)
     shell->obtenerCreditos();
     EXPECT_EQ(shell->childAt(shell->numChildren() - 1)->name(), "ventanaCreditos");
     EXPECT_EQ(fx.hostPage.count("callModal"), 0);
+}
+
+TEST_F(Shell, aWheelOverEitherLongListScrollsThatListAlone)
+{
+    platform::Stage stage;
+    FondoFijo* vista = shell.release();
+    stage.add(vista);
+    DataProvider modelo;
+    std::vector<std::unique_ptr<Jugador>> jugadores;
+    for (int i = 0; i < 50; ++i) {
+        jugadores.push_back(std::make_unique<Jugador>(QString::number(i), QStringLiteral("j%1").arg(i)));
+        modelo.addItem(jugadores.back().get());
+    }
+    ContenedorJugadoresConectados* personas = vista->lobby()->listaJugadores()->contenedor();
+    personas->setDataProvider(&modelo);
+    ContenedorMesas* mesas = vista->contenedorMesas();
+    for (int i = 0; i < 50; ++i) {
+        Mesa* m = MesasOnline::getById(QStringLiteral("m%1").arg(i));
+        m->setEstado(Mesa::ESTADO_ABIERTA);
+        mesas->agregarMesa(m);
+    }
+    mesas->init();
+    fx.scheduler.frames(1);
+
+    stage.pointer().wheel(testkit::centreOf(personas), -3);
+    fx.scheduler.frames(2);
+    EXPECT_GT(personas->offset(), 0);
+    EXPECT_EQ(mesas->containerOffset(), 0);
+
+    personas->doScrollTo(0);
+    stage.pointer().wheel(testkit::centreOf(testkit::requireView(mesas, "window")), -3);
+    fx.scheduler.frames(2);
+    EXPECT_GT(mesas->containerOffset(), 0);
+    EXPECT_EQ(personas->offset(), 0);
+    personas->setDataProvider(nullptr);
 }

@@ -3,8 +3,10 @@
 #include "UI/lobby/MarcadorVidas.h"
 
 #include "PropioFixture.h"
+#include "ShownStage.h"
 #include "UI/lobby/JugarAhoraLobby.h"
 #include "UI/lobby/Lobby.h"
+#include "platform/Stage.h"
 #include "platform/TextField.h"
 
 namespace {
@@ -125,6 +127,38 @@ TEST_F(Vidas, answersWithoutANextLifeBackOffUpToAMinute)
     const int antes = consultas();
     fx.scheduler.advance(1000);
     EXPECT_EQ(consultas(), antes + 1);
+}
+
+// The idle lobby on screen: a tick repaints the time's text and the other texts that tick (the
+// weekly ranking's countdown), not the stage, and a tick that leaves the time as it was (the
+// query at zero) repaints nothing of it.
+TEST_F(Vidas, aTickRepaintsTheTimesTextNotTheStage)
+{
+    platform::Stage stage;
+    stage.add(shell.release());
+    vidas(2, 3500);
+    testkit::ShownStage pantalla(stage);
+    const QRect texto = stage.mapFromScene(marcador->campoTiempo()->sceneBoundingRect()).boundingRect();
+    const auto area = [](const QRegion& r) {
+        qint64 n = 0;
+        for (const QRect& q : r)
+            n += qint64(q.width()) * q.height();
+        return n;
+    };
+    for (const char* esperado : {"Más en 00:02", "Más en 00:01"}) {
+        pantalla.forgetPaints();
+        fx.scheduler.advance(1000);
+        pantalla.paint();
+        ASSERT_EQ(textoTiempo(), esperado);
+        EXPECT_TRUE(pantalla.painted().intersects(texto)) << esperado;
+        EXPECT_LT(area(pantalla.painted()), 750 * 610 / 4) << esperado;
+    }
+    pantalla.forgetPaints();
+    fx.scheduler.advance(1000);
+    pantalla.paint();
+    EXPECT_EQ(consultas(), 1);
+    EXPECT_FALSE(pantalla.painted().intersects(texto.adjusted(2, 2, -2, -2)));
+    EXPECT_EQ(pantalla.difference(16), QRect());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "ViewHelpers.h"
+#include "platform/StackOrder.h"
 #include "platform/View.h"
 
 #include <QGraphicsScene>
+#include <QHash>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -154,6 +156,32 @@ TEST(ViewTree, AddingRaisingAndRemovingLeaveTheOtherSiblingsWhereTheyStand)
     EXPECT_EQ(root.childAt(500), hijos[10]);
     EXPECT_EQ(root.childAt(0), hijos[20]);
     EXPECT_EQ(root.childAt(root.childIndex(hijos[300]) - 1)->name(), "reemplazo");
+}
+
+// A row laid out again stands in the row's order; views already in that order at its start stay
+// where they are, and a sibling raised over them stays in front.
+TEST(ViewTree, StackingInOrderRaisesOnlyFromTheFirstViewOutOfOrder)
+{
+    const struct {
+        const char* orden;
+        const char* despues; // a b c d were added in that order, then e
+    } casos[] = {
+        {"abcd", "abcde"}, {"acbd", "acebd"}, {"dcba", "decba"}, {"abdc", "abdec"}, {"a_c", "abcde"},
+    };
+    for (const auto& caso : casos) {
+        View root;
+        QHash<QChar, View*> vistas;
+        for (char n : QByteArray("abcde"))
+            vistas.insert(QLatin1Char(n), new View(QString(QLatin1Char(n)), &root));
+        QList<View*> orden;
+        for (QChar n : QString::fromLatin1(caso.orden))
+            orden << vistas.value(n); // "_" is a null entry
+        platform::stackInOrder(orden);
+        QString despues;
+        for (View* v : root.childViews())
+            despues += v->name();
+        EXPECT_EQ(despues, caso.despues) << caso.orden;
+    }
 }
 
 TEST(ViewTree, ManyViewsBetweenTheSameTwoNeighboursKeepTheirOrder)

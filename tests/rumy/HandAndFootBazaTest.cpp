@@ -168,6 +168,31 @@ TEST_F(HandAndFootBazaTest, aCompressedMeldShowsItsFaceCardByType)
     EXPECT_DOUBLE_EQ(plano->cartas().last()->y(), -97);
 }
 
+TEST_F(HandAndFootBazaTest, backOnPlainRowsEveryMeldStacksLeftToRightAgain)
+{
+    // Compressed, each pile has its face card (the 9) on top; laid out plain again, every card
+    // stands over the one before it, the face card too.
+    for (int i = 0; i < 4; ++i)
+        baza->exponerJuego(rival(), i + 1, 0, de({{"2", "C"}, {"7", "P"}, {"9", "D"}, {"5", "C"}}));
+    baza->exponerJuego(rival(), 9, 6, nCartas(100));
+    advance(600);
+    ASSERT_TRUE(hf->comprimirAjenos());
+    baza->avisoRollback(rival(), "9");
+    hf->repartirCartasJugador({});
+    hf->desplegarJuegos(2);
+    advance(600);
+    ASSERT_FALSE(hf->comprimirAjenos());
+    ASSERT_EQ(baza->listaJuegosAjenos.size(), 4);
+    for (JuegoBuraco* j : baza->listaJuegosAjenos) {
+        const QList<QPointer<CartaJuego>>& cs = j->cartas();
+        for (int k = 1; k < cs.size(); ++k)
+            EXPECT_GT(cs[k]->parentView()->childIndex(cs[k]), cs[k - 1]->parentView()->childIndex(cs[k - 1]))
+                << k;
+        EXPECT_GT(j->membrete()->parentView()->childIndex(j->membrete()),
+                  cs.last()->parentView()->childIndex(cs.last()));
+    }
+}
+
 TEST_F(HandAndFootBazaTest, anOverflowOfTheOtherSideLeavesTheUsersSidePlainUntilTheNextDeal)
 {
     baza->exponerJuego(yo(), 1, 0, nCartas(3, "C"));

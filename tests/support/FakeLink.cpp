@@ -1,6 +1,7 @@
 #include "FakeLink.h"
 
 #include "ComunicacionLogicaServidor/ComunicacionEvent.h"
+#include "ComunicacionLogicaServidor/Trama.h"
 
 namespace testkit {
 
@@ -45,6 +46,16 @@ void FakeLink::inject(const QString& code, const QStringList& args)
 void FakeLink::injectText(const QString& text)
 {
     textoRecibido(text);
+}
+
+void FakeLink::receiveBytes(QByteArrayView bytes)
+{
+    frames_.agregar(bytes);
+    while (std::optional<QByteArray> f = frames_.siguiente()) {
+        const Trama t(*f);
+        if ((t.tipo() == u"M" || t.tipo() == u"B") && t.tieneCampo(3))
+            mensajeRecibido(t.bytes(3));
+    }
 }
 
 void FakeLink::notify(QLatin1StringView notice)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComunicacionLogicaServidor/DivisorTramas.h"
 #include "ComunicacionLogicaServidor/ManejoComunicacion.h"
 
 #include <QStringList>
@@ -32,6 +33,10 @@ public:
     void inject(const QString& code, const QStringList& args = {});
     // A server message text as it arrives, prefix character included ("x12|...").
     void injectText(const QString& text);
+    // Bytes as the socket hands them over: cut into frames, each data frame's payload unscrambled
+    // with `key` and dispatched, as the socket transport does (without its numbering).
+    void receiveBytes(QByteArrayView bytes);
+    void setKey(const QString& key) { semilla = key; }
     // One of the link's notices (ComunicacionEvent::EVENT_TAPA_FINAL, ...).
     void notify(QLatin1StringView notice);
 
@@ -49,6 +54,7 @@ public:
 
 private:
     QList<Message> messages_;
+    DivisorTramas frames_;
     int voluntaryCloses_ = 0;
     int roomChanges_ = 0;
     int dropped_ = 0;

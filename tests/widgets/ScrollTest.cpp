@@ -304,6 +304,25 @@ TEST_F(Desplazador, theWheelScrollsUpForAPositiveDelta)
     EXPECT_DOUBLE_EQ(barra->scrollPercent(), 0);
 }
 
+TEST_F(Desplazador, theWheelMovesTheBarOnlyOverItsWindowTrackThumbOrArrows)
+{
+    struct Caso {
+        const char* donde;
+        QPointF punto;
+        bool mueve;
+    };
+    const Caso casos[] = {
+        {"window", testkit::centreOf(ventana), true}, {"track", testkit::centreOf(track), true},
+        {"arrow", testkit::centreOf(abajo), true},    {"left of the window", QPointF(40, 200), false},
+        {"below the list", QPointF(150, 500), false},
+    };
+    for (const Caso& c : casos) {
+        barra->reset();
+        stage().pointer().wheel(c.punto, -3);
+        EXPECT_EQ(barra->scrollPercent() > 0, c.mueve) << c.donde;
+    }
+}
+
 TEST_F(Desplazador, draggingTheThumbReportsItsShareOfTheRange)
 {
     const QPointF desde = testkit::centreOf(thumb);
@@ -345,7 +364,7 @@ TEST_F(Desplazador, withoutContentOnlyTheThumbMoves)
 {
     VerticalScrollbar sola(&stage(), thumb, track);
     EXPECT_DOUBLE_EQ(sola.contentRange(), 0);
-    stage().pointer().wheel(QPointF(10, 10), -6);
+    stage().pointer().wheel(testkit::centreOf(track), -6);
     EXPECT_NEAR(sola.scrollPercent(), 0.3, 1e-9);
     EXPECT_NEAR(thumb->y(), 20 + 0.3 * 240, 1e-9);
 }
@@ -364,6 +383,6 @@ TEST_F(Desplazador, aThumbTallerThanItsTrackStaysAtTheTop)
     auto* corta = caja("corta", {240, 20, 12, 40});
     VerticalScrollbar barraCorta(&stage(), thumb, corta);
     EXPECT_DOUBLE_EQ(barraCorta.thumbRange(), 0);
-    stage().pointer().wheel(QPointF(10, 10), -6);
+    stage().pointer().wheel(testkit::centreOf(corta), -6);
     EXPECT_DOUBLE_EQ(thumb->y(), corta->y());
 }

@@ -12,8 +12,11 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "config/Configuracion.h"
+#include "platform/StackOrder.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
+
+#include <cmath>
 
 using platform::View;
 
@@ -311,6 +314,14 @@ void BazaPropiaParticularJuego::avisoPuntajeActualMano(int propios, int ajenos)
     fondoJuegosAjenos_->setPuntaje(ajenos);
 }
 
+bool BazaPropiaParticularJuego::quietaEn(const CartaJuego* c, double x, double y) const
+{
+    const auto igual = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    return !platform::Tween::isTweening(c) && igual(c->x(), x) && igual(c->y(), y) && c->rotationDeg() == 0 &&
+           c->tintStrength() <= 0 && igual(c->width(), ANCHO_CARTA_JUEGO) &&
+           igual(c->height(), ALTO_CARTA_JUEGO);
+}
+
 void BazaPropiaParticularJuego::setBajadaFranjas(double bajada)
 {
     const double dy = bajada - bajadaFranjas_;
@@ -377,6 +388,9 @@ void BazaPropiaParticularJuego::desplegarJuegos(int lado)
     };
     double x = X_BANDA;
     bool fila2 = false;
+    // Back to front: each meld's cards left to right, then its label. Only what stands out of
+    // that order is raised: a new meld at the end raises nothing.
+    QList<platform::View*> orden;
     for (JuegoBuraco* juego : lista) {
         if (propios)
             juego->cartasMutables().removeAll(QPointer<CartaJuego>());
@@ -389,7 +403,7 @@ void BazaPropiaParticularJuego::desplegarJuegos(int lado)
         const double y = (fila2 ? b.y2 : b.y1) + dy;
         const double x0 = x;
         for (const QPointer<CartaJuego>& c : juego->cartas()) {
-            if (c) {
+            if (c && !quietaEn(c, x, y)) {
                 platform::Tween::to(c, LimitesMano::ANIM_CARTA_MS,
                                     {.x = x,
                                      .y = y,
@@ -397,8 +411,8 @@ void BazaPropiaParticularJuego::desplegarJuegos(int lado)
                                      .width = double(ANCHO_CARTA_JUEGO),
                                      .height = double(ALTO_CARTA_JUEGO)});
                 c->clearTint();
-                c->bringToFront();
             }
+            orden.append(c);
             x += PASO_CARTA;
         }
         x += ENTRE_JUEGOS;
@@ -410,21 +424,24 @@ void BazaPropiaParticularJuego::desplegarJuegos(int lado)
             platform::Tween::to(juego->membrete(), ENSANCHE_MEMBRETE_MS, {.alpha = 1.0});
         }
         MembreteBuraco* m = juego->membrete();
-        m->bringToFront();
+        orden.append(m);
         const QString texto = getTextoLargoMembrete(tipo);
         m->setTexto(texto);
         juego->setMembreteColor(getColorMembrete(tipo));
         const double ancho = n * PASO_CARTA + 23;
         QPointer<MembreteBuraco> mp = m;
-        platform::Tween::run(m, ENSANCHE_MEMBRETE_MS, m->anchoFondo(), ancho, [mp](double w) {
-            if (mp)
-                mp->setAnchoFondo(w);
-        });
+        // A label already at its width (nothing was widening it) needs no move.
+        if (m->anchoFondo() != ancho || platform::Tween::isTweening(m))
+            platform::Tween::run(m, ENSANCHE_MEMBRETE_MS, m->anchoFondo(), ancho, [mp](double w) {
+                if (mp)
+                    mp->setAnchoFondo(w);
+            });
         m->setPos(x0 - 7, (fila2 ? b.ye2 : b.ye1) + dy);
         // A text longer than its meld starts at the label's left edge instead of before it.
         m->etiqueta()->setX(
             std::max(3.0, ((n - 1) * PASO_CARTA + ANCHO_CARTA_JUEGO - texto.size() * b.anchoLetra) / 2));
     }
+    platform::stackInOrder(orden);
 }
 
 void BazaPropiaParticularJuego::borrarJuegos()

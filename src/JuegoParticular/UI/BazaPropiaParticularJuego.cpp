@@ -9,6 +9,7 @@
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/estilo/ArteUI.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PuestoJugador.h"
@@ -144,12 +145,15 @@ void BazaPropiaParticularJuego::construirArte()
     fondoJuegosPropios_->setPos(-40, -180);
 
     fondoPozo_ = new View(QStringLiteral("fondoPozo"), this);
-    fondoPozo_->setPainter(QRectF(0, 0, 200, 86), [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 255, 60), 1.2, Qt::DashLine));
-        p.setBrush(QColor(0, 0, 0, 35));
-        p.drawRoundedRect(QRectF(0.5, 0.5, 199, 85), 9, 9);
-    });
+    // Drawn once as art: a dashed outline stroked anew for each repainted piece of the table would
+    // not keep its dashes in step.
+    ArteUI::pintar(fondoPozo_, QRectF(0, 0, 200, 86), QStringLiteral("BazaPropia.fondoPozo"),
+                   [](QPainter& p) {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       p.setPen(QPen(QColor(255, 255, 255, 60), 1.2, Qt::DashLine));
+                       p.setBrush(QColor(0, 0, 0, 35));
+                       p.drawRoundedRect(QRectF(0.5, 0.5, 199, 85), 9, 9);
+                   });
     fondoPozo_->setPos(200, -262);
     cartaPozo_ = CartaJuego::deLaFamilia();
     cartaPozo_->setName(QStringLiteral("cartaPozo"));
@@ -233,12 +237,13 @@ View* BazaPropiaParticularJuego::botonOrden(const QString& nombre, const QString
     };
     auto* b = new View(nombre, this);
     const QRectF caja(0, 0, 44, 44);
-    b->addState(QStringLiteral("normal"), caja,
-                pintor(QColor(0xFF, 0xD8, 0x6A), QColor(0xE0, 0x8E, 0x14), QColor(0x7A, 0x46, 0x00),
-                       QColor(0x3A, 0x24, 0x05)));
-    b->addState(QStringLiteral("mburako"), caja,
-                pintor(QColor(0xFF, 0xFB, 0xF0), QColor(0xE8, 0xDF, 0xC8), QColor(0x58, 0x16, 0x7D),
-                       QColor(0x58, 0x16, 0x7D)));
+    const QString clave = QStringLiteral("BazaPropia.botonOrden.") + letra;
+    ArteUI::estado(b, QStringLiteral("normal"), caja, clave + QStringLiteral(".normal"),
+                   pintor(QColor(0xFF, 0xD8, 0x6A), QColor(0xE0, 0x8E, 0x14), QColor(0x7A, 0x46, 0x00),
+                          QColor(0x3A, 0x24, 0x05)));
+    ArteUI::estado(b, QStringLiteral("mburako"), caja, clave + QStringLiteral(".mburako"),
+                   pintor(QColor(0xFF, 0xFB, 0xF0), QColor(0xE8, 0xDF, 0xC8), QColor(0x58, 0x16, 0x7D),
+                          QColor(0x58, 0x16, 0x7D)));
     b->setPos(x, 10);
     return b;
 }

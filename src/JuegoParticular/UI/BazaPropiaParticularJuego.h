@@ -189,6 +189,9 @@ public:
 
 protected:
     CartaJuego* nuevaCarta(const Carta* carta);
+    // Whether a meld card stands still at (x, y), upright, at the meld size and untinted: a layout
+    // leaves it be instead of starting moves that change nothing (a new meld moves no other).
+    bool quietaEn(const CartaJuego* c, double x, double y) const;
     // A new card of the hand, hidden with its shadow until the deal shows it; none for a card
     // the deck lacks (admitir).
     CartaJuego* nuevaCartaMano(const Carta& carta);

@@ -4,6 +4,7 @@
 #include "JuegoParticular/UI/OpcionesTween.h"
 #include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "UI/Idioma.h"
+#include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/PuntosMostrados.h"
@@ -45,12 +46,13 @@ const char* const ETIQUETAS_FILA[TablaResultadosBuraco::FILAS] = {
 JuegosMesa::JuegosMesa(const QString& name, const QSizeF& tamanio, View* parent) : View(name, parent)
 {
     auto* fondo = new View(QStringLiteral("fondo"), this);
-    fondo->setPainter(QRectF(QPointF(0, 0), tamanio), [tamanio](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(QColor(255, 255, 255, 40), 1));
-        p.setBrush(QColor(0, 0, 0, 45));
-        p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), tamanio - QSizeF(1, 1)), 10, 10);
-    });
+    ArteUI::pintar(fondo, QRectF(QPointF(0, 0), tamanio), QStringLiteral("JuegosMesa.fondo"),
+                   [tamanio](QPainter& p) {
+                       p.setRenderHint(QPainter::Antialiasing);
+                       p.setPen(QPen(QColor(255, 255, 255, 40), 1));
+                       p.setBrush(QColor(0, 0, 0, 45));
+                       p.drawRoundedRect(QRectF(QPointF(0.5, 0.5), tamanio - QSizeF(1, 1)), 10, 10);
+                   });
     txtPuntos_ = campoNumero(QStringLiteral("txtPuntos"), this, tamanio.width() - 64, 2, 60, 12);
     txtPuntos_->setAlign(Qt::AlignRight);
 }

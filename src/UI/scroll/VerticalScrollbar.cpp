@@ -144,8 +144,16 @@ void VerticalScrollbar::alSoltar()
 
 void VerticalScrollbar::alRueda(const Event& e)
 {
-    if (const auto* p = e.as<platform::PointerEvent>())
+    if (const auto* p = e.as<platform::PointerEvent>(); p && bajoElPuntero(p->stagePos))
         fijarFraccion(scrollPercent_ - p->delta * wheelSpeed_);
+}
+
+bool VerticalScrollbar::bajoElPuntero(const QPointF& stagePos) const
+{
+    for (const platform::View* v : {window_.data(), track_.data(), thumb_.data(), up_.data(), down_.data()})
+        if (v && v->onStage() && v->stageBounds().contains(stagePos))
+            return true;
+    return false;
 }
 
 void VerticalScrollbar::fijarFraccion(double f)

@@ -33,6 +33,8 @@ public:
     void setVisible(bool on);
     // Thumb to the top, content at once to the window's top, fraction 0; no event.
     void reset();
+    // The bar follows the stage's wheel while the pointer is over its window, track, thumb or
+    // arrows: a wheel over another list scrolls that list alone.
     void setWheelEnabled(bool on);
 
     double topLimit() const { return topLimit_; }
@@ -47,6 +49,7 @@ private:
     void pasoFlecha();
     void alSoltar();
     void alRueda(const platform::Event& e);
+    bool bajoElPuntero(const QPointF& stagePos) const;
     void fijarFraccion(double f);
     void colocarThumb();
     void moverContenido();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComunicacionLogicaServidor/ArgumentosRecibidos.h"
 #include "core/net/LimitesDealer.h"
 
 #include <QStringList>
@@ -13,13 +14,15 @@
 class ArgumentosMensaje {
 public:
     explicit ArgumentosMensaje(const QStringList& datos) : datos_(datos) {}
+    // A message's own arguments: each is made a string only when it is read as a text.
+    explicit ArgumentosMensaje(const ArgumentosRecibidos& datos) : datos_(datos) {}
 
     int size() const { return int(datos_.size()); }
     bool tiene(int i) const { return i >= 0 && i < size(); }
     // At least n arguments.
     bool hay(int n) const { return size() >= n; }
 
-    QString texto(int i) const { return tiene(i) ? datos_.at(i) : QString(); }
+    QString texto(int i) const { return datos_.at(i); }
     double numero(int i) const;
     // The integer at i clamped to the range; no digits reads 0, clamped too.
     int entero(int i, LimitesDealer::Rango rango) const;
@@ -31,8 +34,8 @@ public:
     QString foto(int i) const;
     // The arguments from i on.
     QStringList desde(int i) const { return datos_.mid(i); }
-    const QStringList& todos() const { return datos_; }
+    const QStringList& todos() const { return datos_.lista(); }
 
 private:
-    const QStringList& datos_;
+    ArgumentosRecibidos datos_;
 };

@@ -120,19 +120,15 @@ void LobbyScene::onJugadoresReady(const platform::Event&)
                                       [this](const platform::Event& e) { onJugadorOnline(e); });
     JugadoresOnline::addEventListener(tipo(JugadoresOnline::EVENT_PLAYER_OFFLINE), this,
                                       [this](const platform::Event& e) { onJugadorOffline(e); });
-    listaJugadores_->removeAll();
-    // Every player in one change, then one sort: a change or a sort per player would freeze a
-    // crowded lobby, whose list redraws its rows on every change.
-    QList<Jugador*> agregados;
+    // Every player, one sort and one change of the list: a change per player would lay the
+    // list out ten thousand times in a crowded lobby.
+    QList<Jugador*> jugadores;
     JugadoresOnline::forEach([&](Jugador* j) {
         seguir(j);
         if (!filtered_ && !j->nickname().isEmpty())
-            agregados.append(j);
+            jugadores.append(j);
     });
-    if (!agregados.isEmpty()) {
-        listaJugadores_->addItems(agregados);
-        listaJugadores_->sortOn(QLatin1String(CAMPO_ORDEN));
-    }
+    listaJugadores_->resetItems(jugadores, QLatin1String(CAMPO_ORDEN));
     NetDealer::instance().listFavoritos();
 }
 
@@ -214,9 +210,9 @@ void LobbyScene::diagnostico(const QString& texto)
 void LobbyScene::listaJugadores_filtrar(const QString& texto)
 {
     diagnostico(texto);
-    listaJugadores_->removeAll();
+    QList<Jugador*> jugadores;
     if (texto.isEmpty()) {
-        JugadoresOnline::forEach([this](Jugador* j) { listaJugadores_->addItem(j); });
+        JugadoresOnline::forEach([&](Jugador* j) { jugadores.append(j); });
     } else {
         // The user's own pattern: capped in length; an invalid one matches nobody, and a match
         // that runs past the matcher's limits reports no match.
@@ -226,13 +222,13 @@ void LobbyScene::listaJugadores_filtrar(const QString& texto)
             patron.optimize();
             JugadoresOnline::forEach([&](Jugador* j) {
                 if (patron.match(j->nickname()).hasMatch())
-                    listaJugadores_->addItem(j);
+                    jugadores.append(j);
             });
         } else {
             qCDebug(lcLobby) << "player search: not a valid pattern";
         }
     }
-    listaJugadores_->sortOn(QLatin1String(CAMPO_ORDEN));
+    listaJugadores_->resetItems(jugadores, QLatin1String(CAMPO_ORDEN));
     filtered_ = !texto.isEmpty();
 }
 
@@ -262,12 +258,12 @@ void LobbyScene::listaJugadores_showFavs()
 
 void LobbyScene::onFavoritosActualizados(const platform::Event&)
 {
-    listaJugadores_->removeAll();
-    JugadoresOnline::forEach([this](Jugador* j) {
+    QList<Jugador*> favoritos;
+    JugadoresOnline::forEach([&](Jugador* j) {
         if (j->favorito())
-            listaJugadores_->addItem(j);
+            favoritos.append(j);
     });
-    listaJugadores_->sortOn(QLatin1String(CAMPO_ORDEN));
+    listaJugadores_->resetItems(favoritos, QLatin1String(CAMPO_ORDEN));
     filtered_ = true;
 }
 
@@ -288,11 +284,11 @@ void LobbyScene::listaJugadores_advSearch(double edadMinima, double edadMaxima, 
 
 void LobbyScene::net_BusquedaReady(const QList<Jugador*>& jugadores)
 {
-    listaJugadores_->removeAll();
+    QList<Jugador*> encontrados;
     for (Jugador* j : jugadores)
         if (j && !j->nickname().isEmpty())
-            listaJugadores_->addItem(j);
-    listaJugadores_->sortOn(QLatin1String(CAMPO_ORDEN));
+            encontrados.append(j);
+    listaJugadores_->resetItems(encontrados, QLatin1String(CAMPO_ORDEN));
     filtered_ = true;
 }
 

@@ -4,6 +4,7 @@
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "UI/mesa/CartaJuego.h"
+#include "platform/StackOrder.h"
 #include "platform/Tween.h"
 
 namespace {
@@ -54,6 +55,8 @@ void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
     // own moves stop by their ids, and whatever moved the card before it joined a meld once, on
     // its first layout, so that no earlier end runs after this one.
     const QVariant previas = c->property(MOVIMIENTOS);
+    if (previas.isValid() && quietaEn(c, x, y))
+        return;
     if (previas.isValid()) {
         for (const QVariant& id : previas.toList())
             platform::Tween::cancel(id.value<platform::TweenId>(), platform::TweenStop::Here);
@@ -68,7 +71,6 @@ void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
                                                          .height = double(ALTO_CARTA_JUEGO)});
     const platform::TweenId tinte = platform::Tween::to(c, ANIM_TINTE_MS, {.tintStrength = 0.0});
     c->setProperty(MOVIMIENTOS, QVariantList{QVariant::fromValue(mover), QVariant::fromValue(tinte)});
-    c->bringToFront();
 }
 
 void HandAndFootBaza::desplegarJuegos(int lado)
@@ -92,6 +94,9 @@ void HandAndFootBaza::desplegarJuegos(int lado)
     };
     double x = X_INICIAL;
     bool fila2 = false;
+    // Back to front: each meld's cards left to right (a pile's face card last), then its label.
+    // Only what stands out of that order is raised: a new meld at the end raises nothing.
+    QList<platform::View*> orden;
     for (JuegoBuraco* juego : lista) {
         if (!juego)
             continue;
@@ -108,12 +113,14 @@ void HandAndFootBaza::desplegarJuegos(int lado)
                 x = libre(fila2, X_FILA2 + ENTRE_JUEGOS, 1) + PASO_CARTA;
             }
             x = std::min(x, LIMITE);
+            CartaJuego* cara = cartaCara(*juego);
             for (const QPointer<CartaJuego>& c : cartas) {
                 juego->posicionesCartas.append(int(x));
                 moverCarta(c, x, fila2 ? f.y2 : f.y1);
+                if (c != cara)
+                    orden.append(c);
             }
-            if (CartaJuego* cara = cartaCara(*juego))
-                cara->bringToFront();
+            orden.append(cara);
         } else {
             x = libre(fila2, x, int(cartas.size()));
             for (int i = 0; i < cartas.size(); ++i) {
@@ -139,6 +146,8 @@ void HandAndFootBaza::desplegarJuegos(int lado)
                 juego->posicionesCartas.append(int(x));
                 moverCarta(cartas[i], x, fila2 ? f.y2 : f.y1);
             }
+            for (const QPointer<CartaJuego>& c : cartas)
+                orden.append(c);
         }
         x += ENTRE_JUEGOS;
         if (esPlano(tipo) || juego->posicionesCartas.isEmpty())
@@ -153,19 +162,21 @@ void HandAndFootBaza::desplegarJuegos(int lado)
         platform::Tween::killTweensOf(m);
         if (nuevo)
             platform::Tween::to(m, ENSANCHE_MEMBRETE_MS, {.alpha = 1.0});
-        m->bringToFront();
+        orden.append(m);
         const QString texto = comprimir ? QString::number(cartas.size()) : getTextoCortoMembrete(tipo);
         m->setTexto(texto);
         juego->setMembreteColor(getColorMembrete(tipo));
         const double primera = juego->posicionesCartas.first();
         const double ultima = juego->posicionesCartas.last();
         QPointer<MembreteBuraco> mp = m;
-        platform::Tween::run(m, ENSANCHE_MEMBRETE_MS, m->anchoFondo(),
-                             ultima + ANCHO_CARTA_JUEGO + 3 - primera, [mp](double w) {
-                                 if (mp)
-                                     mp->setAnchoFondo(w);
-                             });
+        const double ancho = ultima + ANCHO_CARTA_JUEGO + 3 - primera;
+        if (m->anchoFondo() != ancho)
+            platform::Tween::run(m, ENSANCHE_MEMBRETE_MS, m->anchoFondo(), ancho, [mp](double w) {
+                if (mp)
+                    mp->setAnchoFondo(w);
+            });
         m->setPos(primera - 7, fila2 ? f.ye2 : f.ye1);
         m->etiqueta()->setX((ultima + 33 - primera - 8 * texto.size()) / 2);
     }
+    platform::stackInOrder(orden);
 }
