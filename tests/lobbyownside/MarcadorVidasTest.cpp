@@ -129,29 +129,28 @@ TEST_F(Vidas, answersWithoutANextLifeBackOffUpToAMinute)
     EXPECT_EQ(consultas(), antes + 1);
 }
 
-// The idle lobby on screen: a tick repaints the time's text and the other texts that tick (the
-// weekly ranking's countdown), not the stage, and a tick that leaves the time as it was (the
-// query at zero) repaints nothing of it.
+// The idle lobby on screen: a tick repaints the time's text and nothing else (the weekly ranking's
+// countdown is not running here), and a tick that leaves the time as it was (the query at zero)
+// repaints nothing of it.
 TEST_F(Vidas, aTickRepaintsTheTimesTextNotTheStage)
 {
     platform::Stage stage;
     stage.add(shell.release());
-    vidas(2, 3500);
+    vidas(2, 5500);
     testkit::ShownStage pantalla(stage);
+    // Once only, not on every tick: the chat's welcome line and the first partial repaint after the
+    // shell went on stage.
+    fx.scheduler.advance(2000);
+    pantalla.paint();
     const QRect texto = stage.mapFromScene(marcador->campoTiempo()->sceneBoundingRect()).boundingRect();
-    const auto area = [](const QRegion& r) {
-        qint64 n = 0;
-        for (const QRect& q : r)
-            n += qint64(q.width()) * q.height();
-        return n;
-    };
+    const QRegion soloElTexto(texto.adjusted(-4, -4, 4, 4));
     for (const char* esperado : {"Más en 00:02", "Más en 00:01"}) {
         pantalla.forgetPaints();
         fx.scheduler.advance(1000);
         pantalla.paint();
         ASSERT_EQ(textoTiempo(), esperado);
         EXPECT_TRUE(pantalla.painted().intersects(texto)) << esperado;
-        EXPECT_LT(area(pantalla.painted()), 750 * 610 / 4) << esperado;
+        EXPECT_EQ(pantalla.painted() - soloElTexto, QRegion()) << esperado;
     }
     pantalla.forgetPaints();
     fx.scheduler.advance(1000);
