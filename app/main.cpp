@@ -13,7 +13,7 @@
 
 #include "UI/Main.h"
 
-#include "UI/Galeria.h"
+#include "MainModalidades.h"
 #include "UI/Idioma.h"
 #include "UI/MainArgumentos.h"
 #include "UI/MainLineaComandos.h"
@@ -22,6 +22,7 @@
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
+#include "galeria/Galeria.h"
 #include "lanzador/ArranqueApp.h"
 #include "platform/DesktopHostPage.h"
 #include "platform/Log.h"
@@ -109,6 +110,7 @@ int main(int argc, char** argv)
     platform::Services::installDefaults();
     platform::Services::setHostPage(std::make_unique<platform::DesktopHostPage>(parametros));
     Main::registrarVistas(platform::Services::assets());
+    Main::setModalidades({MainModalidades::crearFactory, MainModalidades::nombreFactory});
 
     int rc = 0;
     {

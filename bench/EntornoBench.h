@@ -2,9 +2,9 @@
 
 // What a benchmark of views needs around it: the test kit's services (scheduler, assets, stage)
 // with a sound that records, and, for a game family's table, its factory and rules.
-#include "JuegoParticular/UI/Configuracion.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
+#include "config/Configuracion.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "platform/Services.h"

@@ -2,11 +2,11 @@
 // laid down and the side laid out again, as every meld of the hand does.
 #include "EntornoBench.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "ReinicioCliente.h"
 #include "UI/Idioma.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "config/Usuario.h"

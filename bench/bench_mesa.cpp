@@ -2,6 +2,7 @@
 // table chat, one with six running seat clocks and six balloons, and making the card sprites of a
 // deal.
 #include "BenchMain.h"
+#include "JuegoParticular/FactoryComun.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaFrancesa.h"
@@ -38,7 +39,7 @@ static void BM_RedibujarMarcoSeisAsientos(benchmark::State& state)
 {
     testkit::ServicesScope services;
     MesaRules::registerRules(std::make_unique<MesaRules>());
-    Factory::registerFactory(std::make_unique<Factory>());
+    Factory::registerFactory(std::make_unique<FactoryComun>());
     LayoutJuegoGral frame;
     frame.setupLayout(); // the table area with its round table
     const auto jugadores = sentarSeis(frame);
@@ -73,7 +74,7 @@ static void BM_RedibujarMarcoRelojesYGlobos(benchmark::State& state)
     testkit::ServicesScope services;
     platform::Services::setSound(std::make_unique<testkit::RecordingSound>()); // the clocks tick
     MesaRules::registerRules(std::make_unique<MesaRules>());
-    Factory::registerFactory(std::make_unique<Factory>());
+    Factory::registerFactory(std::make_unique<FactoryComun>());
     LayoutJuegoGral frame;
     frame.setupLayout();
     const auto jugadores = sentarSeis(frame);

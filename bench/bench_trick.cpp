@@ -4,11 +4,11 @@
 // drawn. The deal starts again (untimed) when it has ended.
 #include "BenchMain.h"
 #include "EntornoBench.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "RecordingSound.h"
 #include "ServicesFixture.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/MesaRedonda.h"
+#include "config/Configuracion.h"
 #include "core/Factory.h"
 #include "core/mesa/MesaRules.h"
 #include "model/Jugador.h"

@@ -4,7 +4,6 @@
 #include "UI/Login.h"
 #include "UI/LoginArte.h"
 #include "UI/Logout.h"
-#include "UI/MainModalidades.h"
 #include "UI/lobby/FondoFijo.h"
 #include "UI/lobby/PanelDatosJugador.h"
 #include "UI/ventanas/ColorMesa.h"
@@ -252,11 +251,29 @@ void Main::alUIReady(const platform::Event& e)
         onUIReady(&e);
 }
 
+namespace {
+Main::Modalidades& tablaModalidades()
+{
+    static Main::Modalidades tabla;
+    return tabla;
+}
+} // namespace
+
+void Main::setModalidades(Modalidades tabla)
+{
+    tablaModalidades() = tabla;
+}
+
 void Main::setupFactory()
 {
     const QString modo = Opciones::modalidad();
-    qCDebug(lcStart) << "game mode" << modo << "plays with" << MainModalidades::nombreFactory(modo);
-    Factory::registerFactory(MainModalidades::crearFactory(modo));
+    const Modalidades& tabla = tablaModalidades();
+    if (!tabla.crear || !tabla.nombre) {
+        qCWarning(lcStart) << "no game-mode table installed: no factory for" << modo;
+        return;
+    }
+    qCDebug(lcStart) << "game mode" << modo << "plays with" << tabla.nombre(modo);
+    Factory::registerFactory(tabla.crear(modo));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class Factory;
 class FondoFijo;
 class Juego;
 class MobileHandler;
@@ -67,7 +68,14 @@ public:
     MobileHandler* mobileHandler() const;
 
     // ---- the game ----
-    // Registers the factory of the current game mode.
+    // The game-mode table: a mode's family factory and its class name. The executable, the one
+    // place that knows every family, installs it before the first start.
+    struct Modalidades {
+        std::unique_ptr<Factory> (*crear)(const QString& modalidad) = nullptr;
+        QString (*nombre)(const QString& modalidad) = nullptr;
+    };
+    static void setModalidades(Modalidades tabla);
+    // Registers the factory of the current game mode (none without a game-mode table).
     void setupFactory();
     // From UI_READY (the listener removes itself) or called directly by the mobile handler: the
     // factory, then a new running game. A start whose settings cannot connect (no user id or

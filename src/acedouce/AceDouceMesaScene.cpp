@@ -1,10 +1,10 @@
 #include "acedouce/AceDouceMesaScene.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "acedouce/AceDouceDealer.h"
 #include "acedouce/UI/AceDouceBaza.h"
 #include "acedouce/UI/AceDouceLayout.h"
+#include "config/Configuracion.h"
 #include "core/lobby/VistaLobby.h"
 #include "core/net/NetDealer.h"
 #include "platform/Services.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Factory.h"
+#include "JuegoParticular/FactoryComun.h"
 
 // The factory of Conga, and the base of the other Conga-family factories: the conga dealer,
 // scene, rules, hand, table area and lobby tile, and the Spanish card faces of set B.
-class CongaFactory : public Factory {
+class CongaFactory : public FactoryComun {
 protected:
     std::unique_ptr<MesaRules> nuevoMesaComponent() override;
     std::unique_ptr<NetDealer> nuevoNetDealer() override;

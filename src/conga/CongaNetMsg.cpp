@@ -1,7 +1,7 @@
 #include "conga/CongaNetMsg.h"
 
+#include "core/net/LectorCartas.h"
 #include "platform/Log.h"
-#include "rumy/LectorCartas.h"
 
 namespace {
 
@@ -17,11 +17,7 @@ void agregarCampos(QStringList& campos, const Carta& c)
 
 bool CongaNetMsg::esPalo(const QString& s)
 {
-    for (const char* p : {Carta::ORO, Carta::COPA, Carta::ESPADA, Carta::BASTO, Carta::PICA, Carta::TREBOL,
-                          Carta::DIAMANTE, Carta::COMODIN})
-        if (s == QLatin1StringView(p))
-            return true;
-    return false;
+    return LectorCartas::esPalo(s, LectorCartas::Baraja::EspanolaYFrancesa);
 }
 
 bool CongaNetMsg::esDecimal(const QString& s)
@@ -37,24 +33,7 @@ int CongaNetMsg::pasoDe(const QStringList& args, int desde)
 
 QList<Carta> CongaNetMsg::leerCartas(const QStringList& args, int desde, int paso)
 {
-    QList<Carta> cartas;
-    if (desde < 0 || paso < 2)
-        return cartas;
-    for (qsizetype i = desde; i < args.size(); i += paso) {
-        if (i + paso > args.size()) {
-            qCDebug(lcDealer) << "conga card list: incomplete last card dropped at" << i;
-            break;
-        }
-        const QString& palo = args.at(i);
-        const QString& valor = args.at(i + 1);
-        const QString mazo = paso >= 3 ? args.at(i + 2) : QStringLiteral("0");
-        if (!esPalo(palo) || !esDecimal(valor) || !esDecimal(mazo)) {
-            qCDebug(lcDealer) << "conga card list: card at" << i << "dropped";
-            continue;
-        }
-        cartas.append(Carta(valor, palo, mazo));
-    }
-    return cartas;
+    return LectorCartas::leerLista(args, desde, {LectorCartas::Baraja::EspanolaYFrancesa, paso});
 }
 
 QList<Carta> CongaNetMsg::leerReparto(const QStringList& args)
@@ -79,14 +58,12 @@ QList<Carta> CongaNetMsg::leerColocadas(const QStringList& args)
             qCDebug(lcDealer) << "1015: incomplete last card dropped at" << i;
             break;
         }
-        const QString& palo = args.at(i);
-        const QString& valor = args.at(i + 1);
-        const QString mazo = grupo == 4 ? args.at(i + 2) : QStringLiteral("0");
-        if (!esPalo(palo) || !esDecimal(valor) || !esDecimal(mazo)) {
+        // The card's own fields, then the new-card marker.
+        Carta c;
+        if (!LectorCartas::leer(args, i, c, {LectorCartas::Baraja::EspanolaYFrancesa, grupo - 1})) {
             qCDebug(lcDealer) << "1015: card at" << i << "dropped";
             continue;
         }
-        Carta c(valor, palo, mazo);
         c.nueva = args.at(i + grupo - 1) == QLatin1StringView(NUEVA);
         lista.append(c);
     }

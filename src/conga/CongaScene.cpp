@@ -1,9 +1,11 @@
 #include "conga/CongaScene.h"
 
 #include "ComunicacionLogicaServidor/ErrorCode.h"
+#include "JuegoParticular/RumyErrorCodes.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "config/Usuario.h"
 #include "conga/CongaDealer.h"
@@ -16,8 +18,6 @@
 #include "model/Mesa.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
-#include "rumy/RumyErrorCodes.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 
 #include <cmath>
 

@@ -1,15 +1,6 @@
 #include "core/Factory.h"
 
-// The factory is the one place that names the common classes of every layer; nothing else in the
-// core reaches the views' headers.
 #include "ComunicacionLogicaServidor/BajoNivel.h"
-#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "UI/lobby/clipMesa.h"
-#include "UI/mesa/CartaFrancesa.h"
-#include "UI/mesa/PanelGanadorAbandono.h"
-#include "UI/mesa/PanelGanadores.h"
-#include "UI/mesa/TablaPuntaje.h"
 #include "core/mesa/MesaRules.h"
 #include "core/net/NetDealer.h"
 #include "core/scenes/LobbyScene.h"
@@ -133,34 +124,6 @@ std::unique_ptr<MesaScene> Factory::nuevoMesaScene(Mesa* mesa)
 std::unique_ptr<LogoutScene> Factory::nuevoLogoutScene(bool voluntario)
 {
     return std::make_unique<LogoutScene>(voluntario);
-}
-platform::View* Factory::nuevoLayoutParticular()
-{
-    return new LayoutParticularJuego();
-}
-BazaPropiaParticularJuego* Factory::nuevaBaza()
-{
-    return new BazaPropiaParticularJuego();
-}
-clipMesa* Factory::nuevoClipMesa()
-{
-    return new clipMesa();
-}
-CartaJuego* Factory::nuevoCartaJuego()
-{
-    return new CartaFrancesa();
-}
-PanelGanadores* Factory::nuevoPanelGanadores()
-{
-    return new PanelGanadores();
-}
-PanelGanadorAbandono* Factory::nuevoPanelGanadoresAbandono()
-{
-    return new PanelGanadorAbandono();
-}
-TablaPuntaje* Factory::nuevaTablaPuntaje()
-{
-    return new TablaPuntaje();
 }
 platform::View* Factory::nuevoDatosParticularesLayout()
 {

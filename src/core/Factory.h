@@ -24,8 +24,9 @@ class View;
 
 // The abstract factory: the one place where a game family decides which classes the common code
 // uses. The common code calls the static creation operations; each forwards to a protected hook
-// of the registered factory. This class's hooks make the common classes; each family's factory
-// extends it (or another family factory) and overrides only the hooks whose products differ.
+// of the registered factory. This class's hooks make the common classes of the core; the common
+// views come from `FactoryComun`, which each family's factory extends (or another family
+// factory), overriding only the hooks whose products differ.
 //
 // Every product is new and belongs to the caller: views go into the display tree that will own
 // them, the other products come as unique pointers.
@@ -73,13 +74,13 @@ protected:
     virtual std::unique_ptr<LobbyScene> nuevoLobbyScene();
     virtual std::unique_ptr<MesaScene> nuevoMesaScene(Mesa* mesa);
     virtual std::unique_ptr<LogoutScene> nuevoLogoutScene(bool voluntario);
-    virtual platform::View* nuevoLayoutParticular();
-    virtual BazaPropiaParticularJuego* nuevaBaza();
-    virtual clipMesa* nuevoClipMesa();
-    virtual CartaJuego* nuevoCartaJuego();
-    virtual PanelGanadores* nuevoPanelGanadores();
-    virtual PanelGanadorAbandono* nuevoPanelGanadoresAbandono();
-    virtual TablaPuntaje* nuevaTablaPuntaje();
+    virtual platform::View* nuevoLayoutParticular() = 0;
+    virtual BazaPropiaParticularJuego* nuevaBaza() = 0;
+    virtual clipMesa* nuevoClipMesa() = 0;
+    virtual CartaJuego* nuevoCartaJuego() = 0;
+    virtual PanelGanadores* nuevoPanelGanadores() = 0;
+    virtual PanelGanadorAbandono* nuevoPanelGanadoresAbandono() = 0;
+    virtual TablaPuntaje* nuevaTablaPuntaje() = 0;
     virtual platform::View* nuevoDatosParticularesLayout();
     virtual std::unique_ptr<MesaRules> nuevoMesaComponent();
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/net/LectorCartas.h"
 #include "core/net/LimitesDealer.h"
 
 // The bounds the rummy messages are held to before their numbers make sprites or delays.
 namespace LimitesRumy {
 
 // Fields of a card on the wire (suit, value, deck), and of an added card (plus the new flag).
-inline constexpr int CAMPOS_CARTA = 3;
+inline constexpr int CAMPOS_CARTA = LectorCartas::CAMPOS_CARTA;
 inline constexpr int CAMPOS_CARTA_COLOCADA = 4;
 // Items of one side's hand results (1026): the rows of the score sheet.
 inline constexpr int ITEMS_RESULTADO = 10;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/Factory.h"
+#include "JuegoParticular/FactoryComun.h"
 
 #include <QString>
 
 // The factory of the rummy games, registered for every game mode the start-up gives to no other
 // family. It tells the rummy modes apart by itself, each time a product is requested.
-class RumyFactory : public Factory {
+class RumyFactory : public FactoryComun {
 public:
     // The game-mode choices, shared with the Burako and Hand and Foot factories.
     enum class Escena { Rumy, Canasta, Vorn };

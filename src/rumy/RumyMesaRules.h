@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "core/mesa/MesaRules.h"
 #include "model/Carta.h"
 #include "model/Mesa.h"
@@ -8,7 +9,7 @@
 
 // The table rules of the rummy games: Buraco in all its forms and every mode without rules of its
 // own. The create-table form shows the rummy options and the tiles their badge.
-class RumyMesaRules : public MesaRules {
+class RumyMesaRules : public MesaRules, public ReglasManoRumy {
 public:
     bool hayParamsParticularesRummy() const override { return true; }
     bool permiteParametro2Cartas() const override { return false; }
@@ -18,38 +19,24 @@ public:
     // The registered rules when they are rummy rules, else none.
     static RumyMesaRules* rumyRules();
 
-    // The requests the server allows now (1008); the rummy scene writes all four on every one.
-    bool puedeRobarCarta = false;
-    bool puedeRobarPozo = false;
-    bool puedeTirarCarta = false;
-    bool puedePasarTurno = false;
-
-    // The card falls under the red-three rule: it never enters the hand.
-    virtual bool aplicaRegla3Rojo(const Carta& carta) const;
-    // The table area calls them when the user's turn starts and ends.
-    virtual void iniciarTurno(LayoutParticularJuego* area);
-    virtual void terminarTurno(LayoutParticularJuego* area);
-
-    // The index in the hand's sound list (getSonido) that each hand event plays; the flag is true
-    // when the user is the one who takes the dead hand.
-    virtual int getSonidoRobarMuerto(bool usuario = false) const;
-    virtual int getSonidoRobarCarta(bool flag = false) const;
-    virtual int getSonidoOrdenarCartas(bool flag = false) const;
-    virtual int getSonidoRepartirCartas(bool flag = false) const;
-    virtual int getSonidoRobarPozo(bool flag = false) const;
-    virtual int getSonidoColocarCarta(bool flag = false) const;
-    virtual int getSonidoExponerJuego(bool flag = false) const;
-
-    // A click on an own meld with no hand card selected chooses it for taking the pile.
-    virtual bool seleccinarJuegoPropio() const { return false; }
-    // The discard pile's layout: step between cards, whole pile, crosswise cards, open-pile size.
-    virtual int distanciaEntreCartasPozo() const { return 15; }
-    virtual bool forzarDesplegarPozoCompleto() const { return false; }
-    virtual bool desplieguePozoEspecial(const Carta& carta) const;
-    virtual int pozoSize() const { return 10; }
-    // Caption key of the score sheet's special row.
-    virtual QString getEtiquetaPuntosEspecial() const;
-    virtual int cantMuertos() const { return 2; }
+    // The own hand's questions (ReglasManoRumy), with the rummy games' common answers.
+    bool aplicaRegla3Rojo(const Carta& carta) const override;
+    void iniciarTurno(LayoutParticularJuego* area) override;
+    void terminarTurno(LayoutParticularJuego* area) override;
+    int getSonidoRobarMuerto(bool usuario = false) const override;
+    int getSonidoRobarCarta(bool flag = false) const override;
+    int getSonidoOrdenarCartas(bool flag = false) const override;
+    int getSonidoRepartirCartas(bool flag = false) const override;
+    int getSonidoRobarPozo(bool flag = false) const override;
+    int getSonidoColocarCarta(bool flag = false) const override;
+    int getSonidoExponerJuego(bool flag = false) const override;
+    bool seleccinarJuegoPropio() const override { return false; }
+    int distanciaEntreCartasPozo() const override { return 15; }
+    bool forzarDesplegarPozoCompleto() const override { return false; }
+    bool desplieguePozoEspecial(const Carta& carta) const override;
+    int pozoSize() const override { return 10; }
+    QString getEtiquetaPuntosEspecial() const override;
+    int cantMuertos() const override { return 2; }
 
     void setUp(LayoutParticularJuego* area) override;
 

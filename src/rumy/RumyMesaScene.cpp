@@ -1,6 +1,7 @@
 #include "rumy/RumyMesaScene.h"
 
 #include "ComunicacionLogicaServidor/ErrorCode.h"
+#include "JuegoParticular/RumyErrorCodes.h"
 #include "core/mesa/VistaMesa.h"
 #include "core/net/NetDealer.h"
 #include "model/Jugador.h"
@@ -9,7 +10,6 @@
 #include "platform/Services.h"
 #include "platform/View.h"
 #include "rumy/RumyDealer.h"
-#include "rumy/RumyErrorCodes.h"
 #include "rumy/RumyMesaRules.h"
 #include "rumy/RumyNetMsg.h"
 #include "rumy/VistaRumy.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/mesa/MarcoRumy.h"
 #include "model/Carta.h"
 
 #include <QList>
@@ -10,7 +11,7 @@ class RumyMesaScene;
 
 // How the rummy scene and rules reach the family's views without knowing their classes: the rummy
 // own hand implements ManoRumy, the table area (with the stock and the points marker in it)
-// VistaRumy, and the table frame MarcoRumy.
+// VistaRumy, and the table frame MarcoRumy (with the frame's own interfaces).
 
 // The own hand: cards, melds, discard pile and dead hands.
 class ManoRumy {
@@ -59,16 +60,4 @@ public:
     virtual void jugadorRobaCartas(Jugador* jugador, int cantidad) = 0;
     // The points marker: the other side first, then the user's side.
     virtual void mostrarPuntosTotal(int otro, int propio) = 0;
-};
-
-// The table frame's part of a rummy table.
-class MarcoRumy {
-public:
-    virtual ~MarcoRumy() = default;
-    // The family's table area as the rummy views; none when it is not one.
-    virtual VistaRumy* vistaRumy() const = 0;
-    virtual void nuevaRonda(const QList<Carta>& cartas) = 0;
-    virtual void ganadoresJuego(const QList<Jugador*>& jugadores, bool usuarioGano, bool abandono) = 0;
-    // The text of a key of the language file's errors section in the user's error balloon.
-    virtual void mostrarTextoError(const QString& clave) = 0;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/Factory.h"
+#include "JuegoParticular/FactoryComun.h"
 
 // The factory of Truco ("truco_ar2", "truco_ar", "truco_bo", "truco_py", "truco_cl"), and the base
 // of the other Truco factories, which replace only the products where their mode differs.
-class TrucoFactory : public Factory {
+class TrucoFactory : public FactoryComun {
 protected:
     std::unique_ptr<NetDealer> nuevoNetDealer() override;
     std::unique_ptr<MesaScene> nuevoMesaScene(Mesa* mesa) override;

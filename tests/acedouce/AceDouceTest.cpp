@@ -1,7 +1,6 @@
 // Ace-Deuce: the dealer's readers and requests, a round at a real table on a fake link (cards,
 // pot, bet controls, result and countdown), the limits of the bet controls and the pot's coins.
 #include "AceDouceFixture.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/OurSlider.h"
 #include "UI/mesa/CartaJuego.h"
@@ -12,6 +11,7 @@
 #include "acedouce/AceDouceRules.h"
 #include "acedouce/UI/ControlesAceDouce.h"
 #include "acedouce/UI/MonedasPozo.h"
+#include "config/Configuracion.h"
 #include "model/Mesa.h"
 #include "platform/TextField.h"
 

@@ -4,6 +4,7 @@
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 #include "conga/CongaScene.h"
 #include "conga/UI/MazoConga.h"
 #include "conga/indianrummy/IndianRummyDealer.h"
@@ -14,7 +15,6 @@
 #include "model/Jugador.h"
 #include "model/registry/JugadoresOnline.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // the games that keep them, every seat's marker, all at once on the real stage.
 #include "../e2e_mesa/ClienteFixture.h"
 #include "Momentos.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 #include "model/registry/JugadoresOnline.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "../mesavistas/MesaVistasFixture.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/ventanas/Ventana.h"
 #include "platform/Stage.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "core/scenes/LobbyScene.h"
 
 #include "../startup/JuegoFixture.h"
-#include "JuegoParticular/UI/Configuracion.h"
+#include "config/Configuracion.h"
 #include "core/lobby/LimitesLobby.h"
 #include "core/lobby/LobbyDelegate.h"
 #include "core/scenes/MesaScene.h"

@@ -1,7 +1,6 @@
 // The lobby shell's stored preferences, table colour, language button, gift animations, table
 // rules and host-page rankings.
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "ShellFixture.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
@@ -10,6 +9,7 @@
 #include "UI/lobby/LangFlag.h"
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 #include "UI/lobby/VentanaIdioma.h"
 #include "UI/lobby/VentanaReward.h"
 #include "UI/mesa/Animaciones.h"

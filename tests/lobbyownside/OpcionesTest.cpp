@@ -1,12 +1,12 @@
 // The options panel: every click sends its choice again, the sound turns over whichever half
 // is pressed, and the app alone offers the logout.
-#include "JuegoParticular/UI/Configuracion.h"
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "PropioFixture.h"
 #include "UI/controles/SwitchOnOff.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 #include "UI/lobby/VentanaCambioNick.h"
 #include "UI/ventanas/ColorMesa.h"
 #include "ViewHelpers.h"
+#include "config/Configuracion.h"
 
 namespace {
 

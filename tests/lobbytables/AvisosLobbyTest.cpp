@@ -1,4 +1,3 @@
-#include "JuegoParticular/UI/Configuracion.h"
 #include "LoopbackHttpServer.h"
 #include "MesasFixture.h"
 #include "SpinUntil.h"
@@ -9,6 +8,7 @@
 #include "UI/lobby/Saldo.h"
 #include "UI/lobby/SoporteTecnico.h"
 #include "UI/lobby/VentanaReward.h"
+#include "config/Configuracion.h"
 #include "event/JugadorEvent.h"
 #include "platform/QtHttp.h"
 #include "platform/Services.h"

@@ -1,6 +1,5 @@
 #include "UI/lobby/CrearMesa.h"
 
-#include "JuegoParticular/UI/CrearMesaParticular.h"
 #include "MesasFixture.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/controles/OurComboBox.h"
@@ -8,6 +7,7 @@
 #include "UI/controles/OurTextInput.h"
 #include "UI/lobby/BotonCrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/CrearMesaParticular.h"
 #include "conga/CongaRules.h"
 #include "rumy/RumyMesaRules.h"
 #include "rumy/TrancaMesaRules.h"

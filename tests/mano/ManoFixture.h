@@ -1,7 +1,6 @@
 #pragma once
 
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "RecordingSound.h"
@@ -9,6 +8,7 @@
 #include "ServicesFixture.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "config/Usuario.h"

@@ -1,7 +1,6 @@
 // The frame's real views at work through the dealer on a fake link: seat clocks and the user's
 // turn on 26, balloons from table chat, the match confirmation (70) and its answers (71), the
 // delayed end panels and what a tear-down cancels, paused-game windows and gift recipients.
-#include "JuegoParticular/UI/Configuracion.h"
 #include "MesaFixture.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
@@ -9,6 +8,8 @@
 #include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PanelGanadores.h"
@@ -17,9 +18,8 @@
 #include "UI/mesa/TurnoJugador.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
 #include "UI/ventanas/VentanaGrande.h"
+#include "config/Configuracion.h"
 #include "event/AnimationEvent.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The table frame driven by the dealer over a fake link: header, rotated seats, joins and leaves,
 // the missing-players message, the welcome line, set-up and tear-down on the table area.
-#include "JuegoParticular/UI/Configuracion.h"
 #include "MesaFixture.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/PanelGanadores.h"
 #include "UI/mesa/TurnoJugador.h"
+#include "config/Configuracion.h"
 #include "core/scenes/MesaScene.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "FakeLink.h"
 #include "FakeServices.h"
+#include "JuegoParticular/FactoryComun.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "QtPrinters.h"
@@ -79,7 +80,7 @@ public:
 };
 
 // The common factory on a fake link with the recording area.
-class FactoriaMesa : public Factory {
+class FactoriaMesa : public FactoryComun {
 public:
     QPointer<testkit::FakeLink> link;
 

@@ -1,8 +1,8 @@
 #include "MesaVistasFixture.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 class Marcadores : public MesaVistasTest {
 protected:

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "FakeDeviceFacts.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "RecordingSound.h"
 #include "ReinicioCliente.h"
 #include "ServicesFixture.h"
 #include "UI/Idioma.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "platform/Services.h"

@@ -1,4 +1,4 @@
-#include "JuegoParticular/UI/Configuracion.h"
+#include "config/Configuracion.h"
 
 #include "FakeServices.h"
 

@@ -1,7 +1,7 @@
+#include "JuegoParticular/RumyErrorCodes.h"
 #include "RumyFixture.h"
 #include "event/Evento.h"
 #include "model/registry/JugadoresOnline.h"
-#include "rumy/RumyErrorCodes.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // replacing one product only.
 #include "core/Factory.h"
 
+#include "JuegoParticular/FactoryComun.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "ServicesFixture.h"
@@ -34,7 +35,7 @@ public:
     bool only2Mode() const override { return true; }
 };
 
-class FactoryDeFamilia : public Factory {
+class FactoryDeFamilia : public FactoryComun {
 protected:
     std::unique_ptr<MesaRules> nuevoMesaComponent() override { return std::make_unique<ReglasDeFamilia>(); }
 };
@@ -73,7 +74,7 @@ TEST_F(Factoria, everyCreationFailsWithItsMessageWhileNoFactoryIsRegistered)
 
 TEST_F(Factoria, theCommonFactoryMakesTheCommonProducts)
 {
-    Factory::registerFactory(std::make_unique<Factory>());
+    Factory::registerFactory(std::make_unique<FactoryComun>());
     EXPECT_EQ(Factory::crearLoginScene()->type(), "LoginScene");
     EXPECT_EQ(Factory::crearLobbyScene()->type(), "LobbyScene");
     Mesa mesa(QStringLiteral("m1"));
@@ -105,7 +106,7 @@ TEST_F(Factoria, aFamilyHookReplacesItsProductAndANewRegistrationReplacesTheFact
     EXPECT_TRUE(MesaRules::instance().only2Mode());
     EXPECT_EQ(Factory::crearLoginScene()->type(), "LoginScene");
 
-    Factory::registerFactory(std::make_unique<Factory>());
+    Factory::registerFactory(std::make_unique<FactoryComun>());
     MesaRules::registerDefault();
     EXPECT_FALSE(MesaRules::instance().only2Mode());
     MesaRules::reiniciar();

@@ -1,6 +1,6 @@
 // The start-up's game-mode table: which family factory, and so which rules, each mode registers.
 #include "FakeServices.h"
-#include "UI/MainModalidades.h"
+#include "MainModalidades.h"
 #include "config/Opciones.h"
 #include "config/ParametrosInicio.h"
 #include "core/Factory.h"

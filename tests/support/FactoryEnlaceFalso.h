@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeLink.h"
+#include "JuegoParticular/FactoryComun.h"
 #include "core/Factory.h"
 #include "core/net/NetDealer.h"
 
@@ -25,6 +26,6 @@ protected:
 };
 
 // The common factory on a fake link.
-using FactoryEnlaceFalso = FactoryEnlaceFalsoDe<Factory, NetDealer>;
+using FactoryEnlaceFalso = FactoryEnlaceFalsoDe<FactoryComun, NetDealer>;
 
 } // namespace testkit

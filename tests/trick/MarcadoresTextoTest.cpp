@@ -2,10 +2,10 @@
 // ("225p" the widest), bids, tricks and points of the other trick games, and the running scores
 // of Hearts and the Conga family in the simple marker.
 #include "FakeServices.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // the two-sided score sheet.
 #include "MesaTrick.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "ViewHelpers.h"
 #include "platform/TextField.h"
 #include "trickgame/UI/BotonSeleccionManos.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/VentanaSeleccionManos.h"
 #include "trickgame/spades/SpadesDealer.h"
 #include "trickgame/spades/SpadesFactory.h"

@@ -1,14 +1,14 @@
 // The trick-game core at a real table: the dealer's messages through the scene to the table area
 // and the own hand, and the user's plays back to the link.
-#include "JuegoParticular/UI/Configuracion.h"
 #include "MesaTrick.h"
 #include "UI/mesa/GloboDialogo.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "ViewHelpers.h"
+#include "config/Configuracion.h"
 #include "event/JugadorEvent.h"
 #include "model/Jugador.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
 
 namespace {
 

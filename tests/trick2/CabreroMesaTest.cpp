@@ -1,10 +1,10 @@
 // The Cabrero table: each player's marks, the losers window with its countdown, the knock-out.
 #include "MesaTrickFixture.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "model/registry/JugadoresOnline.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorTrick.h"
 #include "trickgame/cabrero/CabreroDealer.h"
 #include "trickgame/cabrero/CabreroFactory.h"
 #include "trickgame/cabrero/UI/CabreroBaza.h"

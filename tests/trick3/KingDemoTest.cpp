@@ -3,9 +3,9 @@
 // the trump, the tricks, the filled sheet with its countdown and the winners.
 #include "../e2e_mesa/ClienteFixture.h"
 #include "UI/Idioma.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "config/Usuario.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorTrick.h"
 #include "trickgame/UI/TrickBaza.h"
 #include "trickgame/king/UI/KingLayout.h"
 #include "trickgame/king/UI/TablaPuntajeKing.h"

@@ -1,4 +1,4 @@
-#include "UI/Galeria.h"
+#include "galeria/Galeria.h"
 
 #include "WidgetsFixture.h"
 #include "platform/View.h"

@@ -1,20 +1,20 @@
 // The own hand's melds: exposing, placing, selecting, rollbacks and the two bands.
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/FilaFranja.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "config/Configuracion.h"
 #include "platform/StackOrder.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "rumy/RumyMesaRules.h"
 
 #include <cmath>
 
@@ -137,7 +137,7 @@ void BazaPropiaParticularJuego::clickCartaJuego(CartaJuego* carta)
                 d->rumyMesa_colocarCartas(juego->numero(), seleccion);
         return;
     }
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     if (!r || !r->seleccinarJuegoPropio())
         return;
     const bool elegir = juego && !juego->seleccionado();
@@ -154,7 +154,7 @@ void BazaPropiaParticularJuego::exponerJuego(Jugador* jugador, int numero, int t
         deseleccionarCartasSinColor();
         return;
     }
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     const int puesto = puestoDe(jugador);
     const bool propio = puesto == 1;
     const bool equipo = esDelEquipo(jugador);
@@ -260,7 +260,7 @@ void BazaPropiaParticularJuego::colocarCartasEnJuego(Jugador* jugador, int numer
     if (quitadasDeMano)
         desplegarCartasConAnimacion();
     desplegarJuegos(equipo ? 1 : 2);
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         sonar(r->getSonidoColocarCarta());
 }
 

@@ -3,6 +3,7 @@
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
@@ -10,7 +11,6 @@
 #include "platform/Services.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "rumy/RumyMesaRules.h"
 
 #include <QLoggingCategory>
 #include <cmath>
@@ -77,7 +77,7 @@ void BazaPropiaParticularJuego::habilitarTomarPozo()
 void BazaPropiaParticularJuego::clickPozo()
 {
     const QList<Carta> cartas = cartasSeleccionadas();
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     RumyMesaDelegate* d = rumyDelegate();
     if (r && r->puedeRobarPozo) {
         if (d)
@@ -108,7 +108,7 @@ void BazaPropiaParticularJuego::jugadorTiroCarta(Jugador* jugador, const Carta& 
         }
     ULTIMO_INDICE_CARTA_TIRADA = puesto;
     debounceOrdenarCartas();
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         sonar(r->getSonidoRobarCarta());
 }
 
@@ -136,7 +136,7 @@ void BazaPropiaParticularJuego::avisoCartasPozo(const QList<Carta>& cartas)
 
 void BazaPropiaParticularJuego::desplegarPozo()
 {
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     const double baseX = std::trunc(cartaPozo_->x()), baseY = std::trunc(cartaPozo_->y());
     const int n = int(listaCartasPozo.size());
     int paso = r ? r->distanciaEntreCartasPozo() : 15;
@@ -239,7 +239,7 @@ void BazaPropiaParticularJuego::jugadorRobaPozo(Jugador* jugador, const QList<Ca
             ++i;
         }
     }
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         sonar(r->getSonidoRobarPozo());
 }
 
@@ -269,7 +269,7 @@ void BazaPropiaParticularJuego::jugadorRobaMuertoGenerico(Jugador* jugador, Cart
                          ENTRE_VUELOS_MUERTO_MS * i);
         }
     }
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         sonar(r->getSonidoRobarMuerto());
 }
 
@@ -277,7 +277,7 @@ void BazaPropiaParticularJuego::usuarioRobaMuerto(const QList<Carta>& cartas)
 {
     CartaJuego* pila = pilaMuertoActual();
     pila->setVisible(false);
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     for (const Carta& carta : cartas.mid(0, LimitesMano::MAX_CARTAS)) {
         CartaJuego* c = nuevaCartaDelMazo(carta);
         if (!c)
@@ -319,7 +319,7 @@ void BazaPropiaParticularJuego::jugadorLevantaPie(Jugador* jugador, int cantidad
         pila->setVisible(false);
         return;
     }
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     // The foot's cards stand at positions 0, 3, 6 ... of the list; an empty entry is no card.
     int ocultas = 0;
     for (int i = 0; i < std::min<int>(cartas->size(), 3 * LimitesMano::MAX_CARTAS); i += 3) {

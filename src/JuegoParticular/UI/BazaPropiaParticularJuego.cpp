@@ -1,11 +1,11 @@
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
@@ -13,6 +13,7 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"
@@ -22,7 +23,6 @@
 #include "platform/Sound.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "rumy/RumyMesaRules.h"
 
 #include <QLoggingCategory>
 #include <QPainter>
@@ -266,9 +266,9 @@ LayoutJuegoGral* BazaPropiaParticularJuego::layoutGral() const
     return a ? a->layoutGral() : nullptr;
 }
 
-RumyMesaRules* BazaPropiaParticularJuego::rumyRules() const
+ReglasManoRumy* BazaPropiaParticularJuego::rumyRules() const
 {
-    return RumyMesaRules::rumyRules();
+    return ReglasManoRumy::activas();
 }
 
 RumyMesaDelegate* BazaPropiaParticularJuego::rumyDelegate() const
@@ -416,7 +416,7 @@ void BazaPropiaParticularJuego::componenteCreado()
             m->setMouseEnabled(false);
             cartaMuerto_[i + 2] = m;
         }
-        RumyMesaRules* reglas = rumyRules();
+        ReglasManoRumy* reglas = rumyRules();
         if (reglas && reglas->cantMuertos() == 4)
             std::swap(cartaMuerto_[1], cartaMuerto_[2]);
     }
@@ -517,7 +517,7 @@ void BazaPropiaParticularJuego::ordenarCartas(const QString& criterioDado, bool 
     listaCartasMano = bloqueadas + resto;
     if (animar)
         desplegarCartasConAnimacion(true);
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         sonar(r->getSonidoOrdenarCartas());
 }
 
@@ -750,7 +750,7 @@ void BazaPropiaParticularJuego::habilitarPasarTurno()
 
 void BazaPropiaParticularJuego::pasarTurno()
 {
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     if (!r || !r->puedePasarTurno)
         return;
     if (RumyMesaDelegate* d = rumyDelegate())
@@ -894,7 +894,7 @@ void BazaPropiaParticularJuego::repartirCartasJugador(const QList<Carta>& cartas
         const bool equipos = a->mesa() && a->mesa()->cantJugadores() > 2;
         a->mostrarEquipos(equipos);
     }
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     // A step for every card given but those outside the deck, which are left out.
     int n = 0;
     for (int i = 0; i < std::min<int>(cartas.size(), LimitesMano::MAX_CARTAS); ++i) {
@@ -974,7 +974,7 @@ void BazaPropiaParticularJuego::repartir(View* origen, double escala)
         break;
     }
     ++contadorCartasRepartidas;
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     sonar(r ? r->getSonidoRepartirCartas() : 3);
     platform::Scheduler& reloj = platform::Services::scheduler();
     // A deal of no cards ends at its first step: the count reaches or passes the steps.
@@ -1006,7 +1006,7 @@ void BazaPropiaParticularJuego::limpiarAnimacionCartasRobadas()
 
 void BazaPropiaParticularJuego::agregarCartasBaza(const QList<Carta>& cartas)
 {
-    RumyMesaRules* r = rumyRules();
+    ReglasManoRumy* r = rumyRules();
     int n = 0;
     for (int i = 0; i < std::min<int>(cartas.size(), LimitesMano::MAX_CARTAS); ++i) {
         if (r && r->aplicaRegla3Rojo(cartas[i])) {

@@ -18,7 +18,7 @@ class JuegosMesa;
 class LayoutJuegoGral;
 class LayoutParticularJuego;
 class RumyMesaDelegate;
-class RumyMesaRules;
+class ReglasManoRumy;
 namespace platform {
 class Event;
 class TextField;
@@ -46,7 +46,7 @@ public:
     // ---- neighbours ----
     LayoutParticularJuego* area() const;
     LayoutJuegoGral* layoutGral() const;
-    RumyMesaRules* rumyRules() const;
+    ReglasManoRumy* rumyRules() const;
     RumyMesaDelegate* rumyDelegate() const;
 
     // ---- sounds, rows and sizes ----

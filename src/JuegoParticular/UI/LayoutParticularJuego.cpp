@@ -5,6 +5,7 @@
 #include "JuegoParticular/UI/OpcionesTween.h"
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "UI/Idioma.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
@@ -23,7 +24,6 @@
 #include "platform/Services.h"
 #include "platform/TextField.h"
 #include "platform/Tween.h"
-#include "rumy/RumyMesaRules.h"
 
 #include <QPainter>
 
@@ -220,9 +220,20 @@ BazaPropiaParticularJuego* LayoutParticularJuego::bazaPropia() const
     return bazaPropia_;
 }
 
-RumyMesaRules* LayoutParticularJuego::rumyRules() const
+platform::View* LayoutParticularJuego::vistaBaza() const
 {
-    return RumyMesaRules::rumyRules();
+    return bazaPropia();
+}
+
+void LayoutParticularJuego::avisoListaJugadoresBaza(int cantidad)
+{
+    if (BazaPropiaParticularJuego* baza = bazaPropia())
+        baza->avisoListaJugadores(cantidad);
+}
+
+ReglasManoRumy* LayoutParticularJuego::rumyRules() const
+{
+    return ReglasManoRumy::activas();
 }
 
 LayoutJuegoGral* LayoutParticularJuego::layoutGral() const
@@ -237,8 +248,8 @@ void LayoutParticularJuego::setUp(Mesa* mesa)
     mesa_ = mesa;
     bazaPropia()->flecha()->setVisible(false);
     componenteCreado();
-    if (RumyMesaRules* r = rumyRules())
-        r->setUp(this);
+    if (rumyRules()) // only a rummy game's rules prepare the area
+        MesaRules::instance().setUp(this);
     etiquetar();
     tablaPuntaje_->limpiar();
     const bool sentado = mesa && mesa->posJugador(Usuario::jugador()) != -1;
@@ -430,8 +441,8 @@ void LayoutParticularJuego::tearDown()
     bazaPropia()->borrarJuegos();
     tablaPuntaje_->limpiar();
     marcadorPuntos_->reset();
-    if (RumyMesaRules* r = rumyRules())
-        r->tearDown(this);
+    if (rumyRules())
+        MesaRules::instance().tearDown(this);
     mesa_ = nullptr;
 }
 
@@ -449,7 +460,7 @@ void LayoutParticularJuego::turnoJugador(int segundos)
 {
     timer_->setearTimer(segundos);
     timer_->setVisible(true);
-    if (RumyMesaRules* r = rumyRules())
+    if (ReglasManoRumy* r = rumyRules())
         r->iniciarTurno(this);
 }
 
@@ -457,7 +468,7 @@ void LayoutParticularJuego::terminoTurnoJugador()
 {
     timer_->setVisible(false);
     timer_->detener();
-    if (RumyMesaRules* r = rumyRules()) {
+    if (ReglasManoRumy* r = rumyRules()) {
         bazaPropia()->deshabilitarTirarCarta();
         r->terminarTurno(this);
     }

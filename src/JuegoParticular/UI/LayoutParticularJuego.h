@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/mesa/AreaMesa.h"
 #include "model/Carta.h"
 #include "model/Mesa.h"
 #include "platform/Scheduler.h"
@@ -18,7 +19,7 @@ class MarcadorPuntosBuraco;
 class MazoCamaleon;
 class MesaRedonda;
 class RumyMesaDelegate;
-class RumyMesaRules;
+class ReglasManoRumy;
 class TablaPuntaje;
 class TimerTurnoPropio;
 namespace platform {
@@ -29,7 +30,7 @@ class TextField;
 // stock, the dead-hand markers, the team and options badges, the user's own clock and name, and
 // the round table behind all. The factory makes it; the table frame places it at (0, 50) and
 // drives it through the operations below.
-class LayoutParticularJuego : public platform::View {
+class LayoutParticularJuego : public platform::View, public AreaMesa {
     Q_OBJECT
 public:
     static constexpr QPointF SITIO_MESA{110, 60};
@@ -44,16 +45,16 @@ public:
 
     CartaJuego* crearMuerto(platform::View* lugar);
     // The table shown from the frame's set-up to its tear-down.
-    virtual void setUp(Mesa* mesa);
-    virtual void tearDown();
+    void setUp(Mesa* mesa) override;
+    void tearDown() override;
     void jugadorLevantaPie(Jugador* jugador, int cantidad, const QList<Carta>* cartas);
     void jugadorRobaMuerto(Jugador* jugador);
     void cartasRestantesMazo(int cantidad);
-    void mostrarFlor();
-    void esconderFlor();
+    void mostrarFlor() override;
+    void esconderFlor() override;
     // Clears the cards and the points of the table.
-    virtual void limpiarMesa();
-    virtual void limpiarPuntos();
+    void limpiarMesa() override;
+    void limpiarPuntos() override;
     void avisoCantidadCartasJugador(Jugador* jugador, int cantidad);
     void showMazo(bool mostrar = true);
     void hideMazo() { showMazo(false); }
@@ -62,11 +63,11 @@ public:
     void toFront();
     virtual void ocultarResultadosMano();
     // A new hand with the dealt cards, or none when the frame leaves the table.
-    virtual void nuevaRonda(const QList<Carta>* cartas);
+    void nuevaRonda(const QList<Carta>* cartas) override;
     // The user's own turn clock.
-    virtual void turnoJugador(int segundos);
-    virtual void terminoTurnoJugador();
-    virtual void mostrarRevancha(int) {}
+    void turnoJugador(int segundos) override;
+    void terminoTurnoJugador() override;
+    void mostrarRevancha(int) override {}
     // The seat view (1 to 6, 1 for the user) that shows a player; 0 for none.
     virtual int puestoDe(Jugador* jugador) const;
     // The team badges of the seats: teams of two (four seats) or a single opponent.
@@ -81,13 +82,16 @@ public:
     MesaRedonda* mesaRedonda() const { return mesaRedonda_; }
     // The own hand (its child "bazaPropia").
     BazaPropiaParticularJuego* bazaPropia() const;
-    TablaPuntaje* tablaPuntaje() const { return tablaPuntaje_; }
+    TablaPuntaje* tablaPuntaje() const override { return tablaPuntaje_; }
+    platform::View* vistaBaza() const override;
+    void avisoListaJugadoresBaza(int cantidad) override;
+    LayoutParticularJuego* comoLayoutParticular() override { return this; }
     MazoCamaleon* mazoCamaleon() const { return mazoCamaleon_; }
     MarcadorPuntosBuraco* marcadorPuntos() const { return marcadorPuntos_; }
     DatosBuracoLayout* datosBuraco() const { return datosBuraco_; }
     TimerTurnoPropio* timer() const { return timer_; }
     Mesa* mesa() const { return mesa_; }
-    RumyMesaRules* rumyRules() const;
+    ReglasManoRumy* rumyRules() const;
     LayoutJuegoGral* layoutGral() const;
     RumyMesaDelegate* rumyDelegate() const { return rumyDelegate_; }
     void setRumyDelegate(RumyMesaDelegate* d) { rumyDelegate_ = d; }

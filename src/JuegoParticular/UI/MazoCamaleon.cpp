@@ -1,17 +1,17 @@
 #include "JuegoParticular/UI/MazoCamaleon.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/LimitesMano.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "JuegoParticular/UI/RumyMesaDelegate.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "config/Configuracion.h"
 #include "core/Factory.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/Tween.h"
-#include "rumy/RumyMesaRules.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -91,7 +91,7 @@ void MazoCamaleon::habilitarRobarCarta()
     escuchando_ = true;
     setHandCursor(true);
     addEventListener(platform::ViewEvents::MOUSE_DOWN, this, [this](const platform::Event&) {
-        RumyMesaRules* reglas = RumyMesaRules::rumyRules();
+        ReglasManoRumy* reglas = ReglasManoRumy::activas();
         if (!reglas || !reglas->puedeRobarCarta)
             return;
         if (LayoutParticularJuego* a = area())

@@ -2,6 +2,7 @@
 
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
+#include "JuegoParticular/UI/ReglasManoRumy.h"
 #include "UI/Idioma.h"
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/PaletaUI.h"
@@ -9,7 +10,6 @@
 #include "UI/mesa/PuntosMostrados.h"
 #include "config/Usuario.h"
 #include "platform/TextField.h"
-#include "rumy/RumyMesaRules.h"
 
 #include <QPainter>
 #include <cmath>
@@ -248,7 +248,7 @@ void TablaResultadosBuraco::cargarDatos(int ms, int columna, const QVariantList&
 void TablaResultadosBuraco::etiquetarFilas()
 {
     campo(QStringLiteral("etiquetaFinRonda"))->setText(Idioma::getEtiqueta(QStringLiteral("finDeRonda")));
-    const RumyMesaRules* reglas = RumyMesaRules::rumyRules();
+    const ReglasManoRumy* reglas = ReglasManoRumy::activas();
     for (int r = 1; r <= FILAS; ++r) {
         const char* clave = ETIQUETAS_FILA[r - 1];
         QString texto;

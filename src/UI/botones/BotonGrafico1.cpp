@@ -1,7 +1,7 @@
 #include "UI/botones/BotonGrafico1.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/ConstantesControles.h"
+#include "config/Configuracion.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 

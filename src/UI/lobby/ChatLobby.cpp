@@ -1,6 +1,5 @@
 #include "UI/lobby/ChatLobby.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
@@ -12,6 +11,7 @@
 #include "UI/lobby/PanelLobby.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "UI/scroll/OurScrollBar.h"
+#include "config/Configuracion.h"
 #include "config/Usuario.h"
 #include "core/ChatManager.h"
 #include "event/JugadorChatEvent.h"

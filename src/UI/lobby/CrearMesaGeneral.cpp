@@ -1,6 +1,5 @@
 #include "UI/lobby/CrearMesaGeneral.h"
 
-#include "JuegoParticular/UI/CrearMesaParticular.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/controles/OurComboBox.h"
@@ -11,6 +10,7 @@
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/lobby/BotonCrearMesa.h"
+#include "UI/lobby/CrearMesaParticular.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"

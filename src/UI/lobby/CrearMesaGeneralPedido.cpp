@@ -1,11 +1,11 @@
 // The create-table form's request and its stored settings: the record and option texts sent,
 // and the restore of the eight stored fields.
-#include "JuegoParticular/UI/CrearMesaParticular.h"
 #include "UI/Idioma.h"
 #include "UI/controles/OurComboBox.h"
 #include "UI/controles/OurTextInput.h"
 #include "UI/lobby/BotonCrearMesa.h"
 #include "UI/lobby/CrearMesaGeneral.h"
+#include "UI/lobby/CrearMesaParticular.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"

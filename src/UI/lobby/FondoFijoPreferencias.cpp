@@ -1,8 +1,5 @@
 // The lobby shell's preferences, table colour, top-bar labels, language picker, full screen,
 // options, table rules, gift animations and host-page rankings.
-#include "JuegoParticular/UI/Configuracion.h"
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
-#include "JuegoParticular/UI/PanelElegirCartaJuego.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
@@ -13,11 +10,13 @@
 #include "UI/lobby/Lobby.h"
 #include "UI/lobby/PanelClasificacionComun.h"
 #include "UI/lobby/PanelClasificacionSemanal.h"
+#include "UI/lobby/PanelElegirCartaJuego.h"
 #include "UI/lobby/VentanaIdioma.h"
 #include "UI/lobby/VentanaReward.h"
 #include "UI/mesa/Animaciones.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/ModuloAnimaciones.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"
@@ -154,7 +153,7 @@ void FondoFijo::cambiarColorMesa(const QString& color)
         return;
     colorMesaElegida_ = color;
     fondoJuego_->gotoState(color);
-    if (LayoutParticularJuego* area = mesaLayout_->layoutParticular())
+    if (View* area = mesaLayout_->vistaArea())
         if (View* mesaRedonda = area->child(QStringLiteral("mesaRedonda")))
             mesaRedonda->gotoState(color);
 }

@@ -1,7 +1,6 @@
 // The lobby shell's windows and notices: for the running game (cannot connect, connection
 // trouble, reconnection countdown, chat suspension, maintenance), for the lobby scene (refusals,
 // nick change, new version) and for the table scene (forced update), and the credits.
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Idioma.h"
 #include "UI/Main.h"
 #include "UI/botones/BotonComun.h"

@@ -1,11 +1,11 @@
 #include "UI/lobby/Saldo.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/estilo/ArteUI.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"

@@ -1,6 +1,5 @@
 #include "UI/lobby/clipMesa.h"
 
-#include "JuegoParticular/UI/DatosMesaBuraco.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonEspectador.h"
 #include "UI/estilo/ArteUI.h"
@@ -10,6 +9,7 @@
 #include "UI/foto/PortaThumb.h"
 #include "UI/lobby/ArteLobby.h"
 #include "UI/lobby/ContenedorMesas.h"
+#include "UI/lobby/DatosMesaBuraco.h"
 #include "UI/lobby/InsigniaConga.h"
 #include "UI/ventanas/Ventana.h"
 #include "config/Usuario.h"

@@ -1,9 +1,9 @@
 #include "UI/mesa/Animaciones.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/mesa/ClipAnimacion.h"
 #include "UI/mesa/ConstantesPaneles.h"
 #include "UI/mesa/DibujoRegalos.h"
+#include "config/Configuracion.h"
 #include "event/JugadorPosEvent.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"

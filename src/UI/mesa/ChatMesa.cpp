@@ -1,6 +1,5 @@
 #include "UI/mesa/ChatMesa.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonGrafico1.h"
@@ -11,6 +10,7 @@
 #include "UI/mesa/LimitesMesa.h"
 #include "UI/scroll/ContenedorTextArea.h"
 #include "UI/scroll/OurScrollBar.h"
+#include "config/Configuracion.h"
 #include "config/Usuario.h"
 #include "core/ChatManager.h"
 #include "core/mesa/MesaRules.h"

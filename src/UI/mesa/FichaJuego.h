@@ -1,7 +1,7 @@
 #pragma once
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/mesa/CartaJuego.h"
+#include "config/Configuracion.h"
 
 // The tile form of the sprite: the same state names as the cards, shown with the tiles deck kind.
 class FichaJuego : public CartaJuego {

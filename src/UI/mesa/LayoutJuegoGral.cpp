@@ -1,8 +1,5 @@
 #include "UI/mesa/LayoutJuegoGral.h"
 
-#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
-#include "JuegoParticular/UI/Configuracion.h"
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/Capas.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
@@ -15,6 +12,9 @@
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LecturaFinPartido.h"
 #include "UI/mesa/LimitesMesa.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/MensajeJuego.h"
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
@@ -25,6 +25,7 @@
 #include "UI/mesa/SitioGlobo.h"
 #include "UI/mesa/TablaPuntaje.h"
 #include "UI/mesa/VentanaConfirmarPartido.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"
@@ -40,9 +41,6 @@
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <algorithm>
 #include <cmath>
@@ -110,8 +108,8 @@ void LayoutJuegoGral::crearEnlace()
             delegate_->mesaLayout_activarAnimaciones(on);
     };
     enlace_.reiniciarMarcadorPuntos = [this] {
-        if (layoutParticular_)
-            layoutParticular_->limpiarPuntos();
+        if (area())
+            area()->limpiarPuntos();
     };
     enlace_.ocultarTablaPuntaje = [this] {
         if (TablaPuntaje* t = tablaPuntaje())
@@ -128,7 +126,7 @@ LayoutJuegoGral::~LayoutJuegoGral()
 
 LayoutParticularJuego* LayoutJuegoGral::layoutParticular() const
 {
-    return layoutParticular_;
+    return area() ? area()->comoLayoutParticular() : nullptr;
 }
 
 PanelGanadores* LayoutJuegoGral::panelGanadores() const
@@ -163,7 +161,7 @@ GloboDialogo* LayoutJuegoGral::globoDialogo(int puesto) const
 
 TablaPuntaje* LayoutJuegoGral::tablaPuntaje() const
 {
-    return layoutParticular_ ? layoutParticular_->tablaPuntaje() : nullptr;
+    return area() ? area()->tablaPuntaje() : nullptr;
 }
 
 Jugador* LayoutJuegoGral::jugadorEnPuesto(int puesto) const
@@ -222,24 +220,25 @@ MesaScene* LayoutJuegoGral::delegate() const
 void LayoutJuegoGral::setupLayout()
 {
     // A second set-up replaces the earlier area and panels.
-    delete layoutParticular_.data();
+    delete areaVista_.data();
     delete panelGanadores_.data();
     delete panelGanadoresOrdenados_.data();
-    View* area = Factory::crearLayoutParticular();
-    layoutParticular_ = qobject_cast<LayoutParticularJuego*>(area);
-    if (!layoutParticular_) {
+    View* vista = Factory::crearLayoutParticular();
+    area_ = dynamic_cast<AreaMesa*>(vista);
+    areaVista_ = area_ ? vista : nullptr;
+    if (!area_) {
         qCDebug(lcMesa) << "the factory's table area is no table area; the frame goes without one";
-        delete area;
+        delete vista;
     } else {
-        layoutParticular_->setName(QStringLiteral("juegoParticular"));
-        layoutParticular_->setPos(SITIO_AREA);
+        areaVista_->setName(QStringLiteral("juegoParticular"));
+        areaVista_->setPos(SITIO_AREA);
         // Over the frame's backdrop, under the seats, marks and message lines.
-        Capas::poner(layoutParticular_, Capa::Pano);
-        addChildAt(layoutParticular_, 0);
+        Capas::poner(areaVista_, Capa::Pano);
+        addChildAt(areaVista_, 0);
     }
-    if (layoutParticular_) {
+    if (area()) {
         // The user's trick counter sits on the own hand.
-        if (View* baza = layoutParticular_->bazaPropia();
+        if (View* baza = area()->vistaBaza();
             baza && !baza->child<MarcadorTrick>(QStringLiteral("marcadorTrick"))) {
             auto* propio = new MarcadorTrick(QStringLiteral("marcadorTrick"), baza);
             propio->setVisible(false);
@@ -312,11 +311,11 @@ void LayoutJuegoGral::setUp(Mesa* mesa)
     }
     actualizarJugadoresDeMesa();
 
-    if (layoutParticular_) {
-        layoutParticular_->setUp(mesa_);
+    if (area()) {
+        area()->setUp(mesa_);
         // The user's trick counter stands under the own name, beside the user's score marks, off
         // the hand and the trump card, wherever the family put the hand.
-        if (View* baza = layoutParticular_->bazaPropia())
+        if (View* baza = area()->vistaBaza())
             if (View* propio = baza->child(QStringLiteral("marcadorTrick")))
                 propio->setPos(baza->mapFromItem(this, SITIO_TRICK_PROPIO));
     }
@@ -324,9 +323,9 @@ void LayoutJuegoGral::setUp(Mesa* mesa)
     isPlaying_ = false;
 
     ocultarPanelesFin();
-    if (layoutParticular_) {
-        layoutParticular_->limpiarMesa();
-        layoutParticular_->limpiarPuntos();
+    if (area()) {
+        area()->limpiarMesa();
+        area()->limpiarPuntos();
     }
 }
 
@@ -531,8 +530,8 @@ void LayoutJuegoGral::checkFaltanJugadores()
         const int cantidad = mesa_->cantJugadores();
         if (mesa_->maxJugadores() - cantidad > 0) {
             if (MesaRules::instance().limpiarMesaIncompleta()) {
-                if (layoutParticular_)
-                    layoutParticular_->limpiarMesa();
+                if (area())
+                    area()->limpiarMesa();
                 if (panelGanadores_ && panelGanadores_->isVisible()) {
                     platform::Scheduler& reloj = platform::Services::scheduler();
                     reloj.cancel(alFrente_);
@@ -540,13 +539,12 @@ void LayoutJuegoGral::checkFaltanJugadores()
                         MS_AL_FRENTE, [this] { bringToFront(panelGanadores_); }, this);
                 }
                 nuevoMensajeJuego(Idioma::getEtiqueta("espera"), Idioma::getEtiqueta("faltanJugadores"));
-                if (layoutParticular_)
-                    layoutParticular_->terminoTurnoJugador();
+                if (area())
+                    area()->terminoTurnoJugador();
             }
         } else {
-            if (BazaPropiaParticularJuego* baza =
-                    layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr)
-                baza->avisoListaJugadores(cantidad);
+            if (AreaMesa* a = area())
+                a->avisoListaJugadoresBaza(cantidad);
             nuevoMensajeJuego({});
         }
         vista(QStringLiteral("muestra"))->setVisible(false);
@@ -569,8 +567,8 @@ void LayoutJuegoGral::nuevaRonda(const QList<Carta>* cartas)
     for (int i = 1; i <= 6; ++i)
         vista(QStringLiteral("cartaTirada%1").arg(i))->setVisible(false);
     nuevoMensajeJuego({});
-    if (layoutParticular_)
-        layoutParticular_->nuevaRonda(cartas);
+    if (area())
+        area()->nuevaRonda(cartas);
     if (Configuracion::SONIDO_ON())
         platform::Services::sound().play(QString::fromLatin1(SONIDO_MEZCLA), {});
 }
@@ -611,11 +609,11 @@ void LayoutJuegoGral::tearDown()
     destinatarios_->ocultar();
     panelAnimaciones_->setVisible(false);
     ventanaConfirmar_->cerrar();
-    if (layoutParticular_)
-        layoutParticular_->tearDown();
+    if (area())
+        area()->tearDown();
     chatMesa_->clear();
-    if (layoutParticular_)
-        layoutParticular_->terminoTurnoJugador();
+    if (area())
+        area()->terminoTurnoJugador();
     dejarDeEscuchar();
     botonAnimaciones_->setMouseEnabled(false);
     for (int i = 2; i <= 6; ++i) {
@@ -634,8 +632,8 @@ void LayoutJuegoGral::tearDown()
         if (panel)
             panel->setVisible(false);
     PanelRevancha::quitar(panelRevancha_);
-    if (layoutParticular_)
-        layoutParticular_->limpiarMesa();
+    if (area())
+        area()->limpiarMesa();
 }
 
 void LayoutJuegoGral::nuevoTurno(Jugador* jugador, int segundos)
@@ -668,14 +666,14 @@ void LayoutJuegoGral::terminoTurnoPuesto(int puesto)
 
 void LayoutJuegoGral::turnoPropio(int segundos)
 {
-    if (layoutParticular_)
-        layoutParticular_->turnoJugador(segundos);
+    if (area())
+        area()->turnoJugador(segundos);
 }
 
 void LayoutJuegoGral::terminoTurnoPropio()
 {
-    if (layoutParticular_)
-        layoutParticular_->terminoTurnoJugador();
+    if (area())
+        area()->terminoTurnoJugador();
 }
 
 void LayoutJuegoGral::mensajeJuego(const QString& texto, const QString& detalles)
@@ -705,9 +703,9 @@ void LayoutJuegoGral::mostrarGloboDialogo(Jugador* jugador, const QString& texto
 
 QRectF LayoutJuegoGral::placaDe(int puesto) const
 {
-    if (puesto == 1 && layoutParticular_ && !puestos_[0]->isVisible()) {
+    if (puesto == 1 && area() && !puestos_[0]->isVisible()) {
         // The user has no plate: the own name (and clock) on the table area stand for it.
-        if (auto* nombre = layoutParticular_->child<platform::TextField>(QStringLiteral("nombre")))
+        if (auto* nombre = areaVista_->child<platform::TextField>(QStringLiteral("nombre")))
             return mapRectFromItem(nombre, nombre->contentRect().isNull() ? QRectF(QPointF(), nombre->size())
                                                                           : nombre->contentRect());
     }
@@ -752,7 +750,7 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
             evitar.push_back(
                 {QRectF(t->x() + (t->size().width() - ancho) / 2, t->y(), ancho, t->size().height()), 1});
         }
-    if (View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr) {
+    if (View* baza = area() ? area()->vistaBaza() : nullptr) {
         // The user's cards (and the cards the hand lays on the table), one by one but weighing
         // once together, and the own trick counter that stands among them.
         constexpr int CARTAS = 1;
@@ -770,7 +768,7 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
         cartas(baza);
         siVisible(baza->child(QStringLiteral("marcadorTrick")), 1);
     }
-    if (View* reloj = layoutParticular_ ? layoutParticular_->child(QStringLiteral("timer")) : nullptr)
+    if (View* reloj = areaVista_ ? areaVista_->child(QStringLiteral("timer")) : nullptr)
         siVisible(reloj, 1);
     const QRectF zona(0, CABECERA.top(), 750, 610 - CABECERA.top());
     const SitioGlobo sitio = SitioGlobo::para(placa, evitar, zona, MEDIO_MESA);
@@ -795,7 +793,7 @@ void LayoutJuegoGral::mostrarTextoError(const QString& clave)
 
 VistaRumy* LayoutJuegoGral::vistaRumy() const
 {
-    return dynamic_cast<VistaRumy*>(layoutParticular_.data());
+    return area() ? area()->vistaRumy() : nullptr;
 }
 
 // ---- Seat marks ----
@@ -803,7 +801,7 @@ VistaRumy* LayoutJuegoGral::vistaRumy() const
 MarcadorTrick* LayoutJuegoGral::getMarcadorTrick(Jugador* jugador) const
 {
     if (esUsuario(jugador)) {
-        View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr;
+        View* baza = area() ? area()->vistaBaza() : nullptr;
         return baza ? baza->child<MarcadorTrick>(QStringLiteral("marcadorTrick")) : nullptr;
     }
     const int puesto = cantidadValida() ? getPuesto(jugador) : 0;
@@ -830,7 +828,7 @@ void LayoutJuegoGral::showMarcadorTrick(Jugador* jugador)
 void LayoutJuegoGral::limpiarMarcadoresTrick()
 {
     QList<MarcadorTrick*> todos(std::begin(marcadoresTrick_), std::end(marcadoresTrick_));
-    if (View* baza = layoutParticular_ ? layoutParticular_->bazaPropia() : nullptr)
+    if (View* baza = area() ? area()->vistaBaza() : nullptr)
         if (auto* propio = baza->child<MarcadorTrick>(QStringLiteral("marcadorTrick")))
             todos << propio;
     for (MarcadorTrick* m : todos) {
@@ -889,7 +887,7 @@ void LayoutJuegoGral::limpiarMarcadoresPuntajeSimple()
 void LayoutJuegoGral::setCorona(Jugador* jugador, bool visible)
 {
     if (esUsuario(jugador)) {
-        if (View* corona = layoutParticular_ ? layoutParticular_->child(QStringLiteral("corona")) : nullptr)
+        if (View* corona = areaVista_ ? areaVista_->child(QStringLiteral("corona")) : nullptr)
             corona->setVisible(visible);
         return;
     }
@@ -901,19 +899,19 @@ void LayoutJuegoGral::limpiarCoronas()
 {
     for (PuestoJugador* p : puestos_)
         p->corona()->setVisible(false);
-    if (View* corona = layoutParticular_ ? layoutParticular_->child(QStringLiteral("corona")) : nullptr)
+    if (View* corona = areaVista_ ? areaVista_->child(QStringLiteral("corona")) : nullptr)
         corona->setVisible(false);
 }
 
 void LayoutJuegoGral::mostrarMembretesPuestosJugador(bool equipos)
 {
     puestos_[1]->ponerMembrete(QStringLiteral("azul"));
-    if (layoutParticular_) {
-        if (View* membrete = layoutParticular_->child(QStringLiteral("membrete"))) {
+    if (area()) {
+        if (View* membrete = areaVista_->child(QStringLiteral("membrete"))) {
             membrete->setX(230);
             membrete->setVisible(true);
         }
-        if (View* nombre = layoutParticular_->child(QStringLiteral("nombre")))
+        if (View* nombre = areaVista_->child(QStringLiteral("nombre")))
             nombre->setX(290);
     }
     const int n = mesa_ ? mesa_->maxJugadores() : 0;
@@ -927,17 +925,17 @@ void LayoutJuegoGral::mostrarMembretesPuestosJugador(bool equipos)
         puestos_[4]->ponerMembrete(QStringLiteral("rojo"));
         puestos_[5]->ponerMembrete(QStringLiteral("rojo"));
     }
-    if (layoutParticular_)
+    if (area())
         for (const char* nombre : {"equipo1", "equipo2_A", "equipo2_B", "equipo3", "equipo4"})
-            if (View* v = layoutParticular_->child(QString::fromLatin1(nombre)))
+            if (View* v = areaVista_->child(QString::fromLatin1(nombre)))
                 v->setVisible(false);
 }
 
 void LayoutJuegoGral::mostrarFlor(int puesto)
 {
     // Seat 1's flower is the user's own, in the table area.
-    if (puesto == 1 && layoutParticular_)
-        layoutParticular_->mostrarFlor();
+    if (puesto == 1 && area())
+        area()->mostrarFlor();
     else if (puesto >= 2 && puesto <= 6)
         vista(QStringLiteral("flor%1").arg(puesto))->setVisible(true);
 }
@@ -946,8 +944,8 @@ void LayoutJuegoGral::esconderFlores()
 {
     for (int i = 2; i <= 6; ++i)
         vista(QStringLiteral("flor%1").arg(i))->setVisible(false);
-    if (layoutParticular_)
-        layoutParticular_->esconderFlor();
+    if (area())
+        area()->esconderFlor();
 }
 
 void LayoutJuegoGral::habilitacionChatJugador(Jugador* jugador)
@@ -1008,8 +1006,8 @@ void LayoutJuegoGral::mostrarConfirmacionPartido(const QStringList& campos)
         // The rematch countdown runs on the winners panel and on the table area.
         if (panelGanadores_)
             panelGanadores_->iniciarCountdown(c->ms);
-        if (layoutParticular_)
-            layoutParticular_->mostrarRevancha(c->ms);
+        if (area())
+            area()->mostrarRevancha(c->ms);
     }
 }
 
@@ -1037,11 +1035,11 @@ void LayoutJuegoGral::registrarRespuestaConfirmacionPartido(const QStringList& c
         ventanaConfirmar_->cerrar();
     if (r.limpiarPuntaje) {
         limpiarTablaPuntaje();
-        if (layoutParticular_)
-            layoutParticular_->limpiarPuntos();
+        if (area())
+            area()->limpiarPuntos();
     }
-    if (r.limpiarMesa && layoutParticular_)
-        layoutParticular_->limpiarMesa();
+    if (r.limpiarMesa && area())
+        area()->limpiarMesa();
 }
 
 void LayoutJuegoGral::mostrarDuplico()
@@ -1075,9 +1073,9 @@ void LayoutJuegoGral::ganadoresJuego(const QList<Jugador*>& ganadores, bool gano
             return;
         addChild(panelGanadorAbandono_);
         panelGanadorAbandono_->mostrarEnMarco(gano);
-        if (layoutParticular_) {
-            layoutParticular_->limpiarMesa();
-            layoutParticular_->limpiarPuntos();
+        if (area()) {
+            area()->limpiarMesa();
+            area()->limpiarPuntos();
         }
         return;
     }
@@ -1094,9 +1092,9 @@ void LayoutJuegoGral::ganadoresJuego(const QList<Jugador*>& ganadores, bool gano
         [this, guardados, gano] { mostrarGanadores(guardados, gano); }, this);
     addChild(panelGanadores_);
     panelGanadores_->agregarListeners();
-    if (!panelGanadores_->child(QStringLiteral("botonCerrar")) && layoutParticular_) {
-        layoutParticular_->limpiarMesa();
-        layoutParticular_->limpiarPuntos();
+    if (!panelGanadores_->child(QStringLiteral("botonCerrar")) && area()) {
+        area()->limpiarMesa();
+        area()->limpiarPuntos();
     }
     panelGanadores_->setVisible(false);
 }
@@ -1147,9 +1145,9 @@ void LayoutJuegoGral::salirDelPanelGanadores(bool revancha)
         panelGanadores_->detenerCountdown();
     }
     limpiarTablaPuntaje();
-    if (layoutParticular_) {
-        layoutParticular_->limpiarMesa();
-        layoutParticular_->limpiarPuntos();
+    if (area()) {
+        area()->limpiarMesa();
+        area()->limpiarPuntos();
     }
     enlace_.responder(revancha);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "UI/mesa/AreaMesa.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/EnlacePaneles.h"
+#include "UI/mesa/MarcoRumy.h"
 #include "UI/mesa/TurnosMesa.h"
 #include "UI/mesa/VentanasDesconexion.h"
 #include "core/mesa/VistaMesa.h"
@@ -9,7 +11,6 @@
 #include "model/Mesa.h"
 #include "platform/Scheduler.h"
 #include "platform/View.h"
-#include "rumy/VistaRumy.h"
 
 #include <QList>
 #include <QPointer>
@@ -79,6 +80,8 @@ public:
     Mesa* mesa() const { return mesa_; }
     bool IsPlaying() const { return isPlaying_; }
     LayoutParticularJuego* layoutParticular() const;
+    // The same area as a plain view (the lobby shell turns its round table to the table colour).
+    platform::View* vistaArea() const { return areaVista_; }
     bool yaMostreGanadores() const { return yaMostreGanadores_; }
     void setYaMostreGanadores(bool v) { yaMostreGanadores_ = v; }
     int apuestaPartido() const { return apuestaPartido_; }
@@ -240,7 +243,10 @@ private:
 
     QPointer<Mesa> mesa_;
     QPointer<MesaScene> delegate_;
-    QPointer<LayoutParticularJuego> layoutParticular_;
+    // The family's table area: the view the frame holds, and the same object as the frame drives it.
+    QPointer<platform::View> areaVista_;
+    AreaMesa* area_ = nullptr;
+    AreaMesa* area() const { return areaVista_ ? area_ : nullptr; }
     QPointer<PanelGanadores> panelGanadores_;
     QPointer<PanelGanadoresOrdenados> panelGanadoresOrdenados_;
     QPointer<PanelGanadorAbandono> panelGanadorAbandono_;

@@ -9,6 +9,9 @@
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
+#include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/MarcasPuesto.h"
 #include "UI/mesa/Mazo.h"
 #include "UI/mesa/MensajeJuego.h"
@@ -17,9 +20,6 @@
 #include "UI/mesa/VentanaConfirmarPartido.h"
 #include "platform/SuitPaths.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
-#include "trickgame/UI/MarcadorTrick.h"
 
 #include <QPainter>
 

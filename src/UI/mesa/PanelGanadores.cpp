@@ -1,6 +1,5 @@
 #include "UI/mesa/PanelGanadores.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
@@ -10,6 +9,7 @@
 #include "UI/mesa/FormatoPaneles.h"
 #include "UI/mesa/IndicadorStat.h"
 #include "UI/mesa/PiezasPaneles.h"
+#include "config/Configuracion.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
 #include "platform/Scheduler.h"

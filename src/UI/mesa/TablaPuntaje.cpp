@@ -1,6 +1,6 @@
 #include "UI/mesa/TablaPuntaje.h"
 
-#include "JuegoParticular/UI/LayoutParticularJuego.h"
+#include "UI/mesa/AreaMesa.h"
 
 TablaPuntaje::TablaPuntaje(platform::View* parent) : platform::View(QStringLiteral("tablaPuntaje"), parent) {}
 
@@ -34,5 +34,6 @@ void TablaPuntaje::ocultar()
 
 LayoutParticularJuego* TablaPuntaje::layout() const
 {
-    return qobject_cast<LayoutParticularJuego*>(parentView());
+    AreaMesa* area = dynamic_cast<AreaMesa*>(parentView());
+    return area ? area->comoLayoutParticular() : nullptr;
 }

@@ -1,9 +1,9 @@
 #include "UI/mesa/TimerTurno.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/estilo/ArteUI.h"
 #include "UI/mesa/LimitesMesa.h"
 #include "UI/mesa/TurnoJugador.h"
+#include "config/Configuracion.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"

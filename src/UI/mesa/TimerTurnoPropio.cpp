@@ -1,10 +1,10 @@
 #include "UI/mesa/TimerTurnoPropio.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
 #include "UI/mesa/DibujoMesa.h"
 #include "UI/mesa/LimitesMesa.h"
+#include "config/Configuracion.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 #include "platform/TextField.h"

@@ -1,7 +1,7 @@
 #include "UI/mesa/TurnosMesa.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
+#include "config/Configuracion.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"
 #include "platform/Log.h"

@@ -1,11 +1,11 @@
 #include "UI/mesa/VentanaConfirmarPartido.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/ArtePaneles.h"
 #include "UI/mesa/ConstantesPaneles.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"

@@ -1,6 +1,5 @@
 #include "UI/ventanas/Ventana.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/ConstantesControles.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
@@ -10,6 +9,7 @@
 #include "UI/estilo/TextoUI.h"
 #include "UI/ventanas/Aparicion.h"
 #include "UI/ventanas/ColorMesa.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "platform/DisplayConstants.h"
 #include "platform/TextField.h"

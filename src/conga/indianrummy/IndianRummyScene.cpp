@@ -4,6 +4,7 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 #include "UI/mesa/PanelGanadoresOrdenados.h"
 #include "config/Usuario.h"
 #include "conga/UI/CongaLayout.h"
@@ -14,7 +15,6 @@
 #include "model/Jugador.h"
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
-#include "trickgame/UI/MarcadorPuntajeSimpleTrick.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "conga/vintage/GruposVintage.h"
 
-#include "conga/CongaNetMsg.h"
+#include "core/net/LectorCartas.h"
 #include "platform/Log.h"
 
 namespace {
 
-constexpr int CAMPOS_CARTA = 3;
+constexpr int CAMPOS_CARTA = LectorCartas::CAMPOS_CARTA;
 constexpr int GRUPOS = 3;
 // What must remain for one more group (1016) and for the cut card after the groups.
 constexpr qsizetype RESTO_GRUPO_CORTE = 4;
@@ -79,15 +79,7 @@ bool Grupo::valido() const
 
 bool leerCarta(const QStringList& args, qsizetype i, Carta& carta)
 {
-    if (i < 0 || i + CAMPOS_CARTA > args.size())
-        return false;
-    const QString& palo = args.at(i);
-    const QString& valor = args.at(i + 1);
-    const QString& mazo = args.at(i + 2);
-    if (!CongaNetMsg::esPalo(palo) || !CongaNetMsg::esDecimal(valor) || !CongaNetMsg::esDecimal(mazo))
-        return false;
-    carta = Carta(valor, palo, mazo);
-    return true;
+    return LectorCartas::leer(args, i, carta, LectorCartas::CONGA);
 }
 
 Respuesta leerSolicitudCorte(const QStringList& args)

@@ -2,7 +2,7 @@
 
 #include "ComunicacionLogicaServidor/BajoNivel.h"
 #include "ComunicacionLogicaServidor/ErrorCode.h"
-#include "JuegoParticular/UI/Configuracion.h"
+#include "config/Configuracion.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"
 #include "core/Factory.h"

@@ -1,7 +1,7 @@
 #include "core/scenes/LobbyScene.h"
 
 #include "ComunicacionLogicaServidor/ErrorCode.h"
-#include "JuegoParticular/UI/Configuracion.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Servidor.h"
 #include "config/Usuario.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scenes/baseScene.h"
+#include "platform/View.h"
 
 #include <QPointer>
 

@@ -78,6 +78,8 @@ public:
     using LayoutParticularJuego::avisoResultadosMano;
     using LayoutParticularJuego::avisoResultadosManoTotalPartido;
 
+    // The frame reaches the rummy views through its interface of the area.
+    VistaRumy* vistaRumy() override { return this; }
     // Also lowers the table chat: the own hand fills the bottom of the table.
     void setUp(Mesa* mesa) override;
     ManoRumy* manoRumy() const override;

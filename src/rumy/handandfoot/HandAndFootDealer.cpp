@@ -2,8 +2,8 @@
 
 #include "ComunicacionLogicaServidor/ComunicacionEventJuego.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LectorCartas.h"
 #include "platform/Log.h"
-#include "rumy/LectorCartas.h"
 #include "rumy/LimitesRumy.h"
 #include "rumy/handandfoot/HandAndFootMesaScene.h"
 

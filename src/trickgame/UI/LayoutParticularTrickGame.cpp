@@ -8,6 +8,7 @@
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TablaPuntaje.h"
@@ -17,7 +18,6 @@
 #include "platform/Scheduler.h"
 #include "platform/Services.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/UI/TrickBaza.h"
 
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "trickgame/UI/TrickBaza.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "config/Configuracion.h"
 #include "core/scenes/MesaScene.h"
 #include "model/Mesa.h"
 #include "platform/Log.h"

@@ -1,9 +1,9 @@
 #include "trickgame/spades/SpadesMesaScene.h"
 
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/spades/SpadesDealer.h"
 #include "trickgame/spades/UI/SpadesLayout.h"
 #include "trickgame/spades/UI/TablaResultadosSpades.h"

@@ -1,6 +1,5 @@
 #include "truco/UI/LayoutParticularTruco.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/MazoCamaleon.h"
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
@@ -15,6 +14,7 @@
 #include "UI/mesa/PanelAnimaciones.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "UI/mesa/TimerTurnoPropio.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "config/Usuario.h"
 #include "core/mesa/MesaRules.h"

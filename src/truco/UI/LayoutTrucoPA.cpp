@@ -1,9 +1,9 @@
 #include "truco/UI/LayoutTrucoPA.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "UI/Idioma.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "UI/mesa/PuestoJugador.h"
+#include "config/Configuracion.h"
 #include "config/Usuario.h"
 #include "model/Jugador.h"
 #include "truco/LectorCartasTruco.h"

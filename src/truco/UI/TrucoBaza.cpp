@@ -1,8 +1,8 @@
 #include "truco/UI/TrucoBaza.h"
 
-#include "JuegoParticular/UI/Configuracion.h"
 #include "JuegoParticular/UI/OpcionesTween.h"
 #include "UI/mesa/CartaJuego.h"
+#include "config/Configuracion.h"
 #include "config/Opciones.h"
 #include "model/Mesa.h"
 #include "platform/Log.h"

@@ -1,9 +1,9 @@
 #include "trickgame/tarneeb/egypt/EgyptMesaScene.h"
 
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "platform/Log.h"
 #include "platform/TextField.h"
-#include "trickgame/UI/MarcadorPuntajeTrick.h"
 #include "trickgame/tarneeb/egypt/EgyptDealer.h"
 #include "trickgame/tarneeb/egypt/UI/EgyptLayout.h"
 #include "trickgame/tarneeb/egypt/UI/VentanaSeleccionTriunfoTarneebEgypt.h"
