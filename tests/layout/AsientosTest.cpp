@@ -38,8 +38,6 @@ const QList<QStringList> SUBASTA_POCHA{
     {"1008", "CON", "8", "-1"},
 };
 
-const QStringList BALON_SUBASTA{"balloon over window: F.globoDialogo4 over F.seleccionMano"};
-
 const Mesa MESAS[] = {
     {"buraco",
      "0;2000;1;0;1;1",
@@ -55,13 +53,7 @@ const Mesa MESAS[] = {
      QString("O|1|0|O|2|0|O|3|0|C|5|0|E|7|0|B|10|0|E|12|0").split('|'),
      Marcas::Simples,
      {}},
-    {"truco_ar",
-     "0;30;1;1",
-     {2, 4, 6},
-     QString("100|E|1|C|7|B|3").split('|'),
-     Marcas::Ninguna,
-     // At six seats the top seat's balloon has no free side: the corner seats stand at both.
-     {{6, {"balloon over seat: F.globoDialogo2 over F.puesto6"}}}},
+    {"truco_ar", "0;30;1;1", {2, 4, 6}, QString("100|E|1|C|7|B|3").split('|'), Marcas::Ninguna, {}},
     {"spades",
      "0;1",
      {4},
@@ -77,15 +69,9 @@ const Mesa MESAS[] = {
      Marcas::Trick,
      {},
      {{"1008", "C", "O", "1", "C", "1", "E", "1", "B", "1", "T", "1", "TC", "O", "1"}}},
-    // The left seat's balloon stands over its plate, its box's corner at the bid window's.
-    {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {{4, BALON_SUBASTA}}, SUBASTA_POCHA},
-    {"podrida",
-     "0;1",
-     {4},
-     REPARTO_FRANCESA.split('|'),
-     Marcas::Ninguna,
-     {{4, BALON_SUBASTA}},
-     SUBASTA_POCHA},
+    // The left seat's balloon stands over its plate, clear of the bid window.
+    {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    {"podrida", "0;1", {4}, REPARTO_FRANCESA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
     // The user is hakem, the stock is up.
     {"hokm",
      "0;1",

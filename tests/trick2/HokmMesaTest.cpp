@@ -143,6 +143,20 @@ TEST_F(HokmMesa, TheStockLevelShowsTheStockAndDrawsJoinTheHand)
     EXPECT_EQ(mano(), QStringList{"9D"}) << "an index outside the pairs draws nothing";
 }
 
+TEST_F(HokmMesa, theStockStandsInNoSeatsColumn)
+{
+    // Right over or under a seat's plate, the stock would read as that player's cards.
+    sentados(4);
+    llega("1033|2");
+    const QRectF mazo = area()->child("graficoMazo")->stageBounds();
+    for (int p = 2; p <= 4; ++p) {
+        const QRectF placa = frame()->getPuestoAt(p)->stageBounds();
+        EXPECT_FALSE(mazo.left() < placa.right() && placa.left() < mazo.right())
+            << "the stock at x " << mazo.left() << " over or under seat " << p << "'s plate at x "
+            << placa.left();
+    }
+}
+
 TEST_F(HokmMesa, TwoSeatsTitleTheSidesAndPlaceTheMessageLines)
 {
     sentados(2);

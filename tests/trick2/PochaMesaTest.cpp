@@ -56,7 +56,7 @@ TEST_F(PochaMesa, TheBidRequestEnablesUpToTheMaximumButTheForbiddenBid)
 {
     sentados(4);
     ASSERT_NE(ventana(), nullptr);
-    EXPECT_EQ(ventana()->pos(), QPointF(140, 200));
+    EXPECT_EQ(ventana()->pos(), QPointF(160, 200));
     const struct {
         const char* mensaje;
         QList<int> habilitados;
@@ -160,7 +160,7 @@ TEST_F(PodridaMesa, TheShortGameHasTwelveRowsAndThirteenBids)
     EXPECT_EQ(etiquetaFila(17), Idioma::getEtiqueta("mano") + " 12");
     EXPECT_EQ(etiquetaFila(18), "");
     // Right of the left seat's plate, which would cover the bid of 1 further left.
-    EXPECT_EQ(ventana()->pos(), QPointF(140, 200));
+    EXPECT_EQ(ventana()->pos(), QPointF(160, 200));
     llega("1008|CON|13|-1");
     EXPECT_EQ(habilitados().size(), 14);
     repartidas("P|1|C|12");

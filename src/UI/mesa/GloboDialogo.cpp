@@ -52,7 +52,7 @@ QPainterPath forma(GloboDialogo::Lado lado, const QPointF& punta)
 void dibujarBurbuja(QPainter& p, const QPainterPath& forma)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillPath(forma.translated(0, 2), QColor(0, 0, 0, 70));
+    p.fillPath(forma.translated(0, GloboDialogo::SOMBRA), QColor(0, 0, 0, 70));
     p.fillPath(forma, QColor(0xFF, 0xFD, 0xF4));
     p.setPen(QPen(QColor(0x5A, 0x46, 0x20), 1.5));
     p.drawPath(forma);
@@ -118,7 +118,7 @@ void GloboDialogo::setCola(Lado lado, const QPointF& punta)
     punta_ = QPointF(std::round(punta.x()), std::round(punta.y()));
     const QPainterPath f = forma(lado_, punta_);
     // The drawing's box holds the tail and the shadow under the bubble.
-    const QRectF caja = f.boundingRect().adjusted(-1, -1, 1, 3).toAlignedRect();
+    const QRectF caja = f.boundingRect().adjusted(-1, -1, 1, 1 + SOMBRA).toAlignedRect();
     ArteUI::pintar(fondo_, caja,
                    QStringLiteral("globo/fondo/%1/%2,%3").arg(int(lado_)).arg(punta_.x()).arg(punta_.y()),
                    [f](QPainter& p) { dibujarBurbuja(p, f); });

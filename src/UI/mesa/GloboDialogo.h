@@ -19,6 +19,8 @@ public:
     static constexpr double ALTO = 78;
     // How far the tail reaches out of the bubble.
     static constexpr double COLA = 14;
+    // How far the bubble's shadow falls under it.
+    static constexpr double SOMBRA = 2;
     // The side of the bubble the tail comes out of.
     enum class Lado { Abajo, Arriba, Izquierda, Derecha };
 

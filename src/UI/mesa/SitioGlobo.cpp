@@ -10,6 +10,7 @@ using Lado = GloboDialogo::Lado;
 constexpr double W = GloboDialogo::ANCHO;
 constexpr double H = GloboDialogo::ALTO;
 constexpr double COLA = GloboDialogo::COLA;
+constexpr double SOMBRA = GloboDialogo::SOMBRA;
 
 // A cover of less than this each way is a touch, not a cover.
 constexpr double TOQUE = 1.0;
@@ -112,10 +113,12 @@ SitioGlobo SitioGlobo::para(const QRectF& placa, const QList<Evitar>& evitar, co
         const QRectF cuerpo(c.sitio.cuerpo, QSizeF(W, H));
         if (!zona.adjusted(-TOQUE, -TOQUE, TOQUE, TOQUE).contains(cuerpo))
             continue;
-        int cubiertos = cubre(cuerpo, placa) ? 1 : 0;
+        // What the balloon covers is what it draws: the bubble and the shadow under it.
+        const QRectF dibujo = cuerpo.adjusted(0, 0, 0, SOMBRA);
+        int cubiertos = cubre(dibujo, placa) ? 1 : 0;
         QList<int> grupos;
         for (const Evitar& e : evitar) {
-            if (!cubre(cuerpo, e.rect) || (e.grupo >= 0 && grupos.contains(e.grupo)))
+            if (!cubre(dibujo, e.rect) || (e.grupo >= 0 && grupos.contains(e.grupo)))
                 continue;
             cubiertos += e.peso;
             if (e.grupo >= 0)

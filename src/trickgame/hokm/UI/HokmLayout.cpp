@@ -77,6 +77,8 @@ void HokmLayout::componenteCreado()
         h->mostrar();
     if (platform::View* boton = child(QStringLiteral("botonVerPuntos")))
         boton->setVisible(false);
+    if (platform::View* mazo = child(QStringLiteral("graficoMazo")))
+        mazo->setX(X_MAZO);
     LayoutJuegoGral* marco = layoutGral();
     if (!marco)
         return;

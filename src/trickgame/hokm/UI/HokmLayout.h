@@ -17,6 +17,9 @@ public:
     static constexpr double Y_DETALLES = 337;
     // Where the top seat stands at a Hokm table, lower than the frame draws it.
     static constexpr double Y_PUESTO_2 = 120;
+    // The stock stands right of the sheet, where no seat's plate is over or under it (at x 36
+    // it stood over the left seat's).
+    static constexpr double X_MAZO = 235;
     // The gift button stands right of the last of thirteen cards, which ends at 704.
     static constexpr double X_BOTON_REGALOS = 706;
 

@@ -14,7 +14,9 @@ class TrickContratoEvent;
 class PochaLayout : public LayoutParticularTute {
     Q_OBJECT
 public:
-    static constexpr QPointF SITIO_VENTANA{140, 200};
+    // Right of the left seat's balloon as well as its plate: a balloon over that plate, tail
+    // and all, ends at x 160.
+    static constexpr QPointF SITIO_VENTANA{160, 200};
     static constexpr double Y_PUESTO_2 = 120;
     static constexpr int MANOS_CORTA = 20;
     static constexpr int MANOS_LARGA = 22;
@@ -52,8 +54,8 @@ private:
 class PodridaLayout : public PochaLayout {
     Q_OBJECT
 public:
-    // Right of the left seat's plate, as Pocha's.
-    static constexpr QPointF SITIO_VENTANA_PODRIDA{140, 200};
+    // Right of the left seat's plate and balloon, as Pocha's.
+    static constexpr QPointF SITIO_VENTANA_PODRIDA{160, 200};
     static constexpr int MANOS_CORTA_PODRIDA = 12;
 
     using PochaLayout::PochaLayout;
