@@ -8,11 +8,12 @@
 
 namespace bench {
 
-// Views and drawing: a widget application on the offscreen platform.
+// Views and drawing: a widget application on the offscreen platform, with the debug lines off.
 inline int correrConPantalla(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

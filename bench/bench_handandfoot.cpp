@@ -1,5 +1,6 @@
 // Hand and Foot late in a hand: about 500 cards lie in melds on the table, and one more meld is
 // laid down and the side laid out again, as every meld of the hand does.
+#include "BenchMain.h"
 #include "EntornoBench.h"
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/LayoutParticularJuego.h"
@@ -19,8 +20,6 @@
 #include "rumy/handandfoot/HandAndFootFactory.h"
 #include "rumy/handandfoot/HandAndFootRules.h"
 
-#include <QApplication>
-#include <QLoggingCategory>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -107,11 +106,5 @@ BENCHMARK(BM_NewMeldOnATableOf500Cards)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::correrConPantalla(argc, argv);
 }
