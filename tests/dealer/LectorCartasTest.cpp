@@ -104,9 +104,9 @@ TEST(LectorCartas, keepsOnlyWholeCardsOfTheFamilysDeck)
          0,
          "[1|P|0][13|D|0]"},
         // Truco: the 40-card numbering over the Spanish suits and truco_pa's French ones.
-        {"Truco: Spanish and French suits, no 8, 9 or 13",
+        {"Truco: Spanish and French suits, no 8, 9, 13 or non-number",
          LectorCartas::TRUCO,
-         {"O", "7", "E", "1", "P", "12", "B", "8", "C", "9", "D", "13", "J", "1"},
+         {"O", "7", "E", "1", "P", "12", "B", "8", "C", "9", "D", "13", "J", "1", "O", "x", "E", ""},
          0,
          "[7|O|0][1|E|0][12|P|0]"},
         {"Truco's empty slots count only in a deal",
