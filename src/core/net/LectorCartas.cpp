@@ -10,8 +10,9 @@ namespace {
 
 constexpr QLatin1StringView HUECO_PALO{"N"};
 constexpr QLatin1StringView HUECO_VALOR{"-1"};
-constexpr QLatin1StringView SIN_TRIUNFO[] = {QLatin1StringView("J"), QLatin1StringView("SIN_TRIUNFO"),
-                                             QLatin1StringView("NULAS")};
+// Trumps that are no suit: no trump, and the null contract.
+constexpr QLatin1StringView TRIUNFOS_SIN_PALO[] = {QLatin1StringView("J"), QLatin1StringView("SIN_TRIUNFO"),
+                                                   QLatin1StringView("NULAS")};
 
 bool uno(const QString& s, std::initializer_list<const char*> palos)
 {
@@ -100,7 +101,8 @@ bool leer(const QStringList& args, qsizetype i, Carta& carta, Formato formato)
         return false;
     const QString& palo = args.at(i);
     if (formato.extra == Extra::Triunfo &&
-        std::find(std::begin(SIN_TRIUNFO), std::end(SIN_TRIUNFO), palo) != std::end(SIN_TRIUNFO)) {
+        std::find(std::begin(TRIUNFOS_SIN_PALO), std::end(TRIUNFOS_SIN_PALO), palo) !=
+            std::end(TRIUNFOS_SIN_PALO)) {
         carta = Carta(args.value(i + 1), palo);
         return true;
     }
