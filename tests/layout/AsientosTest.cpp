@@ -55,7 +55,19 @@ const Mesa MESAS[] = {
      QString("O|1|0|O|2|0|O|3|0|C|5|0|E|7|0|B|10|0|E|12|0").split('|'),
      Marcas::Simples,
      {}},
-    {"truco_ar", "0;30;1;1", {2, 4, 6}, QString("100|E|1|C|7|B|3").split('|'), Marcas::Ninguna, {}},
+    {"truco_ar",
+     "0;30;1;1",
+     {2, 4, 6},
+     QString("100|E|1|C|7|B|3").split('|'),
+     Marcas::Ninguna,
+     {// At six seats, with every seat talking, the lower-left seat has no free side (the corner
+      // seat's plate over it, that seat's balloon on its right): its balloon takes the chat's
+      // tabs, which weigh less than another player's words.
+      {6,
+       {
+           "balloon over button: F.globoDialogo4 over F.chatMesa.botonEquipo",
+           "balloon over button: F.globoDialogo4 over F.chatMesa.botonMesa",
+       }}}},
     {"spades",
      "0;1",
      {4},

@@ -64,6 +64,9 @@ const Momento MOMENTOS[] = {
      9000,
      "the fan, the seats' cards and a balloon",
      {
+         // The right seat's balloon has no free side: the user's calls under it, the table's middle
+         // on its left, its own played card over it. It takes the card, whose index still shows.
+         "balloon over hand: F.globoDialogo3 over F.juegoParticular.bazaPropia.cartaJuego",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande1",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
