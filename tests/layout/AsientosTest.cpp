@@ -20,6 +20,8 @@ struct Mesa {
     QMap<int, QStringList> pendientes;
     // The game's own notices at that moment, after the deal: a code and its arguments each.
     QList<QStringList> avisos = {};
+    // What sets the moment apart from another of the same game, for the case's name.
+    const char* momento = "";
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
@@ -84,6 +86,29 @@ const Mesa MESAS[] = {
     // The left seat's balloon stands over its plate, clear of the bid window.
     {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
     {"podrida", "0;1", {4}, REPARTO_FRANCESA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    // A trick under way with a card from the top seat, whose plate these two games lower: the
+    // card lands clear of it (at Podrida with the top seat dealing and every bid on its marker).
+    {"pocha",
+     "0;1",
+     {4},
+     REPARTO_ESPANOLA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1011", "202", "O", "12"},
+      {"1011", "203", "C", "5"},
+      {"1011", "100", "O", "1"},
+      {"1011", "201", "B", "7"}},
+     "baza"},
+    {"podrida",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1004", "202", "1"},
+      {"1022", "201", "2", "0", "202", "1", "0", "203", "3", "1"},
+      {"1011", "202", "D", "12"}},
+     "baza"},
     // The user is hakem, the stock is up.
     {"hokm",
      "0;1",
@@ -151,14 +176,16 @@ TEST_F(Asientos, everyFamilyReadsAtAGlanceAtEachSeatCount)
 {
     for (const Mesa& m : MESAS)
         for (int n : m.asientos) {
-            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats";
+            const QString nombre = QString::fromLatin1(m.modo) + "-" + QString::number(n) +
+                                   (*m.momento ? "-" + QString::fromLatin1(m.momento) : QString());
+            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats " + m.momento;
             if (!mesaEnJuego(m, n)) {
                 ADD_FAILURE() << caso << " was not seated";
             } else {
                 QStringList pendientes = m.pendientes.value(n);
                 pendientes.sort();
                 const QStringList hallazgos = hallazgosCortos(*stage);
-                guardarCaptura(*stage, QString::fromLatin1(m.modo) + "-" + QString::number(n));
+                guardarCaptura(*stage, nombre);
                 EXPECT_EQ(hallazgos, pendientes) << caso << "\n" << hallazgos.join('\n').toStdString();
             }
             TearDown();
