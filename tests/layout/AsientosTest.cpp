@@ -117,6 +117,15 @@ const Mesa MESAS[] = {
      Marcas::Ninguna,
      {},
      {{"1037", "100"}, {"1033", "2"}}},
+    // Hokm lowers the top seat's plate too: that seat's played card lands clear of it.
+    {"hokm",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1037", "100"}, {"1033", "2"}, {"1011", "202", "D", "12"}},
+     "baza"},
     // A trick the user won, with its number by the user's seat.
     {"sueca", "0;1", {2, 4}, REPARTO_SUECA.split('|'), Marcas::Ninguna, {}, {{"1028", "100", "7"}}},
     {"acedouce",
