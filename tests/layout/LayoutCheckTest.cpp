@@ -88,6 +88,18 @@ TEST_F(Comprobacion, theCardsOfOnePileMayFanButNotCoverAnotherPile)
             << linea.toStdString();
 }
 
+TEST_F(Comprobacion, aViewOfNothingButCardsIsOnePileButOneThatDrawsMoreIsNot)
+{
+    View* mazo = en(new View("mazo"), 100, 100);
+    en(CartaJuego::deLaFamilia(QStringLiteral("muestra")), 20, 10, mazo);
+    en(CartaJuego::deLaFamilia(QStringLiteral("dorso1")), 0, 0, mazo);
+    EXPECT_EQ(hallazgos(), QStringList());
+    View* etiqueta = en(caja("etiqueta", QRectF(0, 0, 20, 10)), 300, 0, mazo);
+    EXPECT_EQ(hallazgos(), QStringList{"overlap: main.mazo.dorso1 and main.mazo.muestra"});
+    etiqueta->setVisible(false);
+    EXPECT_EQ(hallazgos(), QStringList()) << "only what is drawn counts";
+}
+
 TEST_F(Comprobacion, anythingDrawnOverAWindowThatWaitsIsFoundButNotWhatLiesUnderIt)
 {
     auto* ventana = en(new Ventana(QStringLiteral("ventanaPregunta")), 0, 0);

@@ -523,9 +523,23 @@ private:
         if (a.papel == Papel::Chat || b.papel == Papel::Chat)
             return true;
         if (a.papel == Papel::Carta && b.papel == Papel::Carta &&
-            a.vista->parentView() == b.vista->parentView() && raiz(a.vista->name()) == raiz(b.vista->name()))
+            a.vista->parentView() == b.vista->parentView() &&
+            (raiz(a.vista->name()) == raiz(b.vista->name()) || esPila(a.vista->parentView())))
             return true;
         return permitido(a.vista, b.vista);
+    }
+
+    // A view that draws nothing but cards is one pile, whatever its cards are called: a deck with
+    // its shown card tucked under, a seat's big cards with their face-up copies. A hand never is:
+    // its own displays stand apart from its cards.
+    bool esPila(const View* padre) const
+    {
+        if (!padre || dynamic_cast<const BazaPropiaParticularJuego*>(padre))
+            return false;
+        const QList<View*> hijos = padre->childViews();
+        return std::all_of(hijos.begin(), hijos.end(), [this](const View* c) {
+            return recorrido_.area(c).rect.isEmpty() || dynamic_cast<const CartaJuego*>(c);
+        });
     }
 
     void solapamientos()
