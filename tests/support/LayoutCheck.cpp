@@ -26,6 +26,8 @@
 #include "platform/View.h"
 #include "trickgame/tute/UI/ControlesTute.h"
 #include "trickgame/tute/sueca/UI/NumeroSueca.h"
+#include "truco/UI/TablaPuntosChica.h"
+#include "truco/UI/TablaPuntosGrande.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsPixmapItem>
@@ -285,6 +287,9 @@ Papel papelDe(const View* v)
         for (const View* a = padre; a; a = a->parentView())
             if (dynamic_cast<const ChatMesa*>(a))
                 return Papel::Chat;
+    // Truco's score boards, which stay up all match.
+    if (dynamic_cast<const TablaPuntosChica*>(v) || dynamic_cast<const TablaPuntosGrande*>(v))
+        return Papel::Otra;
     // The announcements the user may sing (Tute's family).
     if (dynamic_cast<const ControlesTute*>(padre) && esBoton(v))
         return Papel::Otra;
