@@ -166,7 +166,7 @@ TEST_F(TrucoMesa, theDealerGetsTheDeckAndTheMuestraShowsOnIt)
     EXPECT_EQ(baza()->mazoMuestra(), nullptr);
     llega("1004", {id(1)});
     ASSERT_NE(baza()->mazoMuestra(), nullptr);
-    EXPECT_EQ(baza()->mazoMuestra()->pos(), QPointF(450, -265));
+    EXPECT_EQ(baza()->mazoMuestra()->pos(), QPointF(450, -271));
     EXPECT_DOUBLE_EQ(baza()->mazoMuestra()->rotationDeg(), -110);
     llega("1007", {"E", "1"});
     ASSERT_NE(baza()->mazoMuestra()->muestra()->carta(), nullptr);

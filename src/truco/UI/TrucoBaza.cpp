@@ -148,10 +148,12 @@ std::optional<QPointF> TrucoBaza::lugarMazo(int puesto, bool deCuatro)
     switch (puesto) {
     case 1:
         return QPointF(390, -155);
+    // The top seat's deck lies right of its cards, clear of the header row; at four seats the
+    // right seat's stands a little up, clear of its played card.
     case 2:
-        return QPointF(290, -340);
+        return QPointF(507, -288);
     case 3:
-        return deCuatro ? QPointF(450, -265) : QPointF(465, -215);
+        return deCuatro ? QPointF(450, -271) : QPointF(465, -215);
     case 4:
         return deCuatro ? QPointF(165, -200) : QPointF(170, -155);
     case 5:
