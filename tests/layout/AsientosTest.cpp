@@ -20,6 +20,8 @@ struct Mesa {
     QMap<int, QStringList> pendientes;
     // The game's own notices at that moment, after the deal: a code and its arguments each.
     QList<QStringList> avisos = {};
+    // What sets the moment apart from another of the same game, for the case's name.
+    const char* momento = "";
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
@@ -53,7 +55,19 @@ const Mesa MESAS[] = {
      QString("O|1|0|O|2|0|O|3|0|C|5|0|E|7|0|B|10|0|E|12|0").split('|'),
      Marcas::Simples,
      {}},
-    {"truco_ar", "0;30;1;1", {2, 4, 6}, QString("100|E|1|C|7|B|3").split('|'), Marcas::Ninguna, {}},
+    {"truco_ar",
+     "0;30;1;1",
+     {2, 4, 6},
+     QString("100|E|1|C|7|B|3").split('|'),
+     Marcas::Ninguna,
+     {// At six seats, with every seat talking, the lower-left seat has no free side (the corner
+      // seat's plate over it, that seat's balloon on its right): its balloon takes the chat's
+      // tabs, which weigh less than another player's words.
+      {6,
+       {
+           "balloon over button: F.globoDialogo4 over F.chatMesa.botonEquipo",
+           "balloon over button: F.globoDialogo4 over F.chatMesa.botonMesa",
+       }}}},
     // The top seat's deck, and a card from every other seat (at four seats with the partner's
     // known cards); then the right seat's deck.
     {"truco_ar",
@@ -100,6 +114,29 @@ const Mesa MESAS[] = {
     // The left seat's balloon stands over its plate, clear of the bid window.
     {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
     {"podrida", "0;1", {4}, REPARTO_FRANCESA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    // A trick under way with a card from the top seat, whose plate these two games lower: the
+    // card lands clear of it (at Podrida with the top seat dealing and every bid on its marker).
+    {"pocha",
+     "0;1",
+     {4},
+     REPARTO_ESPANOLA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1011", "202", "O", "12"},
+      {"1011", "203", "C", "5"},
+      {"1011", "100", "O", "1"},
+      {"1011", "201", "B", "7"}},
+     "baza"},
+    {"podrida",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1004", "202", "1"},
+      {"1022", "201", "2", "0", "202", "1", "0", "203", "3", "1"},
+      {"1011", "202", "D", "12"}},
+     "baza"},
     // The user is hakem, the stock is up.
     {"hokm",
      "0;1",
@@ -167,14 +204,16 @@ TEST_F(Asientos, everyFamilyReadsAtAGlanceAtEachSeatCount)
 {
     for (const Mesa& m : MESAS)
         for (int n : m.asientos) {
-            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats";
+            const QString nombre = QString::fromLatin1(m.modo) + "-" + QString::number(n) +
+                                   (*m.momento ? "-" + QString::fromLatin1(m.momento) : QString());
+            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats " + m.momento;
             if (!mesaEnJuego(m, n)) {
                 ADD_FAILURE() << caso << " was not seated";
             } else {
                 QStringList pendientes = m.pendientes.value(n);
                 pendientes.sort();
                 const QStringList hallazgos = hallazgosCortos(*stage);
-                guardarCaptura(*stage, QString::fromLatin1(m.modo) + "-" + QString::number(n));
+                guardarCaptura(*stage, nombre);
                 EXPECT_EQ(hallazgos, pendientes) << caso << "\n" << hallazgos.join('\n').toStdString();
             }
             TearDown();
