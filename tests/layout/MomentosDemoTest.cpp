@@ -65,7 +65,8 @@ const Momento MOMENTOS[] = {
      "the fan, the seats' cards and a balloon",
      {
          // The right seat's balloon has no free side: the user's calls under it, the table's middle
-         // on its left, its own played card over it. It takes the card, whose index still shows.
+         // on its left, its own declared cards above its plate. It takes its own played card, which
+         // stays on the table after the balloon has gone.
          "balloon over hand: F.globoDialogo3 over F.juegoParticular.bazaPropia.cartaJuego",
      }},
     {"truco_uy", 9000, "the dogs window", {}},

@@ -7,6 +7,7 @@
 #include "UI/botones/BotonPresionable.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CartasGrandesPuesto.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
@@ -670,11 +671,19 @@ private:
                 if (p.papel == Papel::Mensaje)
                     globo(g, QStringLiteral("message"), p.vista, p.rect);
                 if (p.papel == Papel::Carta)
-                    for (const View* a = p.vista->parentView(); a; a = a->parentView())
+                    for (const View* a = p.vista->parentView(); a; a = a->parentView()) {
                         if (dynamic_cast<const BazaPropiaParticularJuego*>(a)) {
                             globo(g, QStringLiteral("hand"), p.vista, p.rect);
                             break;
                         }
+                        // The cards a seat declares, its own speaker's too: they show for a few
+                        // seconds to be read.
+                        if (dynamic_cast<const CartasGrandesPuesto*>(a)) {
+                            if (p.vista->name() == QLatin1String("copiaCartaGrande"))
+                                globo(g, QStringLiteral("declared cards"), p.vista, p.rect);
+                            break;
+                        }
+                    }
             }
         }
     }
