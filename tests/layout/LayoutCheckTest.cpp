@@ -127,6 +127,22 @@ TEST_F(Comprobacion, aBalloonOverAnotherSeatsPlateIsFoundButNotOverItsOwn)
               QStringList{"balloon over seat: main.globoDialogo3 over main.puesto3"});
 }
 
+TEST_F(Comprobacion, aBalloonOverTheCardsItsSeatDeclaresIsFoundButNotOverItsBacks)
+{
+    auto* puesto = en(new PuestoJugador(QStringLiteral("puesto3")), 600, 262);
+    puesto->setIndice(3);
+    puesto->repartirCartasGrandes();
+    advance(2000);
+    auto* globo = en(new GloboDialogo(QStringLiteral("globoDialogo3")), 560, 150);
+    globo->etiquetar(QStringLiteral("Tengo 27"));
+    globo->mostrar();
+    EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"), QStringList());
+    puesto->mostrarCartasGrandes(Carta(QStringLiteral("7"), QStringLiteral("O")));
+    EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"),
+              QStringList{"balloon over declared cards: main.globoDialogo3 over "
+                          "main.puesto3.cartasGrandes.copiaCartaGrande"});
+}
+
 TEST_F(Comprobacion, aNeededViewWithSomethingElseDrawnOverItIsCovered)
 {
     auto* puesto = en(new PuestoJugador(QStringLiteral("puesto2")), 350, 80);
