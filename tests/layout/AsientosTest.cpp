@@ -22,6 +22,10 @@ struct Mesa {
     QList<QStringList> avisos = {};
     // What sets the moment apart from another of the same game, for the case's name.
     const char* momento = "";
+    // How long the notices take to show.
+    int esperaMs = 1500;
+    // The user's turn with every other seat talking; not at the match's end.
+    bool turno = true;
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
@@ -102,6 +106,47 @@ const Mesa MESAS[] = {
      QString("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6").split('|'),
      Marcas::Trick,
      {}},
+    // The match's end: the winners' panel and the final sheet beside it, clear of the seats.
+    {"spades",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
+    {"tarneeb",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
+    {"tarneebsyrian",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
+    {"400",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
     {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
     // Every announcement offered, TUTE among them, and the user's card to play.
     {"cabrero",
@@ -145,6 +190,15 @@ const Mesa MESAS[] = {
      Marcas::Ninguna,
      {},
      {{"1037", "100"}, {"1033", "2"}}},
+    // Hokm lowers the top seat's plate too: that seat's played card lands clear of it.
+    {"hokm",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1037", "100"}, {"1033", "2"}, {"1011", "202", "D", "12"}},
+     "baza"},
     // A trick the user won, with its number by the user's seat.
     {"sueca", "0;1", {2, 4}, REPARTO_SUECA.split('|'), Marcas::Ninguna, {}, {{"1028", "100", "7"}}},
     {"acedouce",
@@ -178,7 +232,7 @@ protected:
             return false;
         for (const QStringList& a : m.avisos)
             peer->send(a.first(), a.mid(1));
-        if (!m.avisos.isEmpty() && (!alDia() || !pasarTiempo(1500)))
+        if (!m.avisos.isEmpty() && (!alDia() || !pasarTiempo(m.esperaMs)))
             return false;
         // The marks first, as a game shows them before anybody talks.
         for (int i = 0; i < n; ++i) {
@@ -191,6 +245,8 @@ protected:
         }
         if (m.marcas == Marcas::Simples)
             frame()->setMarcadoresPuntajeSimple(n);
+        if (!m.turno)
+            return true;
         frame()->nuevoMensajeJuego(QStringLiteral("¡Te toca!"));
         for (int i = 1; i < n; ++i)
             frame()->mostrarGloboDialogo(JugadoresOnline::getById(QString::number(200 + i)),

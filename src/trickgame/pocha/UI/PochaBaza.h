@@ -10,7 +10,5 @@ public:
     using TuteBaza::TuteBaza;
 
     int getValorInt(const Carta& carta) const override;
-    // The top seat's card stands as much lower as these games lower that seat's plate.
-    double getMesaY(int puesto) const override;
     void componenteCreado() override;
 };

@@ -18,9 +18,6 @@ public:
     // and all, ends at x 160.
     static constexpr QPointF SITIO_VENTANA{160, 200};
     static constexpr double Y_PUESTO_2 = 120;
-    // How far that is under the frame's own place of the top seat (y 80): the top seat's played
-    // card comes down as far, so that it keeps clear of the lowered plate.
-    static constexpr double BAJADA_PUESTO_2 = Y_PUESTO_2 - 80;
     static constexpr int MANOS_CORTA = 20;
     static constexpr int MANOS_LARGA = 22;
 
