@@ -24,8 +24,8 @@ const QByteArray CLAVE_TIRAR("trucoTirar");
 // The deal sound of a played card (reparteCarta3).
 constexpr int SONIDO_TIRO = 2;
 // The fan: where the first card stands and how far apart they are; its turns, card by card. It
-// stands 20 right of the dealt row's start, so that its first, turned card clears the face-up card
-// on its left (which the open chat keeps from going further left).
+// stands far enough right for its first, turned card to clear the face-up card on its left, which
+// the open chat keeps from going further left.
 constexpr double FAN_X = 295, FAN_PASO = 20, FAN_Y = 12, FAN_Y_PRIMERA = 29;
 constexpr std::array<double, 3> FAN_GIRO{-30, 0, 30};
 constexpr double CORRIMIENTO_MESA = 30;
