@@ -34,7 +34,7 @@ TextField::TextField(const QString& name, View* parent) : View(name, parent)
     textItem_->setAcceptedMouseButtons(Qt::NoButton);
     textItem_->document()->setDocumentMargin(G);
     textItem_->setTextInteractionFlags(Qt::NoTextInteraction);
-    // The text stays inside its box, as the chats' scrolling needs.
+    // The text stays inside its box, as the chats' scrolling needs (see relayout).
     setFlag(ItemClipsChildrenToShape, true);
     addEventListener(ViewEvents::CLICK, this, [this](const Event& e) { onClick(e); });
     applyDocumentFormat();
@@ -349,6 +349,13 @@ void TextField::relayout()
         proxy_->setPos(G, G);
         proxy_->resize(std::max(1.0, box_.width() - 2 * G), std::max(1.0, box_.height() - 2 * G));
     }
+    // The text item draws inside its own rectangle, which is the box rounded up to whole pixels
+    // for a text whose lines lie within the box: such a text needs no clip of ours. A needless
+    // one costs: after every item that clips its children the scene forgets the clip of the
+    // repaint areas around it, so the moves in a masked list would repaint beyond its mask.
+    const QSizeF texto(std::max(doc->size().width(), doc->idealWidth()), doc->size().height());
+    const QRectF lineas = QRectF(textItem_->pos(), texto).adjusted(G, G, -G, -G);
+    setFlag(ItemClipsChildrenToShape, proxy_ || hasMask() || !ownRect().contains(lineas));
     update();
 }
 
