@@ -105,6 +105,15 @@ void TextField::appendHtmlText(const QString& markup)
     setHtmlText(htmlText() + markup);
 }
 
+void TextField::keepGlyphs()
+{
+    // A text block's layout throws its shaped glyphs away after each layout and each paint, so
+    // every repaint shaped the text anew; a field keeps them until its text changes.
+    for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* l = b.layout())
+            l->setCacheEnabled(true);
+}
+
 void TextField::insertParagraph(Paragraph& p)
 {
     QTextDocument* doc = textItem_->document();
@@ -116,6 +125,8 @@ void TextField::insertParagraph(Paragraph& p)
         c.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     c.insertHtml(TextMarkup::toQtRichText(p.markup, format_.size));
+    conFormatos_ = true;
+    keepGlyphs();
     p.blocks = doc->blockCount() - antes;
 }
 
@@ -203,9 +214,16 @@ void TextField::applyContent()
             insertParagraph(p);
     } else if (isMarkup_) {
         textItem_->setHtml(TextMarkup::toQtRichText(markup_, format_.size));
-    } else {
+        conFormatos_ = true;
+    } else if (conFormatos_) {
+        // The text item's editor carries the character format of the markup before over.
         textItem_->setPlainText(plain_);
+    } else {
+        // Straight into the document: the editor's way also moves and shows its cursor, which a
+        // label has no use for, and that is a good part of setting a text.
+        textItem_->document()->setPlainText(plain_);
     }
+    keepGlyphs();
     relayout();
     emit contentChanged();
 }

@@ -4,6 +4,7 @@
 #include "platform/DisplayConstants.h"
 
 #include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -281,6 +282,17 @@ void ViewEffect::draw(QPainter* painter)
     if (isIdentity()) {
         drawSource(painter);
         return;
+    }
+    // Qt leaves out of a repaint only the views outside the repainted area that clip their
+    // children; an effect on any other view would be drawn there too (and its source rendered).
+    if (const QPaintEngine* motor = painter->paintEngine();
+        motor && painter->deviceTransform().type() < QTransform::TxProject) {
+        const QRegion zona = motor->systemClip();
+        const QRectF propia = boundingRectFor(sourceBoundingRect(Qt::LogicalCoordinates));
+        if (!zona.isEmpty() &&
+            !zona.intersects(
+                painter->deviceTransform().mapRect(propia).toAlignedRect().adjusted(-2, -2, 2, 2)))
+            return;
     }
     QPoint offset;
     const QPixmap px =
