@@ -287,12 +287,12 @@ void ViewEffect::draw(QPainter* painter)
     // children; an effect on any other view would be drawn there too (and its source rendered).
     if (const QPaintEngine* motor = painter->paintEngine();
         motor && painter->deviceTransform().type() < QTransform::TxProject) {
-        const QRegion zona = motor->systemClip();
-        const QRectF propia = boundingRectFor(sourceBoundingRect(Qt::LogicalCoordinates));
-        if (!zona.isEmpty() &&
-            !zona.intersects(
-                painter->deviceTransform().mapRect(propia).toAlignedRect().adjusted(-2, -2, 2, 2)))
-            return;
+        if (const QRegion zona = motor->systemClip(); !zona.isEmpty()) {
+            const QRectF propia = boundingRectFor(sourceBoundingRect(Qt::LogicalCoordinates));
+            if (!zona.intersects(
+                    painter->deviceTransform().mapRect(propia).toAlignedRect().adjusted(-2, -2, 2, 2)))
+                return;
+        }
     }
     QPoint offset;
     const QPixmap px =
