@@ -4,6 +4,7 @@
 #include "acedouce/AceDouceMesaScene.h"
 #include "config/Usuario.h"
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LectorCartas.h"
 #include "core/net/LecturaMensaje.h"
 #include "model/Mesa.h"
 #include "platform/Log.h"
@@ -87,13 +88,10 @@ int AceDouceDealer::segundosSiguienteMano(const QString& ms)
 
 std::optional<Carta> AceDouceDealer::cartaDe(const QString& palo, const QString& valor)
 {
-    static const QStringList PALOS{QString::fromLatin1(Carta::PICA), QString::fromLatin1(Carta::CORAZON),
-                                   QString::fromLatin1(Carta::TREBOL), QString::fromLatin1(Carta::DIAMANTE)};
-    bool ok = false;
-    const int v = valor.toInt(&ok);
-    if (!PALOS.contains(palo) || !ok || v < 1 || v > 13 || QString::number(v) != valor)
+    Carta c;
+    if (!LectorCartas::leer({palo, valor}, 0, c, LectorCartas::A2))
         return std::nullopt;
-    return Carta(valor, palo, QStringLiteral("0"));
+    return c;
 }
 
 // ---- handlers ----

@@ -9,6 +9,7 @@
 #include "model/registry/JugadoresOnline.h"
 #include "platform/Log.h"
 #include "trickgame/LimitesTrick.h"
+#include "trickgame/TrickGameFactory.h"
 #include "trickgame/TrickGameMesaScene.h"
 #include "trickgame/TrickGameNetMsg.h"
 
@@ -90,20 +91,21 @@ void TrickGameDealer::enviarNuevaMuestra(const QString& palo)
 
 // ---- readers ----
 
-QList<Carta> TrickGameDealer::leerCartas(const QStringList& args, int desde, bool conImpar)
+LectorCartas::Baraja TrickGameDealer::baraja()
 {
-    QList<Carta> cartas;
-    for (qsizetype i = desde; i < args.size(); i += LimitesTrick::CAMPOS_CARTA) {
-        if (cartas.size() >= LimitesTrick::MAX_CARTAS) {
-            qCDebug(lcDealer) << "trick card list cut at" << LimitesTrick::MAX_CARTAS << "cards";
-            break;
-        }
-        const bool sola = i + 1 >= args.size();
-        if (sola && !conImpar)
-            break;
-        cartas << Carta(sola ? QString() : args.at(i + 1), args.at(i));
-    }
-    return cartas;
+    const auto* f =
+        Factory::registrada() ? dynamic_cast<const TrickGameFactory*>(&Factory::registrado()) : nullptr;
+    return f ? f->barajaCartas() : LectorCartas::Baraja::PokerYEspanola;
+}
+
+QList<Carta> TrickGameDealer::leerCartas(const QStringList& args, int desde)
+{
+    // Never more pairs are read than a list may keep.
+    const qsizetype hasta = qMin<qsizetype>(args.size(), desde + qsizetype(LimitesTrick::MAX_CARTAS) *
+                                                                     LimitesTrick::CAMPOS_CARTA);
+    if (hasta < args.size())
+        qCDebug(lcDealer) << "trick card list cut at" << LimitesTrick::MAX_CARTAS << "cards";
+    return LectorCartas::leerLista(args.mid(0, hasta), desde, LectorCartas::trick(baraja()));
 }
 
 Jugador* TrickGameDealer::jugadorDe(const QString& id, const ComunicacionEvent& e)
@@ -177,7 +179,9 @@ void TrickGameDealer::cbMuestra(const ComunicacionEvent& e)
         qCDebug(lcDealer) << "trump message skipped: bid data or no suit";
         return;
     }
-    d->netTrick_setMuestra(Carta(a.texto(1), a.texto(0)));
+    if (const std::optional<Carta> c =
+            LectorCartas::cartaEn(e.data, 0, LectorCartas::triunfo(baraja()), "1007"))
+        d->netTrick_setMuestra(*c);
 }
 
 void TrickGameDealer::cbPuntosContrato(const ComunicacionEvent& e)
@@ -254,13 +258,13 @@ void TrickGameDealer::cbHabilitarPeticiones(const ComunicacionEvent& e)
     TrickGameMesaScene* d = trickGameDelegate();
     if (!d || e.data.isEmpty() || e.data.first() != TrickGameNetMsg::PARAM_TIRAR_CARTA)
         return;
-    d->netTrick_habilitarCartas(leerCartas(e.data, 1, true));
+    d->netTrick_habilitarCartas(leerCartas(e.data, 1));
 }
 
 void TrickGameDealer::cbRepartoCartas(const ComunicacionEvent& e)
 {
     if (TrickGameMesaScene* d = trickGameDelegate())
-        d->netTrick_repartirCartas(leerCartas(e.data, 1, false));
+        d->netTrick_repartirCartas(leerCartas(e.data, 1));
 }
 
 void TrickGameDealer::cbAvisoAccion(const ComunicacionEvent& e)
@@ -273,6 +277,9 @@ void TrickGameDealer::cbAvisoAccion(const ComunicacionEvent& e)
         qCDebug(lcDealer) << "card played skipped: too few arguments";
         return;
     }
+    const std::optional<Carta> c = LectorCartas::cartaEn(e.data, 1, LectorCartas::trick(baraja()), "1011");
+    if (!c)
+        return;
     if (Jugador* j = jugadorDe(a.texto(0), e))
-        d->netTrick_tirarCarta(j, Carta(a.texto(2), a.texto(1)));
+        d->netTrick_tirarCarta(j, *c);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/net/LectorCartas.h"
 #include "core/net/NetDealer.h"
 #include "model/Carta.h"
 
@@ -15,7 +16,8 @@ class TrickGameMesaScene;
 // replaces handlers (all virtual) and adds its own in set-up after the base's.
 //
 // Every message is checked for its shape first: one that cannot be read is skipped with a debug
-// line, no empty player id reaches the registry, and card lists are cut to LimitesTrick::MAX_CARTAS.
+// line, no empty player id reaches the registry, a card the game's deck lacks is skipped, and card
+// lists are cut to LimitesTrick::MAX_CARTAS.
 class TrickGameDealer : public NetDealer {
 public:
     explicit TrickGameDealer(std::unique_ptr<ManejoComunicacion> enlace, QObject* parent = nullptr);
@@ -32,9 +34,12 @@ public:
     virtual void enviarNuevaMuestra(const QString& palo);
 
     // ---- readers shared with the games' dealers ----
-    // Pairs of (suit, value) from `desde` on. With `conImpar` a trailing lone suit becomes a card
-    // without a value (it matches no card); without, it is dropped.
-    static QList<Carta> leerCartas(const QStringList& args, int desde, bool conImpar);
+    // The deck of the game being played: the registered trick factory's; both suit sets when the
+    // factory is none of the trick games'.
+    static LectorCartas::Baraja baraja();
+    // Pairs of (suit, value) from `desde` on, the cards of the game's deck; anything else, a trailing
+    // lone suit too, is skipped with a debug line.
+    static QList<Carta> leerCartas(const QStringList& args, int desde);
     // The registry's player for a non-empty id; none (with a debug line) for an empty one.
     static Jugador* jugadorDe(const QString& id, const ComunicacionEvent& e);
     // Whether a text starts with a digit (after an optional sign), as the trump message tests it.

@@ -182,19 +182,11 @@ void TrucoDealer::cbRepartoCartas(const ComunicacionEvent& e)
     auto [d, j] = conJugador(e, 1);
     if (!d)
         return;
-    QList<Carta> cartas;
-    for (qsizetype i = 1; i < e.data.size(); i += 2) {
-        const std::optional<Carta> c = cartaEn(e.data, i);
-        if (!c) {
-            qCDebug(lcDealer) << "1006: a suit without value at argument" << i;
-            break;
-        }
-        if (cartas.size() == MAX_CARTAS_MANO) {
-            qCDebug(lcDealer) << "1006: cards past the third dropped";
-            break;
-        }
-        cartas.append(*c);
-    }
+    // An empty slot keeps its place; a pair that is no card of the deck is skipped.
+    QList<Carta> cartas = LectorCartas::leerLista(e.data.mid(0, 1 + 2 * qsizetype(MAX_CARTAS_MANO)), 1,
+                                                  LectorCartas::TRUCO_REPARTO);
+    if (e.data.size() > 1 + 2 * MAX_CARTAS_MANO)
+        qCDebug(lcDealer) << "1006: cards past the third dropped";
     d->netTruco_nuevaMano();
     if (Usuario::soyYo(j))
         d->netTruco_repartirCartas(cartas);
@@ -220,7 +212,9 @@ void TrucoDealer::cbAvisoAccion(const ComunicacionEvent& e)
     const bool tapada = codigo == TrucoNetMsg::PARAM_TIRAR_CARTA_CERRADA;
     if (codigo == TrucoNetMsg::PARAM_TIRAR_CARTA || tapada) {
         // A card, even without its fields: then a fresh sprite shows its back.
-        d->netTruco_tirarCarta(j, cartaEn(e.data, 2), tapada);
+        std::optional<Carta> carta;
+        if (LectorCartas::leerODorso(e.data, 2, carta, LectorCartas::TRUCO, "1011"))
+            d->netTruco_tirarCarta(j, carta, tapada);
         return;
     }
     d->netTruco_avisoAccion(j, codigo);
@@ -237,7 +231,8 @@ void TrucoDealer::cbMuestra(const ComunicacionEvent& e)
     TrucoDelegate* d = trucoDelegate();
     if (!d || corto(e, 2))
         return;
-    d->netTruco_setMuestra(*cartaEn(e.data, 0));
+    if (const std::optional<Carta> c = cartaEn(e.data, 0))
+        d->netTruco_setMuestra(*c);
 }
 
 void TrucoDealer::cbGanador(const ComunicacionEvent& e)
@@ -349,7 +344,13 @@ void TrucoDealer::cbAvisoCartaTiradaPicoPico(const ComunicacionEvent& e)
     auto [d, j] = conJugador(e, 1);
     if (!d)
         return;
-    d->netTruco_tirarCarta(j, e.data.size() == 4 ? cartaEn(e.data, 2) : std::nullopt, false);
+    // Four fields carry the card; any other length is a card the server does not show.
+    if (e.data.size() != 4) {
+        d->netTruco_tirarCarta(j, std::nullopt, false);
+        return;
+    }
+    if (const std::optional<Carta> c = cartaEn(e.data, 2))
+        d->netTruco_tirarCarta(j, c, false);
 }
 
 void TrucoDealer::cbAvisoPerrosEchados(const ComunicacionEvent& e)

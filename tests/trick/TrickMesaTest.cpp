@@ -168,6 +168,30 @@ TEST_F(MesaTrickComun, onlyTheListedCardsArePlayableAndAPlaySendsOnce)
     EXPECT_DOUBLE_EQ(as->tintStrength(), 0.0); // the shading stays until the play comes back
 }
 
+// Before, each of these made a card with no face (or one that matched nothing) and passed it on.
+TEST_F(MesaTrickComun, aCardTheDecksLacksIsSkippedInEveryMessage)
+{
+    sentados();
+    repartidas({"P", "1", "O", "3", "C", "x", "C", "12", "T", "14", "D", "07", "T"});
+    QStringList mano_ = mano();
+    mano_.sort();
+    EXPECT_EQ(mano_, (QStringList{"C12", "P1"}));
+
+    llega("1008", {"TC", "X", "1", "C", "12"});
+    avanzar(300);
+    EXPECT_DOUBLE_EQ(cartaDeMano("C", "12")->tintStrength(), 0.0);
+    EXPECT_DOUBLE_EQ(cartaDeMano("P", "1")->tintStrength(), 0.4);
+
+    llega("1011", {"201", "O", "3"});
+    llega("1011", {"202", "D", ""});
+    EXPECT_TRUE(baza()->cartasMesa().isEmpty());
+
+    llega("1007", {"X", "3"});
+    llega("1007", {"D"});
+    avanzar(300);
+    EXPECT_FALSE(baza()->vistaMuestra()->isVisible());
+}
+
 TEST_F(MesaTrickComun, playedCardsGoToTheirSpotsAndAWonTrickIsSweptOneSecondLater)
 {
     sentados();

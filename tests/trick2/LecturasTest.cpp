@@ -1,9 +1,19 @@
+#include "core/Factory.h"
+#include "trickgame/TrickGameDealer.h"
+#include "trickgame/cabrero/CabreroFactory.h"
 #include "trickgame/cabrero/LecturaCabrero.h"
 #include "trickgame/hokm/LecturaHokm.h"
 #include "trickgame/pocha/LecturaPocha.h"
+#include "trickgame/pocha/PochaFactory.h"
+#include "trickgame/podrida/PodridaFactory.h"
+#include "trickgame/spades/SpadesFactory.h"
 #include "trickgame/tute/LecturaTute.h"
+#include "trickgame/tute/TuteFactory.h"
+#include "trickgame/tute/sueca/SuecaFactory.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 QStringList campos(const char* texto)
@@ -172,4 +182,33 @@ TEST(LecturaHokm, LasCartasDelHakemVanUnaPorJugadorSentado)
     EXPECT_EQ(h.cartas, (QList<Carta>{Carta("1", "P"), Carta("12", "C")}));
     EXPECT_EQ(LecturaHokm::leerPuntos(campos("0|1|25x|3|4|40")), (QList<int>{25, 40}));
     EXPECT_EQ(LecturaHokm::leerManos(campos("0|2|0|1")), (QList<int>{2, 1}));
+}
+
+// The trick dealer reads each game's cards against the deck of the game registered.
+TEST(LecturaTrick, EachGameReadsTheCardsOfItsDeck)
+{
+    const struct {
+        const char* juego;
+        std::function<std::unique_ptr<Factory>()> fabrica;
+        const char* cartas;
+    } casos[] = {
+        {"spades", [] { return std::make_unique<SpadesFactory>(); }, "P1,C8,D13,C10,J2"},
+        {"tute", [] { return std::make_unique<TuteFactory>(); }, "O1,C8,B12,C10"},
+        {"cabrero", [] { return std::make_unique<CabreroFactory>(); }, "O1,C8,B12,C10"},
+        {"pocha", [] { return std::make_unique<PochaFactory>(); }, "O1,C8,B12,C10"},
+        {"podrida", [] { return std::make_unique<PodridaFactory>(); }, "P1,C8,D13,C10,J2"},
+        {"sueca", [] { return std::make_unique<SuecaFactory>(); }, "P1,C10"},
+        {"no trick game", [] { return std::unique_ptr<Factory>(); }, "P1,O1,C8,D13,B12,C10,J2"},
+    };
+    for (const auto& c : casos) {
+        Factory::registerFactory(c.fabrica());
+        QStringList leidas;
+        for (const Carta& carta : TrickGameDealer::leerCartas(campos("x|P|1|O|1|C|8|D|13|B|12|C|10|J|2"), 1))
+            leidas << carta.palo + carta.valor;
+        EXPECT_EQ(leidas.join(','), QString::fromLatin1(c.cartas)) << c.juego;
+        const LecturaTute::Robo robo = LecturaTute::leerRobo(campos("12|O|5|0|P|1"));
+        EXPECT_EQ(robo.hayRobo, QString::fromLatin1(c.cartas).startsWith("P1"))
+            << c.juego << ": a draw of P1";
+    }
+    Factory::reiniciar();
 }

@@ -120,6 +120,19 @@ const Caso CASOS[] = {
     {"1017 not a number", "1017", {"dos"}, {}},
     {"1024 one player", "1024", {"201"}, {}},
     {"1027 short", "1027", {"201"}, {}},
+    // Cards of no 40-card deck: the card is skipped, and a message that is only that card with it.
+    {"1006 skips a pair the deck lacks",
+     "1006",
+     {"100", "O", "7", "X", "1", "B", "12"},
+     {"nuevaMano:", "repartir:[7|O|0][12|B|0]"}},
+    {"1007 a muestra the deck lacks", "1007", {"O", "13"}, {}},
+    {"1011 TC with a card the deck lacks", "1011", {"201", "TC", "J", "1"}, {}},
+    {"1011 CC with half a card", "1011", {"201", "CC", "O"}, {}},
+    {"1015 a card the deck lacks is absent",
+     "1015",
+     {"201", "O", "7", "O", "x"},
+     {"florEnvido:201,[7|O|0],-,-"}},
+    {"1025 with four fields and a card the deck lacks", "1025", {"201", "x", "C", "9"}, {}},
 };
 
 } // namespace

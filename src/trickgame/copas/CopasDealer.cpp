@@ -71,7 +71,7 @@ void CopasDealer::cbHabilitarPeticiones(const ComunicacionEvent& e)
         return;
     const ArgumentosMensaje a(e.data);
     if (a.texto(0) == TIRAR)
-        d->netTrick_habilitarCartas(leerCartas(e.data, 1, true));
+        d->netTrick_habilitarCartas(leerCartas(e.data, 1));
     else if (a.texto(0) == PASAR)
         d->netCopas_habilitarPasarCartas(a.entero(1, LimitesTrick::CUENTA));
     else
@@ -89,11 +89,15 @@ void CopasDealer::cbAvisoAccion(const ComunicacionEvent& e)
             qCDebug(lcDealer) << "Hearts play skipped: too few arguments";
             return;
         }
+        const std::optional<Carta> c =
+            LectorCartas::cartaEn(e.data, 2, LectorCartas::trick(baraja()), "1011");
+        if (!c)
+            return;
         if (Jugador* j = jugadorDe(a.texto(1), e))
-            d->netTrick_tirarCarta(j, Carta(a.texto(3), a.texto(2)));
+            d->netTrick_tirarCarta(j, *c);
     } else if (a.texto(0) == PASAR) {
         if (Jugador* j = jugadorDe(a.texto(1), e))
-            d->netCopas_avisoCartasPasadas(j, leerCartas(e.data, 2, false));
+            d->netCopas_avisoCartasPasadas(j, leerCartas(e.data, 2));
     } else {
         qCDebug(lcDealer) << "Hearts notice skipped: unknown request word";
     }
@@ -146,5 +150,5 @@ void CopasDealer::cbAvisoCartasRecibidas(const ComunicacionEvent& e)
 {
     if (CopasMesaScene* d = copasDelegate())
         if (Jugador* j = jugadorDe(e.data.value(0), e))
-            d->netCopas_avisoCartasRecibidas(j, leerCartas(e.data, 1, false));
+            d->netCopas_avisoCartasRecibidas(j, leerCartas(e.data, 1));
 }

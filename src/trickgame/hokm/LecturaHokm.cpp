@@ -1,6 +1,7 @@
 #include "trickgame/hokm/LecturaHokm.h"
 
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LectorCartas.h"
 
 using LimitesDealer::PUNTOS;
 
@@ -10,8 +11,7 @@ LecturaHokm::Hakem LecturaHokm::leerHakem(const QStringList& campos)
     if (campos.isEmpty())
         return h;
     h.jugador = campos.first();
-    for (int i = 1; i + 1 < campos.size(); i += 2)
-        h.cartas << Carta(campos.at(i + 1), campos.at(i));
+    h.cartas = LectorCartas::leerLista(campos, 1, LectorCartas::trick(LectorCartas::Baraja::PokerYComodines));
     return h;
 }
 

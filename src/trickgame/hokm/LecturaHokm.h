@@ -13,7 +13,8 @@ public:
         QString jugador;
         QList<Carta> cartas;
     };
-    // 1037: the hakem's id, then (suit, value) pairs; a trailing unpaired field is dropped.
+    // 1037: the hakem's id, then (suit, value) pairs of the French deck; a trailing unpaired field
+    // and a pair that is no card are dropped.
     static Hakem leerHakem(const QStringList& campos);
 
     // 1012: the points [field 2, field 5] and the other values [field 1, field 4], each the

@@ -1,7 +1,9 @@
 #include "trickgame/tute/LecturaTute.h"
 
 #include "core/net/ArgumentosMensaje.h"
+#include "core/net/LectorCartas.h"
 #include "platform/Log.h"
+#include "trickgame/TrickGameDealer.h"
 
 using LimitesDealer::PUNTOS;
 
@@ -43,8 +45,9 @@ LecturaTute::Robo LecturaTute::leerRobo(const QStringList& campos)
         qCDebug(lcDealer) << "1011: draw index" << campos.at(3) << "outside the" << pares << "pairs, no draw";
         return r;
     }
-    r.hayRobo = true;
-    r.carta = Carta(campos.at(5 + 2 * indice), campos.at(4 + 2 * indice));
+    r.carta = LectorCartas::cartaEn(campos, 4 + 2 * qsizetype(indice),
+                                    LectorCartas::trick(TrickGameDealer::baraja()), "1011 draw");
+    r.hayRobo = r.carta.has_value();
     return r;
 }
 
@@ -62,7 +65,12 @@ std::optional<LecturaTute::AvisoCanto> LecturaTute::leerCanto(const QStringList&
             qCDebug(lcDealer) << "1035 exchange skipped: without its two cards";
             return std::nullopt;
         }
-        a.cartas << Carta(campos.at(4), campos.at(3)) << Carta(campos.at(6), campos.at(5));
+        const LectorCartas::Formato formato = LectorCartas::trick(TrickGameDealer::baraja());
+        const std::optional<Carta> tomada = LectorCartas::cartaEn(campos, 3, formato, "1035 exchange");
+        const std::optional<Carta> dada = LectorCartas::cartaEn(campos, 5, formato, "1035 exchange");
+        if (!tomada || !dada)
+            return std::nullopt;
+        a.cartas << *tomada << *dada;
     }
     return a;
 }

@@ -28,7 +28,8 @@ public:
     static Peticiones leerPeticiones(const QStringList& campos);
 
     // 1011 after the played card: the user's drawn card (pair `index` of the list), another
-    // player's hidden draw ("X"), or nothing (three fields, or an index outside the pairs).
+    // player's hidden draw ("X"), or nothing (three fields, an index outside the pairs, or a pair
+    // that is no card of the game's deck).
     struct Robo {
         bool hayRobo = false;
         std::optional<Carta> carta; // none with hayRobo: a face-down draw
@@ -36,7 +37,7 @@ public:
     static Robo leerRobo(const QStringList& campos);
 
     // 1035: the announcer, the kind and for "M" the two cards (taken, given). None for "RELEASE",
-    // a message without announcer and kind, or an "M" without its two cards.
+    // a message without announcer and kind, or an "M" without two cards of the game's deck.
     struct AvisoCanto {
         QString jugador;
         QString tipo;

@@ -5,6 +5,9 @@
 // The factory of Tute, and the base of Pocha, Podrida, Cabrero and Sueca: the Spanish deck, the
 // Tute dealer, scene, hand, table area and score sheet.
 class TuteFactory : public TrickGameFactory {
+public:
+    LectorCartas::Baraja barajaCartas() const override { return LectorCartas::Baraja::Espanola; }
+
 protected:
     CartaJuego* nuevoCartaJuego() override;
     BazaPropiaParticularJuego* nuevaBaza() override;
