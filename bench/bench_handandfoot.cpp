@@ -96,7 +96,6 @@ void BM_NewMeldOnATableOf500Cards(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["cards"] = (JUEGOS + 1) * CARTAS_POR_JUEGO;
-    state.counters["pending"] = servicios.scheduler().pendingCount();
     // The moves a new meld starts: the cards that really move.
     state.counters["tweens"] = tweens / double(state.iterations());
     delete area;

@@ -68,28 +68,26 @@ void ManualScheduler::cancel(TimerId id)
         quitar(it);
 }
 
-void ManualScheduler::cancelOwner(const QObject* owner)
+void ManualScheduler::cancelWhere(const std::function<bool(const Entry&)>& cumple)
 {
-    if (!owner)
-        return;
     QList<TimerId> ids;
     for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
-        if (it->ownerAddress == owner)
+        if (cumple(*it))
             ids.append(it.key());
     for (TimerId id : ids)
         cancel(id);
 }
 
+void ManualScheduler::cancelOwner(const QObject* owner)
+{
+    if (owner)
+        cancelWhere([owner](const Entry& e) { return e.ownerAddress == owner; });
+}
+
 void ManualScheduler::cancelKey(const QString& key)
 {
-    if (key.isEmpty())
-        return;
-    QList<TimerId> ids;
-    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
-        if (it->key == key)
-            ids.append(it.key());
-    for (TimerId id : ids)
-        cancel(id);
+    if (!key.isEmpty())
+        cancelWhere([&key](const Entry& e) { return e.key == key; });
 }
 
 bool ManualScheduler::isPending(TimerId id) const

@@ -46,6 +46,7 @@ private:
     using Turno = std::pair<qint64, quint64>; // due, seq
     platform::TimerId add(Entry e);
     void quitar(QHash<platform::TimerId, Entry>::iterator it);
+    void cancelWhere(const std::function<bool(const Entry&)>& cumple);
     void tickFrame();
     bool ownerGone(const Entry& e) const { return e.ownerAddress && e.owner.isNull(); }
 
