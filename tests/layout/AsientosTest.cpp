@@ -20,6 +20,12 @@ struct Mesa {
     QMap<int, QStringList> pendientes;
     // The game's own notices at that moment, after the deal: a code and its arguments each.
     QList<QStringList> avisos = {};
+    // What sets the moment apart from another of the same game, for the case's name.
+    const char* momento = "";
+    // How long the notices take to show.
+    int esperaMs = 1500;
+    // The user's turn with every other seat talking; not at the match's end.
+    bool turno = true;
 };
 
 const QStringList NICKS{"Beto", "Carla", "Dani", "Eva", "Fede"};
@@ -53,13 +59,66 @@ const Mesa MESAS[] = {
      QString("O|1|0|O|2|0|O|3|0|C|5|0|E|7|0|B|10|0|E|12|0").split('|'),
      Marcas::Simples,
      {}},
-    {"truco_ar", "0;30;1;1", {2, 4, 6}, QString("100|E|1|C|7|B|3").split('|'), Marcas::Ninguna, {}},
+    {"truco_ar",
+     "0;30;1;1",
+     {2, 4, 6},
+     QString("100|E|1|C|7|B|3").split('|'),
+     Marcas::Ninguna,
+     {// At six seats, with every seat talking, the lower-left seat has no free side (the corner
+      // seat's plate over it, that seat's balloon on its right): its balloon takes the chat's
+      // tabs, which weigh less than another player's words.
+      {6,
+       {
+           "balloon over button: F.globoDialogo4 over F.chatMesa.botonEquipo",
+           "balloon over button: F.globoDialogo4 over F.chatMesa.botonMesa",
+       }}}},
     {"spades",
      "0;1",
      {4},
      QString("100|D|3|C|13|P|7|T|8|C|4|P|1|D|10|T|11|C|9|D|5|P|12|T|2|D|6").split('|'),
      Marcas::Trick,
      {}},
+    // The match's end: the winners' panel and the final sheet beside it, clear of the seats.
+    {"spades",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
+    {"tarneeb",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
+    {"tarneebsyrian",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
+    {"400",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Trick,
+     {},
+     {{"1018", "201", "203"}},
+     "ganadores",
+     6000,
+     false},
     {"tute", "0;1", {2, 3, 4}, REPARTO_ESPANOLA.split('|'), Marcas::Trick, {}},
     // Every announcement offered, TUTE among them, and the user's card to play.
     {"cabrero",
@@ -72,6 +131,29 @@ const Mesa MESAS[] = {
     // The left seat's balloon stands over its plate, clear of the bid window.
     {"pocha", "0;1", {4}, REPARTO_ESPANOLA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
     {"podrida", "0;1", {4}, REPARTO_FRANCESA.split('|'), Marcas::Ninguna, {}, SUBASTA_POCHA},
+    // A trick under way with a card from the top seat, whose plate these two games lower: the
+    // card lands clear of it (at Podrida with the top seat dealing and every bid on its marker).
+    {"pocha",
+     "0;1",
+     {4},
+     REPARTO_ESPANOLA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1011", "202", "O", "12"},
+      {"1011", "203", "C", "5"},
+      {"1011", "100", "O", "1"},
+      {"1011", "201", "B", "7"}},
+     "baza"},
+    {"podrida",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1004", "202", "1"},
+      {"1022", "201", "2", "0", "202", "1", "0", "203", "3", "1"},
+      {"1011", "202", "D", "12"}},
+     "baza"},
     // The user is hakem, the stock is up.
     {"hokm",
      "0;1",
@@ -80,6 +162,15 @@ const Mesa MESAS[] = {
      Marcas::Ninguna,
      {},
      {{"1037", "100"}, {"1033", "2"}}},
+    // Hokm lowers the top seat's plate too: that seat's played card lands clear of it.
+    {"hokm",
+     "0;1",
+     {4},
+     REPARTO_FRANCESA.split('|'),
+     Marcas::Ninguna,
+     {},
+     {{"1037", "100"}, {"1033", "2"}, {"1011", "202", "D", "12"}},
+     "baza"},
     // A trick the user won, with its number by the user's seat.
     {"sueca", "0;1", {2, 4}, REPARTO_SUECA.split('|'), Marcas::Ninguna, {}, {{"1028", "100", "7"}}},
     {"acedouce",
@@ -113,7 +204,7 @@ protected:
             return false;
         for (const QStringList& a : m.avisos)
             peer->send(a.first(), a.mid(1));
-        if (!m.avisos.isEmpty() && (!alDia() || !pasarTiempo(1500)))
+        if (!m.avisos.isEmpty() && (!alDia() || !pasarTiempo(m.esperaMs)))
             return false;
         // The marks first, as a game shows them before anybody talks.
         for (int i = 0; i < n; ++i) {
@@ -126,6 +217,8 @@ protected:
         }
         if (m.marcas == Marcas::Simples)
             frame()->setMarcadoresPuntajeSimple(n);
+        if (!m.turno)
+            return true;
         frame()->nuevoMensajeJuego(QStringLiteral("¡Te toca!"));
         for (int i = 1; i < n; ++i)
             frame()->mostrarGloboDialogo(JugadoresOnline::getById(QString::number(200 + i)),
@@ -139,14 +232,16 @@ TEST_F(Asientos, everyFamilyReadsAtAGlanceAtEachSeatCount)
 {
     for (const Mesa& m : MESAS)
         for (int n : m.asientos) {
-            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats";
+            const QString nombre = QString::fromLatin1(m.modo) + "-" + QString::number(n) +
+                                   (*m.momento ? "-" + QString::fromLatin1(m.momento) : QString());
+            const std::string caso = std::string(m.modo) + " at " + std::to_string(n) + " seats " + m.momento;
             if (!mesaEnJuego(m, n)) {
                 ADD_FAILURE() << caso << " was not seated";
             } else {
                 QStringList pendientes = m.pendientes.value(n);
                 pendientes.sort();
                 const QStringList hallazgos = hallazgosCortos(*stage);
-                guardarCaptura(*stage, QString::fromLatin1(m.modo) + "-" + QString::number(n));
+                guardarCaptura(*stage, nombre);
                 EXPECT_EQ(hallazgos, pendientes) << caso << "\n" << hallazgos.join('\n').toStdString();
             }
             TearDown();

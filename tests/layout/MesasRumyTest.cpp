@@ -133,7 +133,8 @@ TEST_P(PieHandAndFoot, theUsersFootBalloonStandsBesideThePlateOffTheFootCards)
     QString pie = QStringLiteral("1060|100");
     for (int v = 1; v <= 11; ++v)
         pie += QStringLiteral("|%1|%2|0").arg(v % 2 ? "T" : "D").arg(v + 1);
-    ASSERT_TRUE(enviar(pie) && pasarTiempo(1500));
+    // Once the cards have landed, the balloon still up.
+    ASSERT_TRUE(enviar(pie) && pasarTiempo(4500));
     captura(QStringLiteral("handandfoot-%1-pie").arg(GetParam()));
     const QStringList h = hallazgos("*globoDialogo*");
     EXPECT_EQ(h, QStringList()) << h.join('\n').toStdString();

@@ -45,14 +45,7 @@ const Momento MOMENTOS[] = {
     {"spades", 11000, "the bid window", {}},
     {"spades", 19500, "a trick under way", {}},
     {"spades", 44000, "the score sheet with its countdown", {}},
-    {"spades",
-     52000,
-     "the winners",
-     {
-         "overlap: F.juegoParticular.tablaPuntaje and F.juegoParticular.timer",
-         "overlap: F.juegoParticular.tablaPuntaje and F.puesto3",
-         "overlap: F.juegoParticular.tablaPuntaje and F.puesto3.nombreCorto",
-     }},
+    {"spades", 52000, "the winners", {}},
     {"acedouce", 7000, "the cards, the coins and the bet controls", {}},
     {"conga", 9700, "the Spanish hand, the stock and the pile", {}},
     {"conga", 23000, "the labelled private melds", {}},
@@ -60,6 +53,7 @@ const Momento MOMENTOS[] = {
      28000,
      "the conga notice and the penalty badge",
      {
+         // Meant: for its 3 s the notice announces the hand's end over cards no longer in play.
          "covered: F.juegoParticular.bazaPropia.cartaCorte under F.juegoParticular.avisoConga",
          "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.avisoConga",
          "covered: F.juegoParticular.bazaPropia.mazoConga.cartaJuego under F.juegoParticular.avisoConga",
@@ -70,6 +64,9 @@ const Momento MOMENTOS[] = {
      9000,
      "the fan, the seats' cards and a balloon",
      {
+         // The right seat's balloon has no free side: the user's calls under it, the table's middle
+         // on its left, its own played card over it. It takes the card, whose index still shows.
+         "balloon over hand: F.globoDialogo3 over F.juegoParticular.bazaPropia.cartaJuego",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande1",
          "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
@@ -111,6 +108,7 @@ const Momento MOMENTOS[] = {
      17500,
      "the chinchón notice",
      {
+         // Meant, as the conga notice: for its 3 s it announces the hand's end over that hand.
          "covered: F.juegoParticular.bazaPropia.cartaCorte under F.juegoParticular.avisoChinchon",
          "covered: F.juegoParticular.bazaPropia.cartaJuego under F.juegoParticular.avisoChinchon",
          "covered: F.juegoParticular.bazaPropia.mazoConga.cartaJuego under F.juegoParticular.avisoChinchon",
@@ -119,6 +117,7 @@ const Momento MOMENTOS[] = {
      13000,
      "the window to cut",
      {
+         // Meant: to arrange the own cut the player needs neither the other's plate nor the stock.
          "overlap: F.juegoParticular.bazaPropia.mazoConga.cartaJuego and F.ventanaBajarJuegos.cartaJuego",
          "overlap: F.puesto2 and F.ventanaBajarJuegos.cartaJuego",
      }},
@@ -126,6 +125,7 @@ const Momento MOMENTOS[] = {
      28500,
      "the window to lay down",
      {
+         // Meant, as the window to cut: the other has cut, and only the own melds matter then.
          "overlap: F.puesto2 and F.ventanaBajarJuegos.cartaJuego",
      }},
     {"indianrummy", 21000, "the hand scores and the countdown", {}},

@@ -409,6 +409,9 @@ private:
             Papel p = papelDe(v);
             if (p == Papel::Ninguno && enVentana && esBoton(v))
                 p = Papel::Boton;
+            // The table's own controls (a hand's calls, the chat's tabs): what a balloon keeps off.
+            if (p == Papel::Ninguno && !enVentana && esBoton(v) && !enBoton(v->parentView()))
+                controles_.push_back({v, Papel::Boton, a.rect});
             if (p == Papel::Ninguno && !necesarios.isEmpty() && coincide(necesarios, v->path()))
                 p = Papel::Otra;
             if (p == Papel::Ninguno)
@@ -640,6 +643,8 @@ private:
             const int puesto = puestoDelGlobo(g.vista);
             for (const Pieza& w : ventanas_)
                 globo(g, QStringLiteral("window"), w.vista, w.rect);
+            for (const Pieza& b : controles_)
+                globo(g, QStringLiteral("button"), b.vista, b.rect);
             for (const Pieza& p : piezas_) {
                 if (p.papel == Papel::Placa && static_cast<const PuestoJugador*>(p.vista)->indice() != puesto)
                     globo(g, QStringLiteral("seat"), p.vista, p.rect);
@@ -661,6 +666,7 @@ private:
     QList<Pieza> piezas_;
     QList<Pieza> globos_;
     QList<Pieza> ventanas_;
+    QList<Pieza> controles_;
     QList<Hallazgo> hallazgos_;
 };
 

@@ -39,6 +39,30 @@ protected:
     {
         return testkit::textOf(grilla(), QStringLiteral("etiquetaPuntos%1").arg(r));
     }
+    // A card from the top seat lands just under that seat's lowered plate, not over its name, and
+    // goes with the trick that seat wins.
+    void laCartaDeArribaQuedaBajoSuPlaca(const char* palo)
+    {
+        this->sentados(4);
+        const PuestoJugador* arriba = this->frame()->getPuestoAt(2);
+        ASSERT_EQ(arriba->y(), PochaLayout::Y_PUESTO_2);
+        this->llega("1011", {"202", palo, "12"});
+        this->avanzar(300);
+        ASSERT_EQ(this->baza()->cartasMesa().size(), 1);
+        const QPointer<CartaJuego> carta = this->baza()->cartasMesa().first();
+        const QRectF placa = this->frame()->mapRectFromItem(arriba, arriba->contentRect());
+        const QRectF sitio = this->frame()->mapRectFromItem(carta, carta->contentRect());
+        EXPECT_GE(sitio.top(), placa.bottom());
+        EXPECT_LT(sitio.top(), placa.bottom() + 10);
+        EXPECT_NEAR(sitio.center().x(),
+                    this->frame()->mapFromItem(this->baza(), this->baza()->getMesaX(2), 0).x(), 0.01);
+
+        this->llega("1028", {"202", "1"});
+        this->avanzar(1000 + TrickBaza::ANIM_MS);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(carta.isNull());
+        EXPECT_TRUE(this->baza()->cartasMesa().isEmpty());
+    }
 };
 } // namespace
 
@@ -183,4 +207,14 @@ TEST_F(PochaMesa, TheHandSortsTheThreeByItsNumber)
     sentados(4);
     repartidas("O|3|O|1|O|12|O|2");
     EXPECT_EQ(mano(), (QStringList{"2O", "3O", "12O", "1O"}));
+}
+
+TEST_F(PochaMesa, TheTopSeatsCardLandsUnderItsLoweredPlate)
+{
+    laCartaDeArribaQuedaBajoSuPlaca("O");
+}
+
+TEST_F(PodridaMesa, TheTopSeatsCardLandsUnderItsLoweredPlate)
+{
+    laCartaDeArribaQuedaBajoSuPlaca("D");
 }

@@ -3,6 +3,8 @@
 #include "UI/Capas.h"
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
+#include "UI/botones/BotonPestana.h"
+#include "UI/botones/BotonPresionable.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/CartaJuego.h"
@@ -701,6 +703,19 @@ void LayoutJuegoGral::mostrarGloboDialogo(Jugador* jugador, const QString& texto
                      globo == globoError_ ? 1 : int(std::find(globos_, globos_ + 6, globo) - globos_) + 1);
 }
 
+namespace {
+
+// A control the player presses: one of the table's buttons or tabs, or a drawn piece the hand
+// names as one (its sort buttons).
+bool esControl(const View* v)
+{
+    return dynamic_cast<const BotonComun*>(v) || dynamic_cast<const BotonPresionable*>(v) ||
+           dynamic_cast<const BotonSimple*>(v) || dynamic_cast<const BotonPestana*>(v) ||
+           v->name().startsWith(QLatin1String("boton"));
+}
+
+} // namespace
+
 QRectF LayoutJuegoGral::placaDe(int puesto) const
 {
     if (puesto == 1 && area() && !puestos_[0]->isVisible()) {
@@ -750,24 +765,32 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
             evitar.push_back(
                 {QRectF(t->x() + (t->size().width() - ancho) / 2, t->y(), ancho, t->size().height()), 1});
         }
+    // The user's cards (and the cards the hand lays on the table) one by one but weighing once
+    // together; the controls the user presses (the hand's calls and sorts, the chat's tabs) the
+    // same, each group once.
+    constexpr int CARTAS = 1;
+    constexpr int CONTROLES = 2;
+    constexpr int CHAT = 3;
+    std::function<void(const View*, int)> cartasYControles = [&](const View* v, int grupo) {
+        for (const QGraphicsItem* it : v->childItems()) {
+            const auto* c = qobject_cast<const View*>(it->toGraphicsObject());
+            if (!c || !c->isVisible())
+                continue;
+            if (dynamic_cast<const CartaJuego*>(c))
+                evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, CARTAS});
+            else if (esControl(c))
+                evitar.push_back({mapRectFromItem(c, c->bounds()), grupo == CHAT ? 1 : BASTANTE, grupo});
+            else
+                cartasYControles(c, grupo);
+        }
+    };
     if (View* baza = area() ? area()->vistaBaza() : nullptr) {
-        // The user's cards (and the cards the hand lays on the table), one by one but weighing
-        // once together, and the own trick counter that stands among them.
-        constexpr int CARTAS = 1;
-        std::function<void(const View*)> cartas = [&](const View* v) {
-            for (const QGraphicsItem* it : v->childItems()) {
-                const auto* c = qobject_cast<const View*>(it->toGraphicsObject());
-                if (!c || !c->isVisible())
-                    continue;
-                if (dynamic_cast<const CartaJuego*>(c))
-                    evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, CARTAS});
-                else
-                    cartas(c);
-            }
-        };
-        cartas(baza);
+        cartasYControles(baza, CONTROLES);
+        // The own trick counter that stands among the cards.
         siVisible(baza->child(QStringLiteral("marcadorTrick")), 1);
     }
+    if (chatMesa_ && chatMesa_->isVisible())
+        cartasYControles(chatMesa_, CHAT);
     if (View* reloj = areaVista_ ? areaVista_->child(QStringLiteral("timer")) : nullptr)
         siVisible(reloj, 1);
     const QRectF zona(0, CABECERA.top(), 750, 610 - CABECERA.top());

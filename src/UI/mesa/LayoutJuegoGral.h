@@ -98,6 +98,8 @@ public:
     int fixPuesto(int offset) const;
     // puesto1 to puesto6; none out of range.
     PuestoJugador* getPuestoAt(int puesto) const;
+    // Where the frame stands seat 1-6's plate (a game may move it); (0, 0) for another seat.
+    static QPointF sitioPuesto(int puesto);
     // The player's seat view; none for a player without a place or a seat count outside 2 to 6.
     PuestoJugador* getPuestoJugador(Jugador* jugador) const;
 

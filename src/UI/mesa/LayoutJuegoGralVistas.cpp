@@ -163,6 +163,11 @@ void LayoutJuegoGral::construirCabecera()
         Capas::poner(child(QLatin1String(nombre)), Capa::Puestos);
 }
 
+QPointF LayoutJuegoGral::sitioPuesto(int puesto)
+{
+    return puesto >= 1 && puesto <= 6 ? SITIOS_PUESTO[puesto - 1] : QPointF();
+}
+
 void LayoutJuegoGral::construirPuestos()
 {
     for (int i = 0; i < 6; ++i) {

@@ -4,6 +4,7 @@
 #include "UI/Idioma.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/LayoutJuegoGral.h"
+#include "UI/mesa/PuestoJugador.h"
 #include "config/Configuracion.h"
 #include "core/scenes/MesaScene.h"
 #include "model/Mesa.h"
@@ -253,7 +254,17 @@ double TrickBaza::getMesaX(int puesto) const
 double TrickBaza::getMesaY(int puesto) const
 {
     const SitioMesa* s = sitioMesa(puesto);
-    return s ? s->y : 0;
+    if (!s)
+        return 0;
+    // A game that stands the top seat's plate lower than the frame does (Pocha, Podrida, Hokm)
+    // brings that seat's card down as far, clear of the plate. The spots' heights are drawn closer
+    // together on the table than on the stage: the drop is undone by that scale.
+    double bajada = 0;
+    if (puesto == 2)
+        if (LayoutJuegoGral* marco = layoutGral())
+            if (const PuestoJugador* arriba = marco->getPuestoAt(2))
+                bajada = std::max(0.0, arriba->y() - LayoutJuegoGral::sitioPuesto(2).y());
+    return s->y + bajada / ESCALA_ALTURA_MESA;
 }
 
 double TrickBaza::getMesaRotation(int puesto) const

@@ -18,7 +18,9 @@ public:
     static constexpr int COLUMNAS = 4;
     // The hand's sheet, 39 px left of (350, 248): clear of the right-hand seat's plate.
     static constexpr QPointF SITIO{311, 248};
-    static constexpr QPointF SITIO_GANADORES{393, 243};
+    // The winners' sheet, 58 px left of and 48 px below (393, 243): below the right-hand seat's
+    // plate and left of the user's name and clock, which it covered there.
+    static constexpr QPointF SITIO_GANADORES{335, 291};
 
     explicit TablaResultadosSpades(platform::View* parent = nullptr);
 

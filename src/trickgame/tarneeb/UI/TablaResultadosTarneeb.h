@@ -15,7 +15,9 @@ class TablaResultadosTarneeb : public TablaPuntaje {
 public:
     // The hand's sheet, 39 px left of (350, 248): clear of the right-hand seat's plate.
     static constexpr QPointF SITIO{311, 248};
-    static constexpr QPointF SITIO_GANADORES{399, 253};
+    // The winners' sheet as Spades stands its own: below the right-hand seat's plate and ending
+    // left of the user's name and clock (at (399, 253) it covered both).
+    static constexpr QPointF SITIO_GANADORES{378, 291};
 
     explicit TablaResultadosTarneeb(platform::View* parent = nullptr);
 

@@ -21,7 +21,9 @@ public:
     static constexpr int COLUMNAS = 4;
     // The hand's sheet, 39 px left of (350, 248): clear of the right-hand seat's plate.
     static constexpr QPointF SITIO{311, 248};
-    static constexpr QPointF SITIO_GANADORES{393, 243};
+    // The winners' sheet as Spades stands its own: below the right-hand seat's plate and ending
+    // left of the user's name and clock (at (393, 243) it covered both and ran off the stage).
+    static constexpr QPointF SITIO_GANADORES{256, 291};
 
     explicit TablaResultados400(platform::View* parent = nullptr);
 
