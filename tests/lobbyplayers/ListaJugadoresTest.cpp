@@ -409,17 +409,22 @@ TEST_F(ListaTest, theAdvancedSearchButtonTogglesThePanelAndHidingAsksForEverybod
 
 namespace {
 
+// One wheel turn of `delta` notches over the list's rows.
+void girar(ContenedorJugadoresConectados& lista, int delta)
+{
+    platform::PointerEvent rueda(platform::ViewEvents::MOUSE_WHEEL, lista.window(), true);
+    rueda.delta = delta;
+    lista.window()->dispatchViewEvent(rueda);
+}
+
 TEST_F(ListaTest, theWheelScrollsThreeRowsAStepWithinTheList)
 {
     ContenedorJugadoresConectados lista(200, 200);
     llenar(20);
     lista.setDataProvider(&d.lista);
-    platform::PointerEvent rueda(platform::ViewEvents::MOUSE_WHEEL, lista.window(), true);
-    rueda.delta = -1;
-    lista.window()->dispatchViewEvent(rueda);
+    girar(lista, -1);
     EXPECT_EQ(lista.offset(), 66);
-    rueda.delta = -10;
-    lista.window()->dispatchViewEvent(rueda);
+    girar(lista, -10);
     EXPECT_EQ(lista.offset(), 20 * 22 - 200);
 }
 
@@ -429,13 +434,10 @@ TEST_F(ListaTest, theWheelAndTheArrowsStillScrollTenThousandPlayers)
     ContenedorJugadoresConectados lista(236, 154);
     llenar(10000);
     lista.setDataProvider(&d.lista);
-    platform::PointerEvent rueda(platform::ViewEvents::MOUSE_WHEEL, lista.window(), true);
-    rueda.delta = -1;
-    lista.window()->dispatchViewEvent(rueda);
-    lista.window()->dispatchViewEvent(rueda);
+    girar(lista, -1);
+    girar(lista, -1);
     EXPECT_EQ(lista.offset(), 132);
-    rueda.delta = 1;
-    lista.window()->dispatchViewEvent(rueda);
+    girar(lista, 1);
     EXPECT_EQ(lista.offset(), 66);
     EXPECT_NEAR(lista.scrollBar()->offset(), 66, 1e-6);
     ASSERT_TRUE(testkit::click(lista.scrollBar()->down()));
