@@ -88,6 +88,18 @@ TEST_F(Comprobacion, theCardsOfOnePileMayFanButNotCoverAnotherPile)
             << linea.toStdString();
 }
 
+TEST_F(Comprobacion, aViewOfNothingButCardsIsOnePileButOneThatDrawsMoreIsNot)
+{
+    View* mazo = en(new View("mazo"), 100, 100);
+    en(CartaJuego::deLaFamilia(QStringLiteral("muestra")), 20, 10, mazo);
+    en(CartaJuego::deLaFamilia(QStringLiteral("dorso1")), 0, 0, mazo);
+    EXPECT_EQ(hallazgos(), QStringList());
+    View* etiqueta = en(caja("etiqueta", QRectF(0, 0, 20, 10)), 300, 0, mazo);
+    EXPECT_EQ(hallazgos(), QStringList{"overlap: main.mazo.dorso1 and main.mazo.muestra"});
+    etiqueta->setVisible(false);
+    EXPECT_EQ(hallazgos(), QStringList()) << "only what is drawn counts";
+}
+
 TEST_F(Comprobacion, anythingDrawnOverAWindowThatWaitsIsFoundButNotWhatLiesUnderIt)
 {
     auto* ventana = en(new Ventana(QStringLiteral("ventanaPregunta")), 0, 0);
@@ -113,6 +125,22 @@ TEST_F(Comprobacion, aBalloonOverAnotherSeatsPlateIsFoundButNotOverItsOwn)
     puesto->setIndice(4);
     EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"),
               QStringList{"balloon over seat: main.globoDialogo3 over main.puesto3"});
+}
+
+TEST_F(Comprobacion, aBalloonOverTheCardsItsSeatDeclaresIsFoundButNotOverItsBacks)
+{
+    auto* puesto = en(new PuestoJugador(QStringLiteral("puesto3")), 600, 262);
+    puesto->setIndice(3);
+    puesto->repartirCartasGrandes();
+    advance(2000);
+    auto* globo = en(new GloboDialogo(QStringLiteral("globoDialogo3")), 560, 150);
+    globo->etiquetar(QStringLiteral("Tengo 27"));
+    globo->mostrar();
+    EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"), QStringList());
+    puesto->mostrarCartasGrandes(Carta(QStringLiteral("7"), QStringLiteral("O")));
+    EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"),
+              QStringList{"balloon over declared cards: main.globoDialogo3 over "
+                          "main.puesto3.cartasGrandes.copiaCartaGrande"});
 }
 
 TEST_F(Comprobacion, aNeededViewWithSomethingElseDrawnOverItIsCovered)

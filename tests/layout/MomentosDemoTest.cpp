@@ -65,43 +65,11 @@ const Momento MOMENTOS[] = {
      "the fan, the seats' cards and a balloon",
      {
          // The right seat's balloon has no free side: the user's calls under it, the table's middle
-         // on its left, its own played card over it. It takes the card, whose index still shows.
+         // on its left, its own declared cards above its plate. It takes its own played card, which
+         // stays on the table after the balloon has gone.
          "balloon over hand: F.globoDialogo3 over F.juegoParticular.bazaPropia.cartaJuego",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande1",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
-         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso1 and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso2 and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.puesto2.carta1 and F.puesto2.cartasGrandes.cartaGrande2",
-         "overlap: F.puesto2.carta2 and F.puesto2.cartasGrandes.cartaGrande2",
-         "overlap: F.puesto2.carta3 and F.puesto2.cartasGrandes.cartaGrande2",
-         "overlap: F.puesto3.cartasGrandes.cartaGrande1 and F.puesto3.cartasGrandes.copiaCartaGrande",
-         "overlap: F.puesto3.cartasGrandes.cartaGrande2 and F.puesto3.cartasGrandes.copiaCartaGrande",
      }},
-    {"truco_uy",
-     9000,
-     "the dogs window",
-     {
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.dorso1",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.dorso2",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.dorso3",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.juegoParticular.bazaPropia.muestra",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande1",
-         "overlap: F.juegoParticular.bazaPropia.cartaJuego and F.puesto4.cartasGrandes.cartaGrande2",
-         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso1 and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso2 and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-         "overlap: F.juegoParticular.bazaPropia.mazoMuestra.dorso3 and "
-         "F.juegoParticular.bazaPropia.mazoMuestra.muestra",
-     }},
+    {"truco_uy", 9000, "the dogs window", {}},
     {"truco_pa", 8000, "the mano de once prompt", {}},
     {"ginrummy", 9500, "the upcard offer", {}},
     {"chinchon",

@@ -112,6 +112,7 @@ TEST_F(CartasGrandes, knownCardsReplaceTheBigCardsFaceDownAndTurnUpUnderThePoint
     QPointer<platform::View> viejo1 = cartas->cartaGrande(1);
     const int indice = cartas->childIndex(viejo1);
     cartas->asignarValoresCartas({CINCO_P, std::nullopt, DOCE_C});
+    EXPECT_EQ(chicasQuitadas, 1) << "the known cards are the seat's hand now";
     EXPECT_TRUE(viejo1.isNull());
     platform::View* c1 = cartas->cartaGrande(1);
     EXPECT_EQ(cartas->childIndex(c1), indice);
@@ -169,8 +170,8 @@ TEST_F(CartasGrandes, declaredCardsShowAsCopiesForFourThreeAndThreeSecondsGrowin
     for (platform::View* c : copias) {
         EXPECT_TRUE(c->hasMask());
     }
-    // Each copy lies just below its big card.
-    EXPECT_EQ(cartas->childIndex(copias[0]) + 1, cartas->childIndex(cartas->cartaGrande(1)));
+    // The copies lie over the big cards, which a played card may show again meanwhile.
+    EXPECT_GT(cartas->childIndex(copias[0]), cartas->childIndex(cartas->cartaGrande(3)));
     EXPECT_DOUBLE_EQ(copias[2]->y(), cartas->cartaGrande(3)->y() + CartasGrandesPuesto::BAJADA_TERCERA);
     const double antes = copias[0]->scaleX();
     advance(500);

@@ -7,6 +7,7 @@
 #include "UI/botones/BotonPresionable.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CartasGrandesPuesto.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/GloboDialogo.h"
@@ -26,6 +27,8 @@
 #include "platform/View.h"
 #include "trickgame/tute/UI/ControlesTute.h"
 #include "trickgame/tute/sueca/UI/NumeroSueca.h"
+#include "truco/UI/TablaPuntosChica.h"
+#include "truco/UI/TablaPuntosGrande.h"
 
 #include <QAbstractGraphicsShapeItem>
 #include <QGraphicsPixmapItem>
@@ -285,6 +288,9 @@ Papel papelDe(const View* v)
         for (const View* a = padre; a; a = a->parentView())
             if (dynamic_cast<const ChatMesa*>(a))
                 return Papel::Chat;
+    // Truco's score boards, which stay up all match.
+    if (dynamic_cast<const TablaPuntosChica*>(v) || dynamic_cast<const TablaPuntosGrande*>(v))
+        return Papel::Otra;
     // The announcements the user may sing (Tute's family).
     if (dynamic_cast<const ControlesTute*>(padre) && esBoton(v))
         return Papel::Otra;
@@ -526,9 +532,23 @@ private:
         if (a.papel == Papel::Chat || b.papel == Papel::Chat)
             return true;
         if (a.papel == Papel::Carta && b.papel == Papel::Carta &&
-            a.vista->parentView() == b.vista->parentView() && raiz(a.vista->name()) == raiz(b.vista->name()))
+            a.vista->parentView() == b.vista->parentView() &&
+            (raiz(a.vista->name()) == raiz(b.vista->name()) || esPila(a.vista->parentView())))
             return true;
         return permitido(a.vista, b.vista);
+    }
+
+    // A view that draws nothing but cards is one pile, whatever its cards are called: a deck with
+    // its shown card tucked under, a seat's big cards with their face-up copies. A hand never is:
+    // its own displays stand apart from its cards.
+    bool esPila(const View* padre) const
+    {
+        if (!padre || dynamic_cast<const BazaPropiaParticularJuego*>(padre))
+            return false;
+        const QList<View*> hijos = padre->childViews();
+        return std::all_of(hijos.begin(), hijos.end(), [this](const View* c) {
+            return recorrido_.area(c).rect.isEmpty() || dynamic_cast<const CartaJuego*>(c);
+        });
     }
 
     void solapamientos()
@@ -651,11 +671,19 @@ private:
                 if (p.papel == Papel::Mensaje)
                     globo(g, QStringLiteral("message"), p.vista, p.rect);
                 if (p.papel == Papel::Carta)
-                    for (const View* a = p.vista->parentView(); a; a = a->parentView())
+                    for (const View* a = p.vista->parentView(); a; a = a->parentView()) {
                         if (dynamic_cast<const BazaPropiaParticularJuego*>(a)) {
                             globo(g, QStringLiteral("hand"), p.vista, p.rect);
                             break;
                         }
+                        // The cards a seat declares, its own speaker's too: they show for a few
+                        // seconds to be read.
+                        if (dynamic_cast<const CartasGrandesPuesto*>(a)) {
+                            if (p.vista->name() == QLatin1String("copiaCartaGrande"))
+                                globo(g, QStringLiteral("declared cards"), p.vista, p.rect);
+                            break;
+                        }
+                    }
             }
         }
     }

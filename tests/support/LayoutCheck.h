@@ -29,12 +29,13 @@ namespace testkit {
 // Views the player needs: seat plates and names, seat markers (and a trick's number), cards and
 // tiles (hand, melds, piles, played, trump and indicator cards), the stock, meld labels,
 // countdowns, score sheets, the header's fields, the game message, the table chat's lines (on the
-// stage), the announcement buttons of the Tute family's hand, and the buttons of windows that wait for an answer (a window whose class or name begins
-// with "Ventana", an open prompt (one that takes the pointer) whose name begins with "prompt", and
-// the end panels, while they show a button). Overlaps that are the design pass: a view over the
-// plate or band it stands on (a view inside the other), the fanned or stacked cards of one hand or
-// pile (cards of one parent and one name stem), a score sheet over the cards, and whatever allow()
-// adds.
+// stage), the announcement buttons of the Tute family's hand, and the buttons of windows that wait for an
+// answer (a window whose class or name begins with "Ventana", an open prompt (one that takes the pointer)
+// whose name begins with "prompt", and the end panels, while they show a button). Overlaps that are the
+// design pass: a view over the plate or band it stands on (a view inside the other), the fanned or stacked
+// cards of one hand or pile (cards of one parent and one name stem, or the cards of a view that draws nothing
+// but cards, such as a deck with its shown card tucked under), a score sheet over the cards, and whatever
+// allow() adds.
 //
 // In a test:
 //   EXPECT_EQ(testkit::LayoutCheck(&root).findings(), QStringList());

@@ -125,7 +125,8 @@ TEST_F(TablaPuntajeKingTest, ALoadWritesItsCellsAndTotalsThemAlone)
 TEST_F(TablaPuntajeKingTest, WinnersPlaceAndSizeUntilTheNextShow)
 {
     hoja->mostrarGanadores();
-    EXPECT_EQ(hoja->pos(), QPointF(-39, 3));
+    // Under the winners' panel, on the stage and clear of the header and the seats.
+    EXPECT_EQ(hoja->pos(), TablaPuntajeKing::SITIO);
     EXPECT_NEAR(hoja->scaleX() * TablaPuntajeKing::TAMANIO.width(), 403, 1e-9);
     EXPECT_NEAR(hoja->scaleY() * TablaPuntajeKing::TAMANIO.height(), 390, 1e-9);
     EXPECT_TRUE(hoja->isVisible());

@@ -71,7 +71,7 @@ TEST_F(TrucoMesa, theDealStepsEveryPairThenFansTheCards)
     EXPECT_EQ(lugares()[0], (QList<double>{312.5, 118, 0}));
     fx.scheduler.advance(1 + TrucoBaza::ANIM_FAN_MS);
     // Each card turns about the middle of its bottom edge; the first stands lower.
-    EXPECT_EQ(lugares(), (QList<QList<double>>{{307.5, 135, -30}, {327.5, 118, 0}}));
+    EXPECT_EQ(lugares(), (QList<QList<double>>{{327.5, 135, -30}, {347.5, 118, 0}}));
 }
 
 TEST_F(TrucoMesa, aPressPlaysTheCardAndLeavesAGapInTheFan)
@@ -94,7 +94,7 @@ TEST_F(TrucoMesa, aPressPlaysTheCardAndLeavesAGapInTheFan)
     EXPECT_EQ(baza()->cartasMesa().size(), 1);
     fx.scheduler.advance(TrucoBaza::ANIM_MESA_MS);
     EXPECT_EQ(doce->pos(), QPointF(297, -125));
-    EXPECT_EQ(lugares(), (QList<QList<double>>{{307.5, 135, -30}, {327.5, 118, 0}}))
+    EXPECT_EQ(lugares(), (QList<QList<double>>{{327.5, 135, -30}, {347.5, 118, 0}}))
         << "the others keep their places";
     EXPECT_TRUE(fx.sound.names().contains(QStringLiteral("reparteCarta3")));
 
@@ -113,10 +113,11 @@ TEST_F(TrucoMesa, cardsOfOtherSeatsSlideToTheirPlacesAndACoveredOneLiesFaceDown)
         QPointF lugar;
         double giro;
     };
-    // Four seats: the partner (2) at seat 2, 1 at seat 3, 3 at seat 4. Six: 1 at 3, 3 at 2, 5 at 4,
-    // 2 at 6, 4 at 5; the upper corners' cards stand low enough to clear the shell's top bar.
+    // Four seats: the partner (2) at seat 2, 1 at seat 3, 3 at seat 4, whose card stands in and up,
+    // clear of that seat's big cards. Six: 1 at 3, 3 at 2, 5 at 4, 2 at 6, 4 at 5; the upper
+    // corners' cards stand low enough to clear the shell's top bar.
     const Caso casos[] = {
-        {4, 2, {297, -255}, 0}, {4, 1, {465, -210}, -90}, {4, 3, {175, -253}, 90},   {6, 1, {465, -165}, -90},
+        {4, 2, {297, -255}, 0}, {4, 1, {465, -210}, -90}, {4, 3, {205, -265}, 90},   {6, 1, {465, -165}, -90},
         {6, 3, {297, -255}, 0}, {6, 5, {175, -208}, 90},  {6, 2, {467, -264}, -135}, {6, 4, {199, -310}, 135},
     };
     for (const Caso& c : casos) {
@@ -165,7 +166,7 @@ TEST_F(TrucoMesa, theDealerGetsTheDeckAndTheMuestraShowsOnIt)
     EXPECT_EQ(baza()->mazoMuestra(), nullptr);
     llega("1004", {id(1)});
     ASSERT_NE(baza()->mazoMuestra(), nullptr);
-    EXPECT_EQ(baza()->mazoMuestra()->pos(), QPointF(450, -265));
+    EXPECT_EQ(baza()->mazoMuestra()->pos(), QPointF(450, -271));
     EXPECT_DOUBLE_EQ(baza()->mazoMuestra()->rotationDeg(), -110);
     llega("1007", {"E", "1"});
     ASSERT_NE(baza()->mazoMuestra()->muestra()->carta(), nullptr);

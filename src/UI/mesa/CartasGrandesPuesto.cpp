@@ -147,14 +147,19 @@ void CartasGrandesPuesto::aparecer()
     }
 }
 
+void CartasGrandesPuesto::quitarCartasChicas()
+{
+    if (chicasQuitadas_)
+        return;
+    chicasQuitadas_ = true;
+    if (quitarCartasChicas_)
+        quitarCartasChicas_();
+}
+
 void CartasGrandesPuesto::repartirCartasGrandes()
 {
     resetCartasGrandes();
-    if (!chicasQuitadas_) {
-        chicasQuitadas_ = true;
-        if (quitarCartasChicas_)
-            quitarCartasChicas_();
-    }
+    quitarCartasChicas();
     // Dealt face down: whatever was known of the last hand is gone.
     valores_ = {};
     for (View* c : cartas_) {
@@ -172,6 +177,9 @@ void CartasGrandesPuesto::asignarValoresCartas(const QList<std::optional<Carta>>
     resetCartasGrandes();
     valores_ = {};
     if (cartas.size() == 3) {
+        // Known cards carry the seat's hand as dealt ones do: the small backs, which no count
+        // ever takes down in these games, would go on showing three.
+        quitarCartasChicas();
         for (int i = 0; i < 3; ++i) {
             if (!cartas[i])
                 continue;
@@ -243,7 +251,9 @@ void CartasGrandesPuesto::mostrarCartasGrandes(const std::optional<Carta>& c1, c
             copia->setRotationDeg(grande->rotationDeg());
             copia->setPos(grande->pos() + QPointF(0, i == 2 ? BAJADA_TERCERA : 0));
         }
-        addChildAt(copia, childIndex(grande));
+        // Over the big cards: a count change (the player's card) may show the backs again while
+        // the copies are up, and a declared card is there to be read.
+        addChild(copia);
         recortar(copia);
         copia->setMouseEnabled(false);
         platform::ViewTween t;

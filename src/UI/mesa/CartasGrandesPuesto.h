@@ -33,7 +33,7 @@ public:
     explicit CartasGrandesPuesto(const QString& name = QStringLiteral("cartasGrandes"),
                                  platform::View* parent = nullptr);
 
-    // The seat's small face-down cards go for good on the first deal: the seat says how.
+    // The seat's small face-down cards go for good on the first deal or fill: the seat says how.
     void setQuitarCartasChicas(std::function<void()> quitar) { quitarCartasChicas_ = std::move(quitar); }
 
     void repartirCartasGrandes();
@@ -64,6 +64,7 @@ protected:
     virtual void mostrarReverso(platform::View* sprite, bool mostrar);
 
 private:
+    void quitarCartasChicas();
     void mostrarPorCantidad();
     void recortar(platform::View* v);
     void colocar(platform::View* sprite, double ancho, double alto, const QPointF& pos, double rotacion);

@@ -8,6 +8,7 @@
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/BotonInvisible.h"
 #include "UI/mesa/CartaJuego.h"
+#include "UI/mesa/CartasGrandesPuesto.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/mesa/ConstantesPaneles.h"
 #include "UI/mesa/DestinatariosRegalo.h"
@@ -771,6 +772,14 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
     constexpr int CARTAS = 1;
     constexpr int CONTROLES = 2;
     constexpr int CHAT = 3;
+    constexpr int GRANDES = 4;
+    // The seats' big cards as one group, the speaker's own among them: the cards a player declares
+    // show there for a few seconds, while his balloon is up.
+    for (PuestoJugador* p : puestos_)
+        if (p && p->isVisible())
+            for (int n = 1; n <= 3; ++n)
+                if (const View* c = p->cartasGrandes()->cartaGrande(n); c && c->isVisible())
+                    evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, GRANDES});
     std::function<void(const View*, int)> cartasYControles = [&](const View* v, int grupo) {
         for (const QGraphicsItem* it : v->childItems()) {
             const auto* c = qobject_cast<const View*>(it->toGraphicsObject());

@@ -17,7 +17,8 @@
 namespace {
 // Fields of message 1026 that ask the user and show the partner's three cards.
 constexpr int CAMPOS_CON_CARTAS = 7;
-constexpr QPointF SITIO_CONTADOR{4, 4};
+// The counter where the tally board stands: under the frame's header row, over the left seat.
+constexpr QPointF SITIO_CONTADOR{4, 28};
 } // namespace
 
 LayoutTrucoPA::LayoutTrucoPA(platform::View* parent) : LayoutParticularTruco(parent)

@@ -23,8 +23,10 @@ namespace {
 const QByteArray CLAVE_TIRAR("trucoTirar");
 // The deal sound of a played card (reparteCarta3).
 constexpr int SONIDO_TIRO = 2;
-// The fan: where the first card stands and how far apart they are; its turns, card by card.
-constexpr double FAN_X = 275, FAN_PASO = 20, FAN_Y = 12, FAN_Y_PRIMERA = 29;
+// The fan: where the first card stands and how far apart they are; its turns, card by card. It
+// stands far enough right for its first, turned card to clear the face-up card on its left, which
+// the open chat keeps from going further left.
+constexpr double FAN_X = 295, FAN_PASO = 20, FAN_Y = 12, FAN_Y_PRIMERA = 29;
 constexpr std::array<double, 3> FAN_GIRO{-30, 0, 30};
 constexpr double CORRIMIENTO_MESA = 30;
 
@@ -90,8 +92,10 @@ QPointF TrucoBaza::lugarMesa(int puesto, bool deCuatro)
         return {327, -255};
     case 3:
         return {495, deCuatro ? -210.0 : -165.0};
+    // At four seats the left seat's card lies a little in and up, clear of that seat's big cards
+    // and of a deck beside it, and below the top seat's balloon.
     case 4:
-        return {205, deCuatro ? -253.0 : -208.0};
+        return deCuatro ? QPointF(235, -265) : QPointF(205, -208);
     // The upper corners' cards, turned toward the middle, stand low enough for their far corner
     // to clear the shell's top bar.
     case 5:
@@ -144,10 +148,12 @@ std::optional<QPointF> TrucoBaza::lugarMazo(int puesto, bool deCuatro)
     switch (puesto) {
     case 1:
         return QPointF(390, -155);
+    // The top seat's deck lies right of its cards, clear of the header row; at four seats the
+    // right seat's stands a little up, clear of its played card.
     case 2:
-        return QPointF(290, -340);
+        return QPointF(507, -288);
     case 3:
-        return deCuatro ? QPointF(450, -265) : QPointF(465, -215);
+        return deCuatro ? QPointF(450, -271) : QPointF(465, -215);
     case 4:
         return deCuatro ? QPointF(165, -200) : QPointF(170, -155);
     case 5:

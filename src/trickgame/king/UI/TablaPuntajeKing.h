@@ -16,11 +16,14 @@ public:
     static constexpr int FILAS = 10;
     static constexpr QSizeF TAMANIO{443, 429};
     static constexpr QSizeF TAMANIO_GANADORES{403, 390};
-    static constexpr QPointF SITIO_GANADORES{-39, 3};
     // During play the sheet stands at the winners' size in the middle of the table, between the
     // left seat's marks and the right seat's, under the seat across: at (0, 0) and 443 by 429 it
     // lay under the header and the seats on the left and across.
     static constexpr QPointF SITIO{188, 112};
+    // At the match's end the sheet keeps that place, under the winners' panel, and reads whole
+    // once the panel is closed: at (-39, 3) it ran off the stage's left edge over the header, the
+    // left seat and the seat across, and no place beside the panel is free of a seat.
+    static constexpr QPointF SITIO_GANADORES = SITIO;
     static constexpr QSizeF TAMANIO_JUEGO = TAMANIO_GANADORES;
 
     explicit TablaPuntajeKing(platform::View* parent = nullptr);
