@@ -3,6 +3,8 @@
 // of cards, texts and boxes at the same places: the ratio of the two is what the display kit
 // costs above the drawing itself. CARDCLIENT_BENCH_DEMO=NAME plays only that demo.
 #include "DemoDetenida.h"
+#include "MainModalidades.h"
+#include "UI/Main.h"
 #include "platform/CardArt.h"
 
 #include <QApplication>
@@ -81,6 +83,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    // The executable's game-mode table, so that each demo's client plays its family.
+    Main::setModalidades({MainModalidades::crearFactory, MainModalidades::nombreFactory});
     benchmark::Initialize(&argc, argv);
     const QString solo = qEnvironmentVariable("CARDCLIENT_BENCH_DEMO");
     for (const Momento& m : MOMENTOS) {

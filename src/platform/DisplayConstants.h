@@ -21,6 +21,8 @@ inline QColor letterboxColor()
 
 // Upper bound of the pixmap cache for art and card faces, in kilobytes.
 constexpr int PIXMAP_CACHE_KB = 64 * 1024;
+// Upper bound of the filtered pictures that views with the same drawing share, in kilobytes.
+constexpr int EFFECT_CACHE_KB = 8 * 1024;
 
 // Text fields: the gutter around the text (pixels) and the default text format.
 constexpr int TEXT_GUTTER = 2;

@@ -34,7 +34,7 @@ TextField::TextField(const QString& name, View* parent) : View(name, parent)
     textItem_->setAcceptedMouseButtons(Qt::NoButton);
     textItem_->document()->setDocumentMargin(G);
     textItem_->setTextInteractionFlags(Qt::NoTextInteraction);
-    // The text stays inside its box, as the chats' scrolling needs.
+    // The text stays inside its box, as the chats' scrolling needs (see relayout).
     setFlag(ItemClipsChildrenToShape, true);
     addEventListener(ViewEvents::CLICK, this, [this](const Event& e) { onClick(e); });
     applyDocumentFormat();
@@ -105,6 +105,15 @@ void TextField::appendHtmlText(const QString& markup)
     setHtmlText(htmlText() + markup);
 }
 
+void TextField::keepGlyphs()
+{
+    // A text block's layout throws its shaped glyphs away after each layout and each paint, so
+    // every repaint shaped the text anew; a field keeps them until its text changes.
+    for (QTextBlock b = textItem_->document()->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* l = b.layout())
+            l->setCacheEnabled(true);
+}
+
 void TextField::insertParagraph(Paragraph& p)
 {
     QTextDocument* doc = textItem_->document();
@@ -116,6 +125,8 @@ void TextField::insertParagraph(Paragraph& p)
         c.insertBlock(QTextBlockFormat(), QTextCharFormat());
     }
     c.insertHtml(TextMarkup::toQtRichText(p.markup, format_.size));
+    conFormatos_ = true;
+    keepGlyphs();
     p.blocks = doc->blockCount() - antes;
 }
 
@@ -203,9 +214,16 @@ void TextField::applyContent()
             insertParagraph(p);
     } else if (isMarkup_) {
         textItem_->setHtml(TextMarkup::toQtRichText(markup_, format_.size));
-    } else {
+        conFormatos_ = true;
+    } else if (conFormatos_) {
+        // The text item's editor carries the character format of the markup before over.
         textItem_->setPlainText(plain_);
+    } else {
+        // Straight into the document: the editor's way also moves and shows its cursor, which a
+        // label has no use for, and that is a good part of setting a text.
+        textItem_->document()->setPlainText(plain_);
     }
+    keepGlyphs();
     relayout();
     emit contentChanged();
 }
@@ -349,6 +367,13 @@ void TextField::relayout()
         proxy_->setPos(G, G);
         proxy_->resize(std::max(1.0, box_.width() - 2 * G), std::max(1.0, box_.height() - 2 * G));
     }
+    // The text item draws inside its own rectangle, which is the box rounded up to whole pixels
+    // for a text whose lines lie within the box: such a text needs no clip of ours. A needless
+    // one costs: after every item that clips its children the scene forgets the clip of the
+    // repaint areas around it, so the moves in a masked list would repaint beyond its mask.
+    const QSizeF texto(std::max(doc->size().width(), doc->idealWidth()), doc->size().height());
+    const QRectF lineas = QRectF(textItem_->pos(), texto).adjusted(G, G, -G, -G);
+    setFlag(ItemClipsChildrenToShape, proxy_ || hasMask() || !ownRect().contains(lineas));
     update();
 }
 

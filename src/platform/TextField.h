@@ -119,6 +119,7 @@ private:
         int blocks = 0; // document blocks the paragraph made
     };
     void insertParagraph(Paragraph& p);
+    void keepGlyphs();
     void relayout();
     void applyDocumentFormat();
     void applyContent();
@@ -142,6 +143,8 @@ private:
     QString markup_;
     QString plain_;
     bool isMarkup_ = false;
+    bool conFormatos_ = false; // markup has been in the document
+
     QPointF boxOrigin_;
     TextFormat format_;
     QSizeF box_{100, 20};

@@ -3,6 +3,8 @@
 #include "platform/Art.h"
 #include "platform/DisplayConstants.h"
 
+#include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 
@@ -146,6 +148,48 @@ void applyGlow(QImage& img, const QColor& color, double alpha, double bx, double
     }
 }
 
+// Filtered pictures by what they are made of: the drawn pixels, the device scale, the colour
+// adjustment and the filters. The source picture of a view is drawn anew whenever the view moves
+// under a scale (a tile of a scaled list that scrolls), but its pixels mostly stay the same, and
+// alike views (every free seat's label) draw alike: they share one filtered picture instead of
+// blurring it again each. A hit is checked whole, so a clash of hashes only costs a blur.
+struct Filtrado {
+    QImage fuente;
+    ColorAdjust ajuste;
+    FilterList filtros;
+    double escala = 0;
+    QImage resultado;
+};
+
+size_t hashColor(const QColor& c, size_t seed)
+{
+    return qHashMulti(seed, c.rgba());
+}
+
+size_t hashFiltros(const ColorAdjust& a, const FilterList& filtros, double escala)
+{
+    size_t h = qHashMulti(0, a.saturation, a.tintStrength, escala);
+    h = hashColor(a.tintColor, h);
+    for (const Filter& f : filtros) {
+        h = qHashMulti(h, f.index());
+        if (auto* g = std::get_if<GlowFilter>(&f))
+            h = hashColor(g->color,
+                          qHashMulti(h, g->alpha, g->blurX, g->blurY, g->strength, g->inner, g->knockout));
+        else if (auto* d = std::get_if<DropShadowFilter>(&f))
+            h = hashColor(d->color, qHashMulti(h, d->distance, d->angle, d->alpha, d->blurX, d->blurY,
+                                               d->strength, d->inner, d->knockout));
+        else if (auto* m = std::get_if<ColorMatrixFilter>(&f))
+            h = qHashRange(m->m.begin(), m->m.end(), h);
+    }
+    return h;
+}
+
+QCache<size_t, Filtrado>& filtrados()
+{
+    static QCache<size_t, Filtrado> cache(display::EFFECT_CACHE_KB);
+    return cache;
+}
+
 QMarginsF reach(double bx, double by, double dx, double dy)
 {
     return QMarginsF(bx + std::max(0.0, -dx), by + std::max(0.0, -dy), bx + std::max(0.0, dx),
@@ -217,11 +261,38 @@ QImage ViewEffect::apply(const QImage& src, const ColorAdjust& adjust, const Fil
     return img;
 }
 
+QImage ViewEffect::filtered(const QImage& src, double scale) const
+{
+    const QImage fuente = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const size_t clave = qHashMulti(hashFiltros(adjust_, filters_, scale), fuente.width(), fuente.height(),
+                                    qHashBits(fuente.constBits(), size_t(fuente.sizeInBytes())));
+    auto& cache = filtrados();
+    if (const Filtrado* f = cache.object(clave);
+        f && f->escala == scale && f->ajuste == adjust_ && f->filtros == filters_ && f->fuente == fuente)
+        return f->resultado;
+    QImage resultado = apply(fuente, adjust_, filters_, scale);
+    const qint64 bytes = fuente.sizeInBytes() + resultado.sizeInBytes();
+    cache.insert(clave, new Filtrado{fuente, adjust_, filters_, scale, resultado},
+                 int(std::max<qint64>(1, bytes / 1024)));
+    return resultado;
+}
+
 void ViewEffect::draw(QPainter* painter)
 {
     if (isIdentity()) {
         drawSource(painter);
         return;
+    }
+    // Qt leaves out of a repaint only the views outside the repainted area that clip their
+    // children; an effect on any other view would be drawn there too (and its source rendered).
+    if (const QPaintEngine* motor = painter->paintEngine();
+        motor && painter->deviceTransform().type() < QTransform::TxProject) {
+        if (const QRegion zona = motor->systemClip(); !zona.isEmpty()) {
+            const QRectF propia = boundingRectFor(sourceBoundingRect(Qt::LogicalCoordinates));
+            if (!zona.intersects(
+                    painter->deviceTransform().mapRect(propia).toAlignedRect().adjusted(-2, -2, 2, 2)))
+                return;
+        }
     }
     QPoint offset;
     const QPixmap px =
@@ -230,7 +301,7 @@ void ViewEffect::draw(QPainter* painter)
         return;
     const double scale = deviceScale(*painter);
     if (cached_.isNull() || cachedKey_ != px.cacheKey() || cachedScale_ != scale) {
-        cached_ = apply(px.toImage(), adjust_, filters_, scale);
+        cached_ = filtered(px.toImage(), scale);
         cachedKey_ = px.cacheKey();
         cachedScale_ = scale;
     }

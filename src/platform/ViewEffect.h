@@ -30,6 +30,9 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
+    // The pipeline's output for the source, shared with every view that draws the same.
+    QImage filtered(const QImage& src, double scale) const;
+
     ColorAdjust adjust_;
     FilterList filters_;
     qint64 cachedKey_ = 0;

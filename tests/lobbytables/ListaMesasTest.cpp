@@ -20,12 +20,15 @@ protected:
             ys << t->y();
         return ys;
     }
-    // Every tile in use shows the table of the row its place gives, or is hidden past the end.
+    // Every tile in use that reaches into the window shows the table of the row its place gives,
+    // or is hidden past the end; those in the margins wait to be filled until they scroll in.
     static void filasCorrectas(const ContenedorMesas* l)
     {
         const QList<Mesa*> filas =
             l->mostrandoDisponibles() ? l->mesasDisponibles() : l->mesasNoDisponibles();
         for (const clipMesa* t : l->clipsShown()) {
+            if (t->y() >= l->altoVentana() || t->y() + clipMesa::ALTO <= 0)
+                continue;
             const int r = int(std::floor((t->y() + l->containerOffset() + 5) / 87));
             Mesa* esperada = r >= 0 && r < filas.size() ? filas.at(r) : nullptr;
             EXPECT_EQ(t->mesa(), esperada) << "tile at " << t->y();

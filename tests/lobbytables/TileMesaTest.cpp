@@ -143,6 +143,44 @@ TEST_F(TileMesaTest, anIncognitoTableHidesWhoSits)
     EXPECT_EQ(testkit::stateOf(&tile, "portaFoto0.portaThumb"), PortaThumb::COMUN);
 }
 
+// A recycled tile whose next table takes the same layout is set up in place, without the pass
+// through "limpiar": what the last table showed must not stay behind on the seats or follow it.
+TEST_F(TileMesaTest, aTileShowingAnotherTableOnTheSameLayoutStartsItsSeatsAfresh)
+{
+    Mesa* oculta = mesa("Oculta", 1, 2, 100, "1;1000");
+    oculta->addJugador(0, jugador("7", "Blue Fox", "4"));
+    Mesa* otra = mesa("Otra", 1, 2);
+    otra->addJugador(1, jugador("8", "Red Owl"));
+    clipMesa tile;
+    tile.setup(oculta);
+    const QString layout = tile.currentState();
+
+    tile.mostrar(otra);
+    EXPECT_EQ(tile.currentState(), layout);
+    EXPECT_EQ(tile.mesa(), otra);
+    EXPECT_EQ(testkit::textOf(&tile, "campoNombre"), "Otra");
+    EXPECT_EQ(testkit::textOf(&tile, "nombreJugador0"), "");
+    EXPECT_EQ(testkit::textOf(&tile, "nombreJugador1"), "Red");
+    EXPECT_FALSE(visible(&tile, "portaFotoAnon0"));
+    EXPECT_EQ(testkit::stateOf(&tile, "portaFoto0.recuadro"), "default");
+    EXPECT_EQ(testkit::stateOf(&tile, "portaFoto0.portaThumb"), PortaThumb::COMUN);
+    EXPECT_TRUE(visible(&tile, "portaFoto0.portaThumb.etiqueta"));
+    EXPECT_FALSE(visible(&tile, "portaFoto1.portaThumb.etiqueta"));
+    EXPECT_TRUE(testkit::requireView(&tile, "portaFoto0")->handCursor());
+
+    // The table it showed before no longer reaches it.
+    oculta->addJugador(1, jugador("9", "Gray Cat"));
+    oculta->dispatchEvent(
+        JugadorPosEvent(QString::fromLatin1(Mesa::EVENT_JOIN_JUGADOR), jugador("9", "Gray Cat"), 1));
+    EXPECT_EQ(testkit::textOf(&tile, "nombreJugador1"), "Red");
+    // A recycled tile forgets its table and is set up again even for the same one.
+    tile.retirar();
+    EXPECT_EQ(tile.mesa(), nullptr);
+    tile.mostrar(otra);
+    EXPECT_EQ(testkit::textOf(&tile, "nombreJugador1"), "Red");
+    EXPECT_TRUE(tile.isVisible());
+}
+
 TEST_F(TileMesaTest, theRummyBadgeShowsTheOptions)
 {
     struct Caso {

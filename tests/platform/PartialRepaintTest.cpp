@@ -157,7 +157,8 @@ TEST_F(PartialRepaint, aSmallChangeRepaintsASmallAreaAndAStillStageNothing)
     texto->setText("Buraco 1300");
     shown->paint();
     ASSERT_EQ(shown->paints(), 1);
-    const QRect caja = stage().mapFromScene(texto->sceneBoundingRect()).boundingRect().adjusted(-2, -2, 2, 2);
+    // The box with the repaint margin of the text's own item, which the field does not clip.
+    const QRect caja = stage().mapFromScene(texto->sceneBoundingRect()).boundingRect().adjusted(-3, -3, 3, 3);
     EXPECT_TRUE(caja.contains(shown->painted().boundingRect())) << "the text's box, not the stage";
 }
 

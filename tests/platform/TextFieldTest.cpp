@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using platform::TextField;
@@ -81,6 +82,45 @@ TEST_F(TextFields, AutoSizeFollowsTheTextAndKeepsTheAnchoredEdge)
     EXPECT_GT(f.textWidth(), 0);
 }
 
+// A field clips only a text that reaches out of its box; whatever the text, nothing of it shows
+// outside the box.
+TEST_F(TextFields, ATextNeverShowsOutsideItsBox)
+{
+    struct Caso {
+        const char* texto;
+        QSizeF caja;
+        bool multilinea;
+    };
+    const Caso casos[] = {
+        {"Mesa 12", {120, 20}, false},
+        {"Un nombre de mesa demasiado largo para su caja", {60, 20}, false},
+        {"una\ndos\ntres\ncuatro", {120, 20}, true},
+    };
+    for (const Caso& c : casos) {
+        auto* fondo = new View("fondo");
+        fondo->setPainter(QRectF(0, 0, 300, 120),
+                          [](QPainter& p) { p.fillRect(QRectF(0, 0, 300, 120), Qt::black); });
+        auto* f = new TextField("campo", fondo);
+        f->setMultiline(c.multilinea);
+        f->setFontSize(16);
+        f->setTextColor(Qt::white);
+        f->setSize(c.caja.width(), c.caja.height());
+        f->setPos(40, 40);
+        f->setText(QString::fromUtf8(c.texto));
+        stage().add(fondo, platform::Layer::Windows);
+        const QImage img = platform::Stage::renderView(fondo);
+        const QRect caja = QRectF(QPointF(40, 40), c.caja).toAlignedRect();
+        int fuera = 0, dentro = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qGray(img.pixel(x, y)) > 60)
+                    ++(caja.contains(x, y) ? dentro : fuera);
+        EXPECT_GT(dentro, 0) << c.texto;
+        EXPECT_EQ(fuera, 0) << c.texto;
+        delete fondo;
+    }
+}
+
 TEST_F(TextFields, LinesScrollByLineNumber)
 {
     TextField f;
@@ -142,7 +182,8 @@ TEST(TextFieldRestrict, AllowedCharactersFollowTheRestrictRule)
         {"0-9.", '.', true},     {"^0-9", '7', false},  {"^0-9", 'k', true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TextField::allowedByRestrict(c.pattern, c.c), c.allowed) << c.pattern << " " << c.c.toLatin1();
+        EXPECT_EQ(TextField::allowedByRestrict(c.pattern, c.c), c.allowed)
+            << c.pattern << " " << c.c.toLatin1();
 }
 
 TEST_F(TextFields, EnterAndChangesAreAnnounced)

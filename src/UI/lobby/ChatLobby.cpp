@@ -5,6 +5,7 @@
 #include "UI/botones/BotonPresionable.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/controles/OurTextInput.h"
+#include "UI/estilo/ArteUI.h"
 #include "UI/estilo/DibujoUI.h"
 #include "UI/estilo/PaletaUI.h"
 #include "UI/estilo/TextoUI.h"
@@ -184,7 +185,9 @@ void ChatLobby::dibujarFondo()
     // The panel follows the areas' top; its bottom stays.
     const double arriba = publico_->y() - PanelLobby::ALTO_TITULO - 4;
     const QRectF caja(0, arriba, ANCHO, Y_PANEL + ALTO - arriba);
-    fondo_->setPainter(caja, [caja](QPainter& p) { DibujoUI::panelOscuro(p, caja); });
+    // Drawn once as art: the table list's tiles repaint over the panel's top as they scroll.
+    ArteUI::pintar(fondo_, caja, QStringLiteral("chatLobby/fondo"),
+                   [caja](QPainter& p) { DibujoUI::panelOscuro(p, caja); });
     fondo_->setHitArea(caja);
     indicadorPublico_->setPos(MARGEN, arriba + 3);
     indicadorPrivado_->setPos(MARGEN + 96, arriba + 3);

@@ -205,6 +205,10 @@ void ContenedorMesas::scrollPass(int o)
         const int corrimiento = o % ALTO_FILA;
         for (int i = 0; i < clipsShown_.size(); ++i)
             clipsShown_.at(i)->setY(double(ALTO_FILA) * i - corrimiento);
+        // Hidden only now: a tile freed and taken again in the same pass is not hidden and shown
+        // again (each costs a walk over all its parts).
+        for (clipMesa* t : clipsHidden_)
+            t->setVisible(false);
     }
     redrawTable();
 }
@@ -216,13 +220,18 @@ void ContenedorMesas::redrawTable()
     const int filas = int(lista.size());
     if (scrollbar_)
         scrollbar_->setVisible(alto_ < double(ALTO_FILA) * filas);
+    const bool enMascara = contenedor_->hasMask();
     for (clipMesa* t : std::as_const(clipsShown_)) {
+        // A tile in the margin outside the window waits until it scrolls in: filling it would
+        // only lay out what the mask cuts away.
+        if (enMascara && (t->y() >= alto_ || t->y() + clipMesa::ALTO <= 0))
+            continue;
         const int r = int(std::floor((t->y() + containerOffset_ + TOLERANCIA) / ALTO_FILA));
         Mesa* mesa = r >= 0 && r < filas ? lista.at(r).data() : nullptr;
-        if (t->currentState() == QLatin1String(clipMesa::LIMPIAR) || t->mesa() != mesa) {
-            t->dispose();
-            t->setup(mesa);
-        }
+        // A recycled tile shows no table but is still shown until it is set up.
+        if (t->currentState() == QLatin1String(clipMesa::LIMPIAR) || t->mesa() != mesa ||
+            (!mesa && t->isVisible()))
+            t->mostrar(mesa);
     }
 }
 
@@ -243,7 +252,9 @@ clipMesa* ContenedorMesas::tomarTile()
 
 void ContenedorMesas::liberar(clipMesa* tile)
 {
-    tile->dispose();
+    // It keeps its layout, so that the next table on the same layout is set up in place, and is
+    // hidden at the end of the pass.
+    tile->retirar();
     clipsHidden_.push_back(tile);
 }
 

@@ -262,19 +262,12 @@ void clipMesa::setup(Mesa* mesa)
         return;
     }
     const MesaRules* reglas = MesaRules::registradas() ? &MesaRules::instance() : nullptr;
-    QString modo = reglas ? reglas->clipMesaMode(*mesa) : QString();
-    if (!hasState(modo)) {
-        // A seat count the tile has no layout for: the nearest one it has.
-        const QString cercano =
-            QStringLiteral("modo%1Jug").arg(std::clamp(mesa->maxJugadores(), 2, MAX_ASIENTOS));
-        if (reglas)
-            qCDebug(lcLobby) << "no tile layout" << modo << "for" << mesa->maxJugadores() << "seats; using"
-                             << cercano;
-        modo = cercano;
-    }
-    gotoState(modo);
+    gotoState(disposicion(*mesa));
     estadosUsados_.insert(currentStateNumber());
     setVisible(true);
+    // A tile set up again in place stops following the table it showed.
+    if (mesa_ && mesa_ != mesa)
+        mesa_->removeListenersOf(this);
     mesa_ = mesa;
 
     for (const char* nombre : {"datosBuraco", "datosConga"})
@@ -308,21 +301,21 @@ void clipMesa::setup(Mesa* mesa)
 
     const bool anonima = mesa->esAnonima();
     for (int s = 0; s < mesa->maxJugadores(); ++s) {
-        if (View* c = child(CUBIERTA + QString::number(s)))
-            c->setVisible(false);
         View* holder = parte(ASIENTO + QString::number(s));
         if (!holder)
             continue;
-        holder->setMouseEnabled(true);
-        holder->setHandCursor(true);
-        if (View* r = holder->child(QStringLiteral("recuadro")))
-            r->gotoState(QString::fromLatin1(RECUADRO_LIBRE));
         if (View* t = holder->child(QStringLiteral("portaThumb")))
             t->gotoState(QString::fromLatin1(anonima ? PortaThumb::ANONIMO : PortaThumb::COMUN));
     }
-    for (int s = 0; s < mesa->maxJugadores(); ++s)
-        if (Jugador* j = mesa->jugadorAt(s))
+    // Every seat of the layout shows its player or stands free and empty; a seat is set once, so
+    // that a tile set up again in place lays out only the names that change.
+    for (int s = 0; s < MAX_ASIENTOS; ++s) {
+        Jugador* j = s < mesa->maxJugadores() ? mesa->jugadorAt(s) : nullptr;
+        if (j && child(ASIENTO + QString::number(s)))
             llenarAsiento(s, j);
+        else if (!liberarAsiento(this, s))
+            break;
+    }
     etiquetar();
     setupInterface();
 }
@@ -388,6 +381,38 @@ void clipMesa::alSalir(const platform::Event& e)
     const auto* p = e.as<JugadorPosEvent>();
     if (p && mesa_ && p->pos >= 0 && p->pos < mesa_->maxJugadores())
         vaciarAsiento(p->pos);
+}
+
+QString clipMesa::disposicion(const Mesa& mesa) const
+{
+    const MesaRules* reglas = MesaRules::registradas() ? &MesaRules::instance() : nullptr;
+    const QString modo = reglas ? reglas->clipMesaMode(mesa) : QString();
+    if (hasState(modo))
+        return modo;
+    // A seat count the tile has no layout for: the nearest one it has.
+    const QString cercano = QStringLiteral("modo%1Jug").arg(std::clamp(mesa.maxJugadores(), 2, MAX_ASIENTOS));
+    if (reglas)
+        qCDebug(lcLobby) << "no tile layout" << modo << "for" << mesa.maxJugadores() << "seats; using"
+                         << cercano;
+    return cercano;
+}
+
+void clipMesa::mostrar(Mesa* mesa)
+{
+    if (mesa && mesa_ != mesa && currentState() != QLatin1String(LIMPIAR) &&
+        currentState() == disposicion(*mesa)) {
+        setup(mesa);
+        return;
+    }
+    dispose();
+    setup(mesa);
+}
+
+void clipMesa::retirar()
+{
+    if (mesa_)
+        mesa_->removeListenersOf(this);
+    mesa_ = nullptr;
 }
 
 void clipMesa::dispose()

@@ -40,6 +40,12 @@ public:
     virtual void setup(Mesa* mesa);
     // Hides the tile and stops following its table, then passes through "limpiar".
     void dispose();
+    // Shows another table (none: hides the tile). A tile on the layout the new table takes is set
+    // up again in place, every seat set once; otherwise it passes through "limpiar" first.
+    void mostrar(Mesa* mesa);
+    // Stops following its table and forgets it, keeping its layout for the next one (a recycled
+    // tile; its owner hides it).
+    void retirar();
 
     Mesa* mesa() const { return mesa_; }
     // The table list that holds the tile, if any.
@@ -64,6 +70,8 @@ protected:
     template <class T> T* parte(const QString& nombre) const { return dynamic_cast<T*>(parte(nombre)); }
 
 private:
+    // The layout state a table takes on this tile.
+    QString disposicion(const Mesa& mesa) const;
     void construirEstados();
     void llenarAsiento(int asiento, Jugador* jugador);
     void vaciarAsiento(int asiento);

@@ -1,5 +1,6 @@
 #include "truco/UI/IndicadorPuntos.h"
 
+#include "UI/estilo/ArteUI.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
 
@@ -53,7 +54,8 @@ IndicadorPuntos::IndicadorPuntos(int segmentos, const QString& name, View* paren
     for (int n = 1; n <= segmentos_; ++n) {
         auto* palo = new View(QStringLiteral("palo%1").arg(n), this);
         const QLineF linea = trazoDelCuadro(n);
-        palo->setPainter(QRectF(0, 0, ANCHO, ALTO), [linea, n](QPainter& p) { pintarTiza(p, linea, n); });
+        ArteUI::pintar(palo, QRectF(0, 0, ANCHO, ALTO), QStringLiteral("truco/tiza%1").arg(n),
+                       [linea, n](QPainter& p) { pintarTiza(p, linea, n); });
         palo->setVisible(false);
         palo->setMouseEnabled(false);
     }

@@ -1,6 +1,7 @@
 #include "truco/UI/TablaPuntosGrande.h"
 
 #include "UI/Idioma.h"
+#include "UI/estilo/ArteUI.h"
 #include "config/Opciones.h"
 #include "platform/TextField.h"
 #include "truco/UI/ColumnaPuntos.h"
@@ -70,9 +71,11 @@ TablaPuntosGrande::TablaPuntosGrande(View* parent) : View(QStringLiteral("tablaP
 {
     const int segmentos = segmentosDeModalidad(Opciones::configurado() ? Opciones::modalidad() : QString());
     fondo_ = new View(QStringLiteral("fondo"), this);
+    // Drawn once as art: the board stands beside the cards and repaints with every frame.
     for (int largo : {10, 20, 30, 40})
-        fondo_->addState(QStringLiteral("%1ptos").arg(largo), QRectF(0, 0, ANCHO, ALTO),
-                         [largo](QPainter& p) { pintarPizarra(p, largo); });
+        ArteUI::estado(fondo_, QStringLiteral("%1ptos").arg(largo), QRectF(0, 0, ANCHO, ALTO),
+                       QStringLiteral("truco/pizarra%1").arg(largo),
+                       [largo](QPainter& p) { pintarPizarra(p, largo); });
     fondo_->gotoState(QStringLiteral("30ptos"));
 
     // The titles are set once: the board keeps them through later language loads.
@@ -96,7 +99,7 @@ TablaPuntosGrande::TablaPuntosGrande(View* parent) : View(QStringLiteral("tablaP
     equipo2_->setPos(xColumna(2), ARRIBA_COLUMNAS);
 
     separador_ = new View(QStringLiteral("separador"), this);
-    separador_->setPainter(QRectF(0, -3, ANCHO, 6), [](QPainter& p) {
+    ArteUI::pintar(separador_, QRectF(0, -3, ANCHO, 6), QStringLiteral("truco/separador"), [](QPainter& p) {
         IndicadorPuntos::pintarTiza(p, QLineF(MARCO + 4, 0, ANCHO - MARCO - 4, 0), 7);
     });
     separador_->setVisible(false);
