@@ -78,9 +78,11 @@ void BM_NewMeldOnATableOf500Cards(benchmark::State& state)
     area->setUp(&mesa);
     BazaPropiaParticularJuego* baza = area->bazaPropia();
     baza->componenteCreado();
-    for (int i = 0; i < JUEGOS; ++i)
+    // The melds of the hand so far, each come to rest before the next, as they come in play.
+    for (int i = 0; i < JUEGOS; ++i) {
         baza->exponerJuego(&rival, i + 1, i % 3 == 2 ? 6 : i % 3 * 2, juego(CARTAS_POR_JUEGO, i));
-    servicios.scheduler().advance(1000);
+        servicios.scheduler().advance(1000);
+    }
     int n = JUEGOS;
     double tweens = 0;
     for (auto _ : state) {

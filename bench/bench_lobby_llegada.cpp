@@ -218,6 +218,9 @@ void rueda(benchmark::State& state, platform::View* lista)
         sala->pintar();
     }
     const int n = sala->pintadas.pintadas - antes;
+    // Every step scrolls the list, so every step paints: fewer paints measure steps that did nothing.
+    if (n < state.iterations())
+        state.SkipWithError("a wheel step painted nothing");
     state.counters["paints"] = double(n) / double(state.iterations());
     state.counters["painted_px"] = n ? double(sala->pintadas.pixeles - pixelesAntes) / n : 0;
 }
@@ -225,7 +228,7 @@ void rueda(benchmark::State& state, platform::View* lista)
 void BM_WheelStepPlayerList(benchmark::State& state)
 {
     llenar();
-    rueda(state, sala->listaJugadores());
+    rueda(state, sala->listaJugadores()->window());
 }
 BENCHMARK(BM_WheelStepPlayerList)->Unit(benchmark::kMicrosecond);
 

@@ -65,6 +65,13 @@ PointerInput::PointerInput(QGraphicsScene* scene, EventDispatcher* stage) : scen
 
 PointerInput::PointerInput(View* root) : root_(root) {}
 
+void PointerInput::setTopLevelViews(const QList<View*>& views)
+{
+    topLevel_.clear();
+    for (View* v : views)
+        topLevel_.append(v);
+}
+
 QPointF PointerInput::lastPosition()
 {
     return lastPos();
@@ -82,11 +89,17 @@ QList<View*> PointerInput::roots() const
     // The stage's scene keeps no index, and an unindexed scene lists its items in the order they
     // were added whatever order is asked: the top-level views are put in stacking order here, the
     // highest z first and, at equal z, the later added.
-    const auto items = scene_->items();
-    for (QGraphicsItem* it : items)
-        if (!it->parentItem())
-            if (View* v = asView(it))
+    if (!topLevel_.isEmpty()) {
+        for (View* v : topLevel_)
+            if (v)
                 out.append(v);
+    } else {
+        const auto items = scene_->items();
+        for (QGraphicsItem* it : items)
+            if (!it->parentItem())
+                if (View* v = asView(it))
+                    out.append(v);
+    }
     std::stable_sort(out.begin(), out.end(), [](View* a, View* b) { return a->zValue() < b->zValue(); });
     std::reverse(out.begin(), out.end());
     return out;

@@ -23,6 +23,10 @@ public:
     explicit PointerInput(QGraphicsScene* scene, EventDispatcher* stage = nullptr);
     // On a lone tree: `root` and everything inside it.
     explicit PointerInput(View* root);
+    // The scene's top-level views, in the order they were added, when their owner knows them all
+    // (the stage: its layers). The target is then found without listing every item of the scene,
+    // which every pointer move and wheel step would otherwise do.
+    void setTopLevelViews(const QList<View*>& views);
 
     // Positions in stage (scene) coordinates; for a lone tree, in the root's parent coordinates.
     void press(const QPointF& pos, bool doubleClick = false, Qt::KeyboardModifiers mods = {});
@@ -48,6 +52,7 @@ private:
     void updateFocus(View* target);
 
     QGraphicsScene* scene_ = nullptr;
+    QList<QPointer<View>> topLevel_;
     EventDispatcher* stage_ = nullptr;
     QPointer<View> root_;
     QPointer<View> hovered_;

@@ -57,6 +57,9 @@ Stage::Stage(QWidget* parent) : QGraphicsView(parent), color_(display::stageColo
         layers_[size_t(i)] = l;
     }
     input_ = std::make_unique<PointerInput>(scene_, this);
+    // Views are only ever added to the stage inside a layer, and a view taken out of its parent
+    // leaves the scene: the layers are the scene's only top-level views.
+    input_->setTopLevelViews(QList<View*>(layers_.cbegin(), layers_.cend()));
     // The stage keeps its focus while its window is not active (and works unshown, offscreen).
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(scene_, &activate);

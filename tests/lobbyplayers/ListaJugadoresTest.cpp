@@ -3,6 +3,7 @@
 #include "UI/Idioma.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
+#include "UI/botones/BotonSimple.h"
 #include "UI/controles/CheckboxCustom.h"
 #include "UI/controles/OurComboBox.h"
 #include "UI/controles/OurTextInput.h"
@@ -408,18 +409,39 @@ TEST_F(ListaTest, theAdvancedSearchButtonTogglesThePanelAndHidingAsksForEverybod
 
 namespace {
 
+// One wheel turn of `delta` notches over the list's rows.
+void girar(ContenedorJugadoresConectados& lista, int delta)
+{
+    platform::PointerEvent rueda(platform::ViewEvents::MOUSE_WHEEL, lista.window(), true);
+    rueda.delta = delta;
+    lista.window()->dispatchViewEvent(rueda);
+}
+
 TEST_F(ListaTest, theWheelScrollsThreeRowsAStepWithinTheList)
 {
     ContenedorJugadoresConectados lista(200, 200);
     llenar(20);
     lista.setDataProvider(&d.lista);
-    platform::PointerEvent rueda(platform::ViewEvents::MOUSE_WHEEL, lista.window(), true);
-    rueda.delta = -1;
-    lista.window()->dispatchViewEvent(rueda);
+    girar(lista, -1);
     EXPECT_EQ(lista.offset(), 66);
-    rueda.delta = -10;
-    lista.window()->dispatchViewEvent(rueda);
+    girar(lista, -10);
     EXPECT_EQ(lista.offset(), 20 * 22 - 200);
+}
+
+TEST_F(ListaTest, theWheelAndTheArrowsStillScrollTenThousandPlayers)
+{
+    // The lobby's list: a step of three rows moves its thumb by less than a tenth of a pixel.
+    ContenedorJugadoresConectados lista(236, 154);
+    llenar(10000);
+    lista.setDataProvider(&d.lista);
+    girar(lista, -1);
+    girar(lista, -1);
+    EXPECT_EQ(lista.offset(), 132);
+    girar(lista, 1);
+    EXPECT_EQ(lista.offset(), 66);
+    EXPECT_NEAR(lista.scrollBar()->offset(), 66, 1e-6);
+    ASSERT_TRUE(testkit::click(lista.scrollBar()->down()));
+    EXPECT_EQ(lista.offset(), 66 + 154);
 }
 
 } // namespace

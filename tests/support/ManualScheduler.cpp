@@ -1,6 +1,6 @@
 #include "ManualScheduler.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace testkit {
 
@@ -11,8 +11,21 @@ TimerId ManualScheduler::add(Entry e)
     e.owner = const_cast<QObject*>(e.ownerAddress);
     e.seq = seq_++;
     const TimerId id = nextId_++;
-    entries_.insert(id, std::move(e));
+    if (e.frame)
+        frames_.insert(id);
+    else
+        cola_.emplace(Turno{e.due, e.seq}, id);
+    entries_.emplace(id, std::move(e));
     return id;
+}
+
+void ManualScheduler::quitar(QHash<TimerId, Entry>::iterator it)
+{
+    if (it->frame)
+        frames_.erase(it.key());
+    else
+        cola_.erase(Turno{it->due, it->seq});
+    entries_.erase(it);
 }
 
 TimerId ManualScheduler::callLater(int ms, std::function<void()> fn, const QObject* owner, const QString& key)
@@ -50,23 +63,31 @@ TimerId ManualScheduler::onFrame(std::function<void()> fn, const QObject* owner)
 
 void ManualScheduler::cancel(TimerId id)
 {
-    entries_.remove(id);
+    auto it = entries_.find(id);
+    if (it != entries_.end())
+        quitar(it);
+}
+
+void ManualScheduler::cancelWhere(const std::function<bool(const Entry&)>& cumple)
+{
+    QList<TimerId> ids;
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
+        if (cumple(*it))
+            ids.append(it.key());
+    for (TimerId id : ids)
+        cancel(id);
 }
 
 void ManualScheduler::cancelOwner(const QObject* owner)
 {
-    if (!owner)
-        return;
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = it->ownerAddress == owner ? entries_.erase(it) : std::next(it);
+    if (owner)
+        cancelWhere([owner](const Entry& e) { return e.ownerAddress == owner; });
 }
 
 void ManualScheduler::cancelKey(const QString& key)
 {
-    if (key.isEmpty())
-        return;
-    for (auto it = entries_.begin(); it != entries_.end();)
-        it = it->key == key ? entries_.erase(it) : std::next(it);
+    if (!key.isEmpty())
+        cancelWhere([&key](const Entry& e) { return e.key == key; });
 }
 
 bool ManualScheduler::isPending(TimerId id) const
@@ -83,67 +104,56 @@ int ManualScheduler::pendingCount() const
     return n;
 }
 
+void ManualScheduler::tickFrame()
+{
+    now_ = nextFrame_;
+    nextFrame_ += FRAME_MS;
+    // The listeners of this tick are those already there; one added during it waits for the next.
+    const std::vector<TimerId> ids(frames_.cbegin(), frames_.cend());
+    for (TimerId id : ids) {
+        auto it = entries_.find(id);
+        if (it == entries_.end())
+            continue;
+        if (ownerGone(*it)) {
+            quitar(it);
+            continue;
+        }
+        auto fn = it->fn;
+        fn();
+    }
+}
+
 void ManualScheduler::advance(qint64 ms)
 {
     const qint64 target = now_ + qMax<qint64>(0, ms);
     for (;;) {
-        // The earliest timer due by the target, ties by scheduling order.
-        TimerId best = 0;
-        const Entry* bestEntry = nullptr;
-        bool anyFrame = false;
-        for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
-            if (it->frame) {
-                anyFrame = true;
-                continue;
-            }
-            if (it->due > target)
-                continue;
-            if (!bestEntry || it->due < bestEntry->due ||
-                (it->due == bestEntry->due && it->seq < bestEntry->seq)) {
-                best = it.key();
-                bestEntry = &*it;
-            }
-        }
-        const bool frameDue = anyFrame && nextFrame_ <= target && (!bestEntry || nextFrame_ < bestEntry->due);
-        if (frameDue) {
-            now_ = nextFrame_;
-            nextFrame_ += FRAME_MS;
-            QList<QPair<quint64, TimerId>> order;
-            for (auto it = entries_.cbegin(); it != entries_.cend(); ++it)
-                if (it->frame)
-                    order.append({it->seq, it.key()});
-            std::sort(order.begin(), order.end());
-            for (const auto& [seq, id] : order) {
-                auto it = entries_.find(id);
-                if (it == entries_.end())
-                    continue;
-                if (ownerGone(*it)) {
-                    entries_.erase(it);
-                    continue;
-                }
-                auto fn = it->fn;
-                fn();
-            }
+        // The earliest timer due by the target; a frame tick goes first only when strictly earlier.
+        const bool timerDue = !cola_.empty() && cola_.cbegin()->first.first <= target;
+        const qint64 due = timerDue ? cola_.cbegin()->first.first : 0;
+        if (!frames_.empty() && nextFrame_ <= target && (!timerDue || nextFrame_ < due)) {
+            tickFrame();
             continue;
         }
-        if (!bestEntry)
+        if (!timerDue)
             break;
-        now_ = qMax(now_, bestEntry->due);
-        auto it = entries_.find(best);
+        now_ = qMax(now_, due);
+        auto it = entries_.find(cola_.cbegin()->second);
         if (ownerGone(*it)) {
-            entries_.erase(it);
+            quitar(it);
             continue;
         }
         auto fn = it->fn;
         if (it->interval > 0) {
+            cola_.erase(cola_.cbegin());
             it->due += it->interval;
             it->seq = seq_++;
+            cola_.emplace(Turno{it->due, it->seq}, it.key());
         } else {
-            entries_.erase(it);
+            quitar(it);
         }
         fn();
     }
-    if (!std::any_of(entries_.cbegin(), entries_.cend(), [](const Entry& e) { return e.frame; }))
+    if (frames_.empty())
         nextFrame_ = qMax(nextFrame_, ((target / FRAME_MS) + 1) * FRAME_MS);
     now_ = target;
 }

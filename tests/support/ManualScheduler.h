@@ -4,12 +4,16 @@
 
 #include <QHash>
 #include <QList>
+#include <map>
+#include <set>
+#include <utility>
 
 namespace testkit {
 
 // A scheduler that only moves when the test says so. Time starts at 0; advance(ms) runs every
 // call that falls due, in time order (ties in the order they were scheduled), and frame ticks
-// come every FRAME_MS of that time.
+// come every FRAME_MS of that time. Timers wait in a queue ordered by due time, so a step costs
+// the same with thousands of calls pending as with one.
 class ManualScheduler final : public platform::Scheduler {
 public:
     platform::TimerId callLater(int ms, std::function<void()> fn, const QObject* owner = nullptr,
@@ -39,10 +43,18 @@ private:
         QPointer<QObject> owner;
         QString key;
     };
+    using Turno = std::pair<qint64, quint64>; // due, seq
     platform::TimerId add(Entry e);
+    void quitar(QHash<platform::TimerId, Entry>::iterator it);
+    void cancelWhere(const std::function<bool(const Entry&)>& cumple);
+    void tickFrame();
     bool ownerGone(const Entry& e) const { return e.ownerAddress && e.owner.isNull(); }
 
     QHash<platform::TimerId, Entry> entries_;
+    // The calls and repeating timers by due time, ties by scheduling order.
+    std::map<Turno, platform::TimerId> cola_;
+    // The frame listeners; their ids grow with their scheduling order.
+    std::set<platform::TimerId> frames_;
     qint64 now_ = 0;
     qint64 nextFrame_ = FRAME_MS;
     platform::TimerId nextId_ = 1;

@@ -317,9 +317,12 @@ void BazaPropiaParticularJuego::avisoPuntajeActualMano(int propios, int ajenos)
 bool BazaPropiaParticularJuego::quietaEn(const CartaJuego* c, double x, double y) const
 {
     const auto igual = [](double a, double b) { return std::abs(a - b) < 1e-6; };
-    return !platform::Tween::isTweening(c) && igual(c->x(), x) && igual(c->y(), y) && c->rotationDeg() == 0 &&
-           c->tintStrength() <= 0 && igual(c->width(), ANCHO_CARTA_JUEGO) &&
-           igual(c->height(), ALTO_CARTA_JUEGO);
+    if (platform::Tween::isTweening(c) || !igual(c->x(), x) || !igual(c->y(), y) || c->rotationDeg() != 0 ||
+        c->tintStrength() > 0)
+        return false;
+    // Width and height from one measure of the card: with a table of melds this runs for every card.
+    const QSizeF tamanio = c->mapRectToParent(c->bounds()).size();
+    return igual(tamanio.width(), ANCHO_CARTA_JUEGO) && igual(tamanio.height(), ALTO_CARTA_JUEGO);
 }
 
 void BazaPropiaParticularJuego::setBajadaFranjas(double bajada)

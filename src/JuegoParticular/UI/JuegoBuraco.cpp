@@ -18,8 +18,11 @@ MembreteBuraco::MembreteBuraco(const QString& texto, View* parent) : View(QStrin
     fondo_ = new View(QStringLiteral("fondo"), this);
     setAnchoFondo(ancho_);
     auto* campo = new platform::TextField(QStringLiteral("etiqueta"), this);
-    campo->setFontSize(9);
-    campo->setTextColor(Qt::white);
+    // Size and colour in one go: each change of format lays the text out again.
+    platform::TextFormat formato = campo->defaultFormat();
+    formato.size = 9;
+    formato.color = Qt::white;
+    campo->setDefaultFormat(formato);
     campo->setSize(160, ALTO);
     campo->setY(-1);
     etiqueta_ = campo;

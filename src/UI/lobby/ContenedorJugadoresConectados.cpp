@@ -38,7 +38,8 @@ ContenedorJugadoresConectados::ContenedorJugadoresConectados(double ancho, doubl
     scrollBar_->addEventListener(QString::fromLatin1(OurScrollBar::SCROLL_TO), this,
                                  [this](const platform::Event& e) {
                                      if (const auto* n = e.as<NumberEvent>())
-                                         doScrollTo(std::max(0, int(n->qty)));
+                                         // The bar works in fractions of a pixel; a row offset is whole.
+                                         doScrollTo(std::max(0, int(std::lround(n->qty))));
                                  });
     // The wheel moves the list three rows a step, through the bar so that its thumb follows.
     addEventListener(platform::ViewEvents::MOUSE_WHEEL, this, [this](const platform::Event& e) {

@@ -51,13 +51,17 @@ void dibujarIcono(QPainter& p, int estado)
         p.restore();
         break;
     default: { // watching: an eye
-        QPainterPath ojo;
-        ojo.moveTo(0.5, 7);
-        ojo.quadTo(7, -1, 13.5, 7);
-        ojo.quadTo(7, 15, 0.5, 7);
-        QPainterPath pupila;
-        pupila.addEllipse(QPointF(7, 7), 2.2, 2.2);
-        p.drawPath(ojo.subtracted(pupila));
+        // Cutting the pupil out is costly and the same for every row: it is done once.
+        static const QPainterPath ojoAbierto = [] {
+            QPainterPath ojo;
+            ojo.moveTo(0.5, 7);
+            ojo.quadTo(7, -1, 13.5, 7);
+            ojo.quadTo(7, 15, 0.5, 7);
+            QPainterPath pupila;
+            pupila.addEllipse(QPointF(7, 7), 2.2, 2.2);
+            return ojo.subtracted(pupila);
+        }();
+        p.drawPath(ojoAbierto);
         break;
     }
     }

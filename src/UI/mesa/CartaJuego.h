@@ -64,6 +64,10 @@ public:
     // The meld the card lies in (set by the meld view).
     platform::View* juego() const { return juego_; }
     void setJuego(platform::View* juego) { juego_ = juego; }
+    // The moves a meld layout last started for the card, so the next layout stops just those;
+    // none before the card's first meld layout.
+    const std::optional<QList<platform::TweenId>>& movimientosJuego() const { return movimientosJuego_; }
+    void setMovimientosJuego(QList<platform::TweenId> ids) { movimientosJuego_ = std::move(ids); }
 
     void mostrarReverso(bool mostrar);
     void agregarSombraCarta();
@@ -97,6 +101,7 @@ private:
     bool agregada_ = false;
     double offset_ = 0;
     QPointer<platform::View> juego_;
+    std::optional<QList<platform::TweenId>> movimientosJuego_;
     platform::View* reverso_ = nullptr;
     platform::View* reversoMirror_ = nullptr;
     platform::TweenId giro_ = 0;

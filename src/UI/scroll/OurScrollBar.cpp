@@ -129,7 +129,9 @@ void OurScrollBar::scrollTo(double px)
     const double tope = std::max(0.0, double(cHeight_ - wHeight_));
     px = std::isnan(px) ? 0.0 : std::clamp(px, 0.0, tope);
     const double y = cHeight_ > 0 ? H + thumbDeContenido(px) : H;
-    if (std::abs(y - thumb_->y()) <= ConstantesControles::TOLERANCIA_SCROLL_PX)
+    // Over a very long content (ten thousand players) a wheel step or an arrow click moves the
+    // thumb by less than the tolerance; a whole pixel of content is still a move.
+    if (std::abs(y - thumb_->y()) <= ConstantesControles::TOLERANCIA_SCROLL_PX && std::abs(px - offset()) < 1)
         return;
     dispatchEvent(NumberEvent(QString::fromLatin1(SCROLL_TO), px));
     thumb_->setY(y);

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The card's property with the ids of its layout moves.
-constexpr const char* MOVIMIENTOS = "handFootMovimientos";
-
 bool esPlano(int tipo)
 {
     return tipo == -1 || tipo == 6;
@@ -54,12 +51,12 @@ void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
     // A card still moving from an earlier layout is re-aimed from where it stands: the layout's
     // own moves stop by their ids, and whatever moved the card before it joined a meld once, on
     // its first layout, so that no earlier end runs after this one.
-    const QVariant previas = c->property(MOVIMIENTOS);
-    if (previas.isValid() && quietaEn(c, x, y))
+    const std::optional<QList<platform::TweenId>>& previas = c->movimientosJuego();
+    if (previas && quietaEn(c, x, y))
         return;
-    if (previas.isValid()) {
-        for (const QVariant& id : previas.toList())
-            platform::Tween::cancel(id.value<platform::TweenId>(), platform::TweenStop::Here);
+    if (previas) {
+        for (platform::TweenId id : *previas)
+            platform::Tween::cancel(id, platform::TweenStop::Here);
     } else {
         platform::Tween::killTweensOf(c, platform::TweenStop::Here);
     }
@@ -70,7 +67,7 @@ void HandAndFootBaza::moverCarta(CartaJuego* c, double x, double y)
                                                          .width = double(ANCHO_CARTA_JUEGO),
                                                          .height = double(ALTO_CARTA_JUEGO)});
     const platform::TweenId tinte = platform::Tween::to(c, ANIM_TINTE_MS, {.tintStrength = 0.0});
-    c->setProperty(MOVIMIENTOS, QVariantList{QVariant::fromValue(mover), QVariant::fromValue(tinte)});
+    c->setMovimientosJuego({mover, tinte});
 }
 
 void HandAndFootBaza::desplegarJuegos(int lado)
@@ -152,9 +149,12 @@ void HandAndFootBaza::desplegarJuegos(int lado)
         x += ENTRE_JUEGOS;
         if (esPlano(tipo) || juego->posicionesCartas.isEmpty())
             continue;
+        const QString corto = getTextoCortoMembrete(tipo);
+        const QString texto = comprimir ? QString::number(cartas.size()) : corto;
         const bool nuevo = !juego->membrete();
-        if (nuevo)
-            juego->setMembrete(getTextoCortoMembrete(tipo), this);
+        // A type with a label gets it made with the text it shows, so that text is laid out once.
+        if (nuevo && !corto.isEmpty())
+            juego->setMembrete(texto, this);
         MembreteBuraco* m = juego->membrete();
         if (!m)
             continue;
@@ -163,7 +163,6 @@ void HandAndFootBaza::desplegarJuegos(int lado)
         if (nuevo)
             platform::Tween::to(m, ENSANCHE_MEMBRETE_MS, {.alpha = 1.0});
         orden.append(m);
-        const QString texto = comprimir ? QString::number(cartas.size()) : getTextoCortoMembrete(tipo);
         m->setTexto(texto);
         juego->setMembreteColor(getColorMembrete(tipo));
         const double primera = juego->posicionesCartas.first();
