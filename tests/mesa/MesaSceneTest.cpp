@@ -173,6 +173,8 @@ protected:
     }
     void TearDown() override
     {
+        // The offer hook holds this fixture: a later table's tear-down must not reach it.
+        AdsManager::reiniciar();
         Opciones::setIsApp(false);
         Escena::TearDown();
     }
