@@ -1,6 +1,6 @@
 // The Conga cut: the cut request in both text forms, the user's cut card onto the cut pile and
 // another player's, on a real table over a fake link.
-#include "../MesaCongaAbierta.h"
+#include "../MesaConga.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The conga scene with the real frame, table area and hand, the dealer on a fake link.
-#include "../../rumy/MesaRumyReal.h"
+#include "../MesaConga.h"
 #include "JuegoParticular/UI/PiezasArea.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/GloboDialogo.h"
@@ -17,21 +17,21 @@
 
 namespace {
 
-class CongaEscena : public MesaRumyReal<CongaFactory, CongaDealer> {
+class CongaEscena : public MesaConga<CongaFactory, CongaDealer> {
 protected:
-    CongaEscena() : MesaRumyReal(QStringLiteral("conga")) {}
+    CongaEscena() : MesaConga(QStringLiteral("conga")) {}
 
     // The user and Beto at the four-seat Conga table "m1".
     void sentadosConga()
     {
         llega("0", {"OK"});
-        llega("37", {USUARIO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500",
-                     "30", "4", "1", "1"});
+        llega("37", {YO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500", "30",
+                     "4", "1", "1"});
         llega("4", {"201", "Beto Ruiz", "2", "2"});
         llega("4", {"202", "Cora Diaz", "2", "2"});
         llega("4", {"203", "Dani Sosa", "2", "2"});
         llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "4", "0", "1", "2", "0;100;1;2"});
-        llega("23", {"m1", USUARIO, "", "0", ""});
+        llega("23", {"m1", YO, "", "0", ""});
         llega("23", {"m1", "201", "", "1", ""});
         link->clearSent();
     }
@@ -76,7 +76,7 @@ TEST_F(CongaEscena, enabledActionsReachTheStockThePileAndTheHand)
     EXPECT_TRUE(m->flechaPozo()->isVisible());
     testkit::press(m->pila());
     EXPECT_EQ(link->sent(), QStringList{"1010|CM"});
-    llega("1011", {USUARIO, "CM", "C", "5", "0"});
+    llega("1011", {YO, "CM", "C", "5", "0"});
     fx.scheduler.advance(500);
     EXPECT_EQ(baza()->listaCartasMano.size(), 4);
 }
@@ -118,7 +118,7 @@ TEST_F(CongaEscena, winnersShowTheRematchPanelTwoSecondsLaterWithOneHandler)
 TEST_F(CongaEscena, theAbandonmentPanelTellsAnOpponentLeft)
 {
     sentadosConga();
-    llega("1019", {USUARIO});
+    llega("1019", {YO});
     PanelGanadorAbandono* p = frame()->panelGanadorAbandono();
     ASSERT_TRUE(p->parentView());
     EXPECT_EQ(p->currentState(), "comun");
@@ -166,8 +166,8 @@ TEST_F(CongaEscena, aFirstUpcardWithoutAPlayerStartsThePlayAreaAfresh)
 TEST_F(CongaEscena, aSpectatorGetsNoEndPanel)
 {
     llega("0", {"OK"});
-    llega("37", {USUARIO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500", "30",
-                 "4", "1", "1"});
+    llega("37", {YO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500", "30", "4",
+                 "1", "1"});
     llega("4", {"201", "Beto Ruiz", "2", "2", "202", "Cora Diaz", "2", "2"});
     llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "3", "0", "1", "2", "0;100;1;2"});
     llega("23", {"m1", "201", "", "0", ""});
@@ -195,6 +195,6 @@ TEST_F(CongaEscena, theReentryQuestionLiesAboveTheSeatsAndGoesWithTheTable)
     }
     // Leaving the table takes the open re-entry question with it.
     QPointer<Ventana> pregunta = area()->ventanaReenganche();
-    llega("24", {"m1", USUARIO});
+    llega("24", {"m1", YO});
     EXPECT_TRUE(!pregunta || pregunta->cerrada());
 }

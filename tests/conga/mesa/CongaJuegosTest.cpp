@@ -1,6 +1,6 @@
 // The Conga hand's private melds, laying down, placing and the meld matrix on the table, on a
 // real table over a fake link.
-#include "../MesaCongaAbierta.h"
+#include "../MesaConga.h"
 #include "UI/mesa/LayoutJuegoGral.h"
 #include "platform/TextField.h"
 

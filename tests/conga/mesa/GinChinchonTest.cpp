@@ -1,6 +1,6 @@
 // Gin Rummy's upcard offer and table, and the three Chinchón modes with their notice, on real
 // tables over a fake link.
-#include "../MesaCongaAbierta.h"
+#include "../MesaConga.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaEspanolaB.h"
 #include "UI/mesa/CartaFrancesa.h"

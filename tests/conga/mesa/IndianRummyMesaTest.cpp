@@ -1,6 +1,6 @@
 // An Indian Rummy table with the real frame, table area and hand, the dealer on a fake link: the
 // indicator card, the leave controls, the scores and their countdown, a leaver, the declaration.
-#include "../MesaVintageReal.h"
+#include "../MesaConga.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/mesa/GloboDialogo.h"
@@ -28,9 +28,9 @@ protected:
     BazaPropiaParticularJuego* nuevaBaza() override { return new BazaIndianAbierta(); }
 };
 
-class IndianMesa : public MesaCongaReal<FabricaIndian, IndianRummyDealer> {
+class IndianMesa : public MesaConga<FabricaIndian, IndianRummyDealer> {
 protected:
-    IndianMesa() : MesaCongaReal(QStringLiteral("indianrummy")) {}
+    IndianMesa() : MesaConga(QStringLiteral("indianrummy")) {}
     BazaIndianAbierta* baza() const { return static_cast<BazaIndianAbierta*>(area()->bazaPropia()); }
     ControlesIndianRummy* controles() const { return baza()->controles(); }
     CartaJuego* muestra() const { return static_cast<CartaJuego*>(baza()->muestra()); }

@@ -1,6 +1,6 @@
 // A vintage table with the real frame, table area and hand, the dealer on a fake link: the row of
 // groups, the cut button and its window, another's cut and the lay-down window, the user's cut.
-#include "../MesaVintageReal.h"
+#include "../MesaConga.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "conga/CongaScene.h"
@@ -31,9 +31,9 @@ protected:
 const QStringList SIETE{"O", "1", "0", "O", "2", "0", "O", "3", "0", "C", "4",
                         "0", "C", "5", "0", "C", "6", "0", "E", "7", "0"};
 
-class VintageMesa : public MesaCongaReal<FabricaVintage, CongaVintageDealer> {
+class VintageMesa : public MesaConga<FabricaVintage, CongaVintageDealer> {
 protected:
-    VintageMesa() : MesaCongaReal(QStringLiteral("congavintage")) {}
+    VintageMesa() : MesaConga(QStringLiteral("congavintage")) {}
     BazaVintageAbierta* baza() const { return static_cast<BazaVintageAbierta*>(area()->bazaPropia()); }
     QList<double> xs() const
     {

@@ -1,6 +1,6 @@
 // The Tute table as the player sees it: the stock with the trump card below it, the score sheet
 // and the announcement buttons, rendered at pixel ratio 2.
-#include "../MesaTrickFixture.h"
+#include "../MesaTrick.h"
 #include "UI/botones/BotonPresionable.h"
 #include "trickgame/tute/TuteDealer.h"
 #include "trickgame/tute/TuteFactory.h"

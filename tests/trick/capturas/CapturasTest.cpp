@@ -1,7 +1,7 @@
 // The King score sheet after a hand and the Hearts pass with two cards chosen, rendered as the
 // player sees them (at device pixel ratio 2). With CARDCLIENT_SHOTS set to a folder the images are
 // also written there, to be looked at.
-#include "../MesaTrickReal.h"
+#include "../MesaTrick.h"
 #include "LayoutCheck.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
@@ -39,7 +39,7 @@ QRect zona(const platform::View* marco, const platform::View* v)
 
 class CapturaKing : public MesaTrickReal<KingFactory, KingDealer> {
 protected:
-    CapturaKing() : MesaTrickReal(QStringLiteral("king")) {}
+    CapturaKing() : MesaTrickReal(QStringLiteral("king"), QStringLiteral("en")) {}
 };
 
 TEST_F(CapturaKing, TheSheetStandsOverTheTableWithEveryColumnFilled)
@@ -69,7 +69,7 @@ TEST_F(CapturaKing, TheSheetStandsOverTheTableWithEveryColumnFilled)
 
 class CapturaCopas : public MesaTrickReal<CopasFactory, CopasDealer> {
 protected:
-    CapturaCopas() : MesaTrickReal(QStringLiteral("hearts")) {}
+    CapturaCopas() : MesaTrickReal(QStringLiteral("hearts"), QStringLiteral("en")) {}
 };
 
 TEST_F(CapturaCopas, ThePassShowsTheChosenCardsLiftedAndTheButton)

@@ -1,5 +1,5 @@
 // The Cabrero table: each player's marks, the losers window with its countdown, the knock-out.
-#include "../MesaTrickFixture.h"
+#include "../MesaTrick.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/MarcadorTrick.h"
 #include "UI/mesa/PanelGanadorAbandono.h"

@@ -1,4 +1,4 @@
-#include "../MesaTrickReal.h"
+#include "../MesaTrick.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
@@ -20,7 +20,7 @@ using testkit::press;
 
 class CopasMesaTest : public MesaTrickReal<CopasFactory, CopasDealer> {
 protected:
-    CopasMesaTest() : MesaTrickReal(QStringLiteral("hearts")) {}
+    CopasMesaTest() : MesaTrickReal(QStringLiteral("hearts"), QStringLiteral("en")) {}
     void SetUp() override
     {
         MesaTrickReal::SetUp();

@@ -1,4 +1,4 @@
-#include "../MesaTrickReal.h"
+#include "../MesaTrick.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/controles/OurComboBox.h"
 #include "UI/mesa/MarcadorPuntajeTrick.h"
@@ -16,7 +16,7 @@ using testkit::click;
 
 class EgyptMesaTest : public MesaTrickReal<EgyptFactory, EgyptDealer> {
 protected:
-    EgyptMesaTest() : MesaTrickReal(QStringLiteral("tarneebegyptian")) {}
+    EgyptMesaTest() : MesaTrickReal(QStringLiteral("tarneebegyptian"), QStringLiteral("en")) {}
     void SetUp() override
     {
         MesaTrickReal::SetUp();

@@ -1,6 +1,6 @@
 // The Hokm table: the hakem's crown and cards, the trump request, the two-side sheet, the hand
 // built over several deals and the stock.
-#include "../MesaTrickFixture.h"
+#include "../MesaTrick.h"
 #include "UI/mesa/MesaRedonda.h"
 #include "UI/mesa/PanelGanadorAbandono.h"
 #include "UI/mesa/PuestoJugador.h"

@@ -1,4 +1,4 @@
-#include "../MesaTrickReal.h"
+#include "../MesaTrick.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonSimple.h"
 #include "UI/mesa/CartaJuego.h"
@@ -24,7 +24,7 @@ using testkit::click;
 
 class KingMesaTest : public MesaTrickReal<KingFactory, KingDealer> {
 protected:
-    KingMesaTest() : MesaTrickReal(QStringLiteral("king")) {}
+    KingMesaTest() : MesaTrickReal(QStringLiteral("king"), QStringLiteral("en")) {}
     void SetUp() override
     {
         MesaTrickReal::SetUp();

@@ -1,6 +1,6 @@
 // The Pocha and Podrida tables: the bid window, the bids on the seat markers, the crown after the
 // dealer, the results grid and its rows.
-#include "../MesaTrickFixture.h"
+#include "../MesaTrick.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "UI/mesa/PuestoJugador.h"

@@ -1,6 +1,6 @@
 // The Sueca table: French faces over the server's numbering, the Sueca order, the two-side sheet
 // and the trick number by the winner.
-#include "../MesaTrickFixture.h"
+#include "../MesaTrick.h"
 #include "UI/mesa/PuestoJugador.h"
 #include "platform/TextField.h"
 #include "trickgame/hokm/UI/TablaPuntosHokm.h"

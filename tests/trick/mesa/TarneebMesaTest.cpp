@@ -1,4 +1,4 @@
-#include "../MesaTrickReal.h"
+#include "../MesaTrick.h"
 #include "UI/mesa/CountdownSiguienteMano.h"
 #include "UI/mesa/MarcadorPuntajeTrick.h"
 #include "platform/TextField.h"
@@ -38,7 +38,7 @@ QStringList rango(int desde, int hasta)
 
 class TarneebMesaTest : public MesaTrickReal<TarneebFactory, TarneebDealer> {
 protected:
-    TarneebMesaTest() : MesaTrickReal(QStringLiteral("tarneeb")) {}
+    TarneebMesaTest() : MesaTrickReal(QStringLiteral("tarneeb"), QStringLiteral("en")) {}
     void SetUp() override
     {
         MesaTrickReal::SetUp();
@@ -141,7 +141,7 @@ TEST_F(TarneebMesaTest, OneNoticeListenerAfterASecondSetUpAndStrangersSkipped)
 
 class SyrianMesaTest : public MesaTrickReal<SyrianFactory, SyrianDealer> {
 protected:
-    SyrianMesaTest() : MesaTrickReal(QStringLiteral("tarneebsyrian")) {}
+    SyrianMesaTest() : MesaTrickReal(QStringLiteral("tarneebsyrian"), QStringLiteral("en")) {}
     void SetUp() override
     {
         MesaTrickReal::SetUp();
@@ -190,7 +190,7 @@ TEST_F(SyrianMesaTest, HandResultsAddUpByseatAndTotalsReplaceTheSum)
 
 class Mesa400Test : public MesaTrickReal<Factory400, SyrianDealer> {
 protected:
-    Mesa400Test() : MesaTrickReal(QStringLiteral("400")) {}
+    Mesa400Test() : MesaTrickReal(QStringLiteral("400"), QStringLiteral("en")) {}
     void SetUp() override
     {
         MesaTrickReal::SetUp();

@@ -1,5 +1,5 @@
 // The Tute table: the dealer's messages through the scene to the real frame, area and hand.
-#include "../MesaTrickFixture.h"
+#include "../MesaTrick.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/mesa/ChatMesa.h"

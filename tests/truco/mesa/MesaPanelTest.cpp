@@ -1,4 +1,4 @@
-#include "../MesaTruco.h"
+#include "../MesaTrucoReal.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPresionable.h"
 #include "UI/controles/CheckboxCustom.h"
@@ -8,14 +8,38 @@
 #include "truco/UI/VentanaPerrosEchados.h"
 #include "truco/truco_uy/TrucoUYFactory.h"
 
-class MesaArTest : public MesaTruco<TrucoFactory, TrucoDealer> {
+// The four-seat table of the panel's tests, the user "Ana" at position 0 and the partner 202 at 2.
+template <class Familia, class Dealer> class MesaPanel : public MesaTrucoReal<Familia, Dealer> {
 protected:
-    MesaArTest() : MesaTruco("truco_ar") {}
+    explicit MesaPanel(QString modo) : MesaTrucoReal<Familia, Dealer>(std::move(modo), QStringLiteral("Ana"))
+    {
+    }
+
+    // The user, two rivals and the partner seated; `beto` is the nickname of the rival at 1.
+    void sentados(const QString& beto = QStringLiteral("Beto"))
+    {
+        this->llega("0", {"OK"});
+        this->llega("37", {USUARIO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2",
+                           "1500", "30", "4", "1", "1"});
+        this->llega("4", {"201", beto, "2", "2", "202", "Caro", "2", "2", "203", "Dani", "2", "2"});
+        this->llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "4", "0", "1", "2", "0;30;0;1"});
+        this->llega("23", {"m1", USUARIO, "", "0", ""});
+        for (int p = 1; p <= 3; ++p)
+            this->llega("23", {"m1", QString::number(200 + p), "", QString::number(p), ""});
+        this->avanzar(1000); // the lobby page has slid away from the table
+        this->link->clearSent();
+    }
+    ControlesTruco* panel() const { return this->controles(); }
 };
 
-class MesaUyTest : public MesaTruco<TrucoUYFactory, TrucoDealer> {
+class MesaArTest : public MesaPanel<TrucoFactory, TrucoDealer> {
 protected:
-    MesaUyTest() : MesaTruco("truco_uy") {}
+    MesaArTest() : MesaPanel("truco_ar") {}
+};
+
+class MesaUyTest : public MesaPanel<TrucoUYFactory, TrucoDealer> {
+protected:
+    MesaUyTest() : MesaPanel("truco_uy") {}
 };
 
 TEST_F(MesaArTest, theAnswerPromptSendsWhileOpenAndNothingOnceClosed)
@@ -34,7 +58,7 @@ TEST_F(MesaArTest, theAnswerPromptSendsWhileOpenAndNothingOnceClosed)
 
     // The server's notice of the user's answer closes the prompt; its buttons stay active, but
     // a press there reaches nothing.
-    llega("1011", {mesatruco::YO, "Q"});
+    llega("1011", {USUARIO, "Q"});
     avanzar(600);
     EXPECT_FALSE(c->getPromptActivo());
     EXPECT_EQ(c->botonQuiero()->alpha(), 1.0);
@@ -55,7 +79,7 @@ TEST_F(MesaArTest, offeredCallsGoOutOnThePressAndTheNoticeClosesThePanel)
     avanzar(500);
     testkit::press(c->botonEnvido());
     EXPECT_EQ(enviados("1010"), QStringList{"1010|E"});
-    llega("1011", {mesatruco::YO, "E"});
+    llega("1011", {USUARIO, "E"});
     avanzar(500);
     EXPECT_FALSE(c->toquesActivo());
     EXPECT_LT(c->botonTruco()->alpha(), 1.0);
@@ -85,7 +109,7 @@ TEST_F(MesaUyTest, aSecondDogsOfferReplacesTheWindowAndTheTurnEndRemovesIt)
     EXPECT_EQ(area()->ventanaPerros(), nullptr);
 
     // The user's turn runs out with a window open: it goes, and nothing is sent.
-    llega("26", {mesatruco::YO, "jugada", "0", "30"});
+    llega("26", {USUARIO, "jugada", "0", "30"});
     llega("1035", {"CF"});
     QPointer<VentanaPerrosEchados> tercera = area()->ventanaPerros();
     llega("26", {"201", "jugada", "0", "30"});

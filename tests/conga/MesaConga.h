@@ -1,10 +1,15 @@
 #pragma once
 
-#include "../rumy/MesaRumyReal.h"
 #include "ClienteConfigurado.h"
+#include "FactoryEnlaceFalso.h"
+#include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "JuegoParticular/UI/PuntosBuraco.h"
+#include "MesaReal.h"
+#include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/GloboDialogo.h"
+#include "ViewHelpers.h"
 #include "conga/CongaDealer.h"
 #include "conga/CongaFactory.h"
 #include "conga/CongaScene.h"
@@ -17,7 +22,51 @@
 
 #include <gtest/gtest.h>
 
-inline const QString& YO = USUARIO;
+inline const QString& YO = testkit::USUARIO_MESA;
+
+// A Conga-family table of the given factory and dealer with the real frame, table area and own
+// hand, the dealer on a fake link (or a factory of its own on it): the user (100) and Beto (201)
+// seated at the two-seat table "m1".
+template <class Familia, class Dealer, class FabricaDe = testkit::FactoryEnlaceFalsoDe<Familia, Dealer>>
+class MesaConga : public testkit::MesaReal<FabricaDe> {
+protected:
+    using Base = testkit::MesaReal<FabricaDe>;
+    using Base::frame;
+    using Base::fx;
+    using Base::juego;
+    using Base::link;
+    using Base::llega;
+    using Base::raiz;
+
+    explicit MesaConga(QString modo) : Base(std::move(modo)) {}
+
+    void sentados(const QString& params = QStringLiteral("0;100;1;2"))
+    {
+        llega("0", {"OK"});
+        llega("37", {YO, "-", "Perez", "1990-01-01", "F", "2500", "10", "5", "1", "", "", "2", "1500", "30",
+                     "4", "1", "1"});
+        llega("4", {"201", "Beto Ruiz", "2", "2"});
+        llega("12", {"m1", "1", "0", "-", "-", "2000", "-", "2", "0", "1", "2", params});
+        llega("23", {"m1", YO, "", "0", ""});
+        llega("23", {"m1", "201", "", "1", ""});
+        link->clearSent();
+    }
+    // Deals and lets the reveal and the sort end.
+    void repartir(const QStringList& cartas)
+    {
+        llega("1006", cartas);
+        fx.scheduler.advance(8000);
+    }
+    CongaLayout* area() const { return dynamic_cast<CongaLayout*>(frame()->layoutParticular()); }
+    QStringList mano() const
+    {
+        QStringList r;
+        for (const auto& c : area()->bazaPropia()->listaCartasMano)
+            if (c && c->carta())
+                r << c->carta()->toString();
+        return r;
+    }
+};
 
 // The Conga hand with its meld matrix, release and cut steps in reach of the tests.
 class CongaBazaAbierta : public CongaBaza {
@@ -38,12 +87,12 @@ protected:
     BazaPropiaParticularJuego* nuevaBaza() override { return new CongaBazaAbierta(); }
 };
 
-// A Conga-family table of the given factory and dealer with the real frame, scene, table area
-// and hand, its dealer on a fake link.
+// The Conga table with the open hand: up to four seats, the deal as short texts, the melds.
 template <class Familia = CongaFactory, class Dealer = CongaDealer>
-class MesaCongaReal : public MesaRumyReal<Familia, Dealer, FabricaConga<Familia, Dealer>> {
+class MesaCongaReal : public MesaConga<Familia, Dealer, FabricaConga<Familia, Dealer>> {
 protected:
-    using Base = MesaRumyReal<Familia, Dealer, FabricaConga<Familia, Dealer>>;
+    using Base = MesaConga<Familia, Dealer, FabricaConga<Familia, Dealer>>;
+    using Base::area;
     using Base::frame;
     using Base::fx;
     using Base::link;
@@ -80,7 +129,6 @@ protected:
         link->clearSent();
     }
 
-    CongaLayout* area() const { return dynamic_cast<CongaLayout*>(frame()->layoutParticular()); }
     CongaBazaAbierta* baza() const { return dynamic_cast<CongaBazaAbierta*>(area()->congaBaza()); }
     MazoConga* mazo() const { return baza()->mazoConga(); }
     // The hand card showing that card ("O1"), or none.
