@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeHttp.h"
+#include "FakeHttpPedidos.h"
 #include "ManualScheduler.h"
 #include "UI/Idioma.h"
 #include "config/Despliegue.h"

@@ -1,7 +1,7 @@
 // The layout check at a table of every family at each seat count it can have: the user seated with
 // the others, the deal, the user's turn with "¡Te toca!", a balloon from every other seat and, in
 // the games that keep them, every seat's marker, all at once on the real stage.
-#include "../e2e_mesa/ClienteFixture.h"
+#include "ClienteFixture.h"
 #include "Momentos.h"
 #include "UI/mesa/MarcadorPuntajeSimpleTrick.h"
 #include "model/registry/JugadoresOnline.h"

@@ -2,7 +2,7 @@
 // the overlaps that are the design pass.
 #include "LayoutCheck.h"
 
-#include "../mesavistas/MesaVistasFixture.h"
+#include "../mesa/vistas/MesaVistasFixture.h"
 #include "UI/mesa/CartaJuego.h"
 #include "UI/mesa/GloboDialogo.h"
 #include "UI/mesa/MarcadorTrick.h"

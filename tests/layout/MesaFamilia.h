@@ -3,7 +3,7 @@
 // A table of one family at a moment of play, for the layout check: the user seated at position 0
 // with Beto, Carla, Dani, Eva and Fede (ids 201 to 205) after, the family's messages sent as the
 // server sends them and the scheduler moved on, the whole stage checked as the player sees it.
-#include "../e2e_mesa/ClienteFixture.h"
+#include "ClienteFixture.h"
 #include "LayoutCheck.h"
 
 class MesaFamilia : public ClienteFixture {

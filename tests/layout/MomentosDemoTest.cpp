@@ -1,7 +1,7 @@
 // The layout check over every demo at the moments the README shows and a few more (a deal, a
 // turn, a prompt, the score sheet, the end panel): the client as ./scripts/run starts it, the
 // script's pauses passed on the scheduler, the whole stage checked as the player sees it.
-#include "../e2e_mesa/ClienteFixture.h"
+#include "ClienteFixture.h"
 #include "Momentos.h"
 
 namespace {

@@ -1,28 +1,39 @@
 #pragma once
 
-#include "../rumy/MesaRumyReal.h"
+#include "FactoryEnlaceFalso.h"
+#include "MesaReal.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/mesa/ChatMesa.h"
 #include "UI/scroll/ContenedorTextArea.h"
+#include "ViewHelpers.h"
 #include "model/registry/JugadoresOnline.h"
 #include "truco/TrucoScene.h"
 #include "truco/UI/ControlesTruco.h"
 #include "truco/UI/LayoutParticularTruco.h"
 #include "truco/UI/TrucoBaza.h"
 
+inline const QString& USUARIO = testkit::USUARIO_MESA;
+
 // A Truco table of the given family factory and dealer with the real frame, table area, own hand
-// and call panel, the dealer on a fake link, for the game mode given. The user (100) sits at
-// position 0; Beto (201), Carla (202), Dani (203), Eva (204) and Fede (205) follow.
-template <class Familia, class Dealer> class MesaTrucoReal : public MesaRumyReal<Familia, Dealer> {
+// and call panel, the dealer on a fake link, for the game mode and the user's nickname given. The
+// user (100) sits at position 0; Beto (201), Carla (202), Dani (203), Eva (204) and Fede (205) follow.
+template <class Familia, class Dealer>
+class MesaTrucoReal : public testkit::MesaReal<testkit::FactoryEnlaceFalsoDe<Familia, Dealer>> {
 protected:
-    using Base = MesaRumyReal<Familia, Dealer>;
+    using Base = testkit::MesaReal<testkit::FactoryEnlaceFalsoDe<Familia, Dealer>>;
     using Base::frame;
     using Base::fx;
     using Base::juego;
     using Base::link;
     using Base::llega;
+    using typename Base::Fabrica;
 
-    explicit MesaTrucoReal(QString modo) : Base(std::move(modo)) {}
+    explicit MesaTrucoReal(QString modo, QString nick = QStringLiteral("Ana Maria"))
+        : Base(std::move(modo), QStringLiteral("es"), std::move(nick))
+    {
+    }
+
+    void avanzar(qint64 ms) { fx.scheduler.advance(ms); }
 
     static QString id(int posicion) { return posicion == 0 ? USUARIO : QString::number(200 + posicion); }
     Jugador* jugador(int posicion) const { return JugadoresOnline::getById(id(posicion)); }
@@ -57,4 +68,11 @@ protected:
     ControlesTruco* controles() const { return baza()->controles(); }
     TrucoScene* escena() const { return dynamic_cast<TrucoScene*>(juego->scene()); }
     QString chat() const { return frame()->chatMesa()->panel()->campoTexto()->text(); }
+    // The texts of that code sent since the last call.
+    QStringList enviados(const QString& code)
+    {
+        QStringList r = link->sent(code);
+        link->clearSent();
+        return r;
+    }
 };
