@@ -206,15 +206,24 @@ void llenar()
     sala->pintar();
 }
 
-// One wheel notch down then up again over a list, each to its next painted frame.
+// Wheel notches down and up again over a list, each to its next painted frame.
 void rueda(benchmark::State& state, platform::View* lista)
 {
     const QPointF centro = lista->stageBounds().center();
+    // From the list's top (notches up until one moves nothing), two notches down and two back up:
+    // the table list is only a few notches long.
+    for (int i = 0; i < 100; ++i) {
+        const int pintadas = sala->pintadas.pintadas;
+        sala->stage.pointer().wheel(centro, 3);
+        sala->pintar();
+        if (sala->pintadas.pintadas == pintadas)
+            break;
+    }
+    int paso = 0;
     const int antes = sala->pintadas.pintadas;
     const qint64 pixelesAntes = sala->pintadas.pixeles;
-    int paso = 0;
     for (auto _ : state) {
-        sala->stage.pointer().wheel(centro, (paso++ % 8) < 4 ? -3 : 3);
+        sala->stage.pointer().wheel(centro, (paso++ % 4) < 2 ? -3 : 3);
         sala->pintar();
     }
     const int n = sala->pintadas.pintadas - antes;
