@@ -157,14 +157,16 @@ QString Cifrador::desencriptar(QByteArrayView cifrado, QStringView semilla)
     // Every piece is checked to be digits already: no repair, no test of the key and no call in
     // here, only the digits up to each comma. (A loop without any branch, byte by byte or eight
     // bytes at a time, measured at half this speed: its steps cannot overlap as these do.)
+    // The value wraps modulo 2^32 as it is read and is cut to one code unit at the end: the same
+    // as cutting it at every digit, since 2^16 divides 2^32, and one step shorter per digit.
     const uchar* q = p;
     const uchar* const ultimo = p + fin;
     while (q < ultimo) {
         uint valor = 0;
         for (; *q != ','; ++q)
-            valor = (valor * 10 + (*q - '0')) & MAX_UNIDAD;
+            valor = valor * 10 + (*q - '0');
         ++q;
-        *o++ = char16_t(valor ^ letras[k]);
+        *o++ = char16_t((valor & MAX_UNIDAD) ^ letras[k]);
         k = k + 1 == largo ? 0 : k + 1;
     }
     uint sueltos = 0;
