@@ -1,11 +1,19 @@
 #include "ComunicacionLogicaServidor/DivisorTramas.h"
 
+#include <algorithm>
+
 DivisorTramas::DivisorTramas(qsizetype maximo) : maximo_(maximo) {}
 
 void DivisorTramas::agregar(QByteArrayView datos)
 {
     if (excedido_)
         return;
+    // A large read on an empty buffer is the start of a large frame: room for one as large as the
+    // last, so it is not grown (and copied) piece by piece. A small message gets no such room.
+    if (buffer_.isEmpty() && datos.size() >= LECTURA_GRANDE && ultimaGrande_ > datos.size()) {
+        buffer_.reserve(std::min(ultimaGrande_, maximo_) + 1);
+        ultimaGrande_ = 0;
+    }
     buffer_.append(datos);
 }
 
@@ -35,6 +43,8 @@ std::optional<QByteArray> DivisorTramas::siguiente()
         // The frame is all there is, as a large one mostly is: it is handed over, not copied.
         QByteArray trama = std::move(buffer_);
         trama.truncate(cero);
+        if (cero >= LECTURA_GRANDE)
+            ultimaGrande_ = cero;
         buffer_ = QByteArray();
         inicio_ = escaneado_ = 0;
         return trama;
@@ -48,6 +58,7 @@ void DivisorTramas::limpiar()
 {
     buffer_.clear();
     inicio_ = escaneado_ = 0;
+    ultimaGrande_ = 0;
     excedido_ = false;
 }
 

@@ -26,6 +26,8 @@ public:
 
     // Room kept between frames; beyond it the buffer gives memory back.
     static constexpr qsizetype CAPACIDAD_RETENIDA = 256 * 1024;
+    // A socket read this large starts a large frame.
+    static constexpr qsizetype LECTURA_GRANDE = 64 * 1024;
 
 private:
     void compactar();
@@ -34,5 +36,8 @@ private:
     qsizetype inicio_ = 0;    // start of the first unreturned frame
     qsizetype escaneado_ = 0; // no zero byte before this position, from inicio_ on
     qsizetype maximo_;
+    // The length of the large frame just handed over whole: the next frame's buffer starts that
+    // big once, so a list that comes again does not grow it piece by piece.
+    qsizetype ultimaGrande_ = 0;
     bool excedido_ = false;
 };

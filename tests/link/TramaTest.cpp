@@ -124,6 +124,18 @@ TEST(DivisorTramas, aLargeFrameLeavesNoLargeBufferBehind)
     d.agregar(grande + '\0');
     EXPECT_EQ(drain(d), QList<QByteArray>({grande}));
     EXPECT_LT(d.capacidad(), DivisorTramas::CAPACIDAD_RETENIDA);
+    // A small message after it gets no room for a large frame; the next large frame gets room for
+    // one as large as the last at once, and hands it over whole.
+    d.agregar(QByteArray("P#", 2));
+    EXPECT_LT(d.capacidad(), DivisorTramas::CAPACIDAD_RETENIDA);
+    d.agregar(QByteArray("#\0", 2));
+    EXPECT_EQ(drain(d), QList<QByteArray>({"P##"}));
+    d.agregar(QByteArrayView(grande).first(64 * 1024));
+    EXPECT_GE(d.capacidad(), grande.size());
+    d.agregar(QByteArrayView(grande).sliced(64 * 1024));
+    d.agregar(QByteArray(1, '\0'));
+    EXPECT_EQ(drain(d), QList<QByteArray>({grande}));
+    EXPECT_LT(d.capacidad(), DivisorTramas::CAPACIDAD_RETENIDA);
 }
 
 TEST(Trama, thePayloadStaysInTheBytesItCameIn)
