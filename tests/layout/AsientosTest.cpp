@@ -57,6 +57,45 @@ Mesa truco(int asientos, const QList<QStringList>& avisos, const char* momento)
             Marcas::Ninguna, {},         avisos,     momento};
 }
 
+// A six-seat Truco hand with that position dealing and a card from every other seat, every other
+// seat talking at once. The cards, the deck and the plates stand clear of each other; five balloons
+// over a full trick cannot all find a free side, and what they take for their seconds is declared:
+// the lower-left seat's takes the chat's tabs (as with no cards down), the upper-left seat's (the
+// header and the top seat's balloon above it, the top plate on its right) the left seat's card
+// below it, and the right seat's the corner of the game message's box, whose words read whole.
+// `otros` are what that dealer's deck adds.
+Mesa bazaDeSeis(const char* repartidor, const char* momento, const QStringList& otros = {})
+{
+    Mesa m = truco(6,
+                   {{"1004", repartidor},
+                    {"1007", "C", "4"},
+                    {"1011", "201", "TC", "O", "4"},
+                    {"1011", "202", "TC", "B", "5"},
+                    {"1011", "203", "TC", "C", "6"},
+                    {"1011", "204", "TC", "E", "10"},
+                    {"1011", "205", "TC", "O", "11"}},
+                   momento);
+    m.pendientes[6] = QStringList{
+                          "balloon over button: F.globoDialogo4 over F.chatMesa.botonEquipo",
+                          "balloon over button: F.globoDialogo4 over F.chatMesa.botonMesa",
+                          "balloon over hand: F.globoDialogo5 over F.juegoParticular.bazaPropia.cartaJuego",
+                          "balloon over message: F.globoDialogo3 over F.texto",
+                      } +
+                      otros;
+    return m;
+}
+
+// The dealer's deck, a mark, under a balloon: the right seat's and the top seat's.
+QStringList mazoBajoGlobo(int globo)
+{
+    QStringList r;
+    for (const char* c : {"dorso1", "dorso2", "dorso3", "muestra"})
+        r << QStringLiteral("balloon over hand: F.globoDialogo%1 over F.juegoParticular.bazaPropia.mazoMuestra.%2")
+                 .arg(globo)
+                 .arg(QLatin1String(c));
+    return r;
+}
+
 const Mesa MESAS[] = {
     {"buraco",
      "0;2000;1;0;1;1",
@@ -102,6 +141,19 @@ const Mesa MESAS[] = {
            {"1011", "201", "TC", "O", "4"},
            {"1011", "203", "TC", "C", "6"}},
           "mazoDerecha"),
+    // Six seats with a card from every other seat, each seat dealing in turn (the server's
+    // positions sit at seats 3, 6, 2, 5 and 4).
+    // The right seat's deck stands under its card, where its balloon goes rather than over the
+    // calls; the upper-right seat's deck, or the top seat's, takes the top of that seat, whose
+    // balloon then takes the edge of the cards on its left; the upper-left seat's deck takes the
+    // top seat's left side, where its balloon stays.
+    bazaDeSeis("201", "reparteDerecha", mazoBajoGlobo(3)),
+    bazaDeSeis("202", "reparteEsquinaDerecha",
+               {"balloon over hand: F.globoDialogo6 over F.juegoParticular.bazaPropia.cartaJuego"}),
+    bazaDeSeis("203", "reparteArriba",
+               {"balloon over hand: F.globoDialogo6 over F.juegoParticular.bazaPropia.cartaJuego"}),
+    bazaDeSeis("204", "reparteEsquinaIzquierda", mazoBajoGlobo(2)),
+    bazaDeSeis("205", "reparteIzquierda"),
     {"spades",
      "0;1",
      {4},
@@ -186,6 +238,9 @@ const Mesa MESAS[] = {
       {6,
        {
            "balloon over hand: F.globoDialogo3 over F.juegoParticular.bazaPropia.cartaHI",
+           // The top seat's balloon, below its plate, takes the least of the upper-left seat's
+           // balloon beside it: its edge over that balloon's corner, clear of its words.
+           "balloon over balloon: F.globoDialogo2 over F.globoDialogo6",
        }}}},
 };
 

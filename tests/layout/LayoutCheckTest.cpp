@@ -127,6 +127,20 @@ TEST_F(Comprobacion, aBalloonOverAnotherSeatsPlateIsFoundButNotOverItsOwn)
               QStringList{"balloon over seat: main.globoDialogo3 over main.puesto3"});
 }
 
+TEST_F(Comprobacion, aBalloonOverAnEarlierOneIsFoundBesideItIsNot)
+{
+    auto* primero = en(new GloboDialogo(QStringLiteral("globoDialogo2")), 100, 100);
+    primero->etiquetar(QStringLiteral("hola"));
+    primero->mostrar();
+    auto* segundo = en(new GloboDialogo(QStringLiteral("globoDialogo5")), 100 + GloboDialogo::ANCHO + 4, 100);
+    segundo->etiquetar(QStringLiteral("buenas"));
+    segundo->mostrar();
+    EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"), QStringList());
+    segundo->setPos(160, 130);
+    EXPECT_EQ(testkit::LayoutCheck(raiz).findingsAbout("*globo*"),
+              QStringList{"balloon over balloon: main.globoDialogo5 over main.globoDialogo2"});
+}
+
 TEST_F(Comprobacion, aBalloonOverTheCardsItsSeatDeclaresIsFoundButNotOverItsBacks)
 {
     auto* puesto = en(new PuestoJugador(QStringLiteral("puesto3")), 600, 262);

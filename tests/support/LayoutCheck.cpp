@@ -659,8 +659,12 @@ private:
 
     void globos()
     {
-        for (const Pieza& g : globos_) {
+        for (int i = 0; i < globos_.size(); ++i) {
+            const Pieza& g = globos_[i];
             const int puesto = puestoDelGlobo(g.vista);
+            // The balloons are walked in paint order: a later one hides an earlier one's words.
+            for (int j = 0; j < i; ++j)
+                globo(g, QStringLiteral("balloon"), globos_[j].vista, globos_[j].rect);
             for (const Pieza& w : ventanas_)
                 globo(g, QStringLiteral("window"), w.vista, w.rect);
             for (const Pieza& b : controles_)

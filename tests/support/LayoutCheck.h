@@ -22,7 +22,8 @@ namespace testkit {
 //   "covered: P under Q"    something that is no needed view is drawn over one (the felt over a
 //                          seat, a bar over the header);
 //   "balloon over K: B over P" a speech balloon lies over a window, the user's hand (K "hand"),
-//                          another seat's plate (K "seat") or the game message (K "message");
+//                          another seat's plate (K "seat"), the game message (K "message") or
+//                          another balloon drawn before it (K "balloon");
 //   "reads as the seat's: T under P" a text of the table stands right under a seat's plate;
 //   "empty clock: P"        a clock's count ("displayReloj") shows with no number.
 //

@@ -734,8 +734,8 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
     const QRectF placa = placaDe(puesto);
     if (!globo || placa.isEmpty())
         return;
-    // What a balloon covers, by how much it matters to the player: another seat, a window or the
-    // user's cards most; a mark, a clock, a line or another balloon less.
+    // What a balloon covers, by how much it matters to the player: another seat or a window most;
+    // the cards, the controls and another balloon's words less; a mark, a clock or a line least.
     constexpr int MUCHO = 3;
     constexpr int BASTANTE = 2;
     QList<SitioGlobo::Evitar> evitar{{CABECERA, 1}};
@@ -743,19 +743,19 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
         if (n != puesto && (n == 1 || puestos_[n - 1]->isVisible()))
             if (const QRectF otra = placaDe(n); !otra.isEmpty())
                 evitar.push_back({otra, n == 1 ? 1 : MUCHO});
-    const auto siVisible = [&](const View* v, int peso) {
+    const auto siVisible = [&](const View* v, int peso, bool palabras = false) {
         if (v && v->isVisible())
-            evitar.push_back({mapRectFromItem(v, v->bounds()), peso});
+            evitar.push_back({mapRectFromItem(v, v->bounds()), peso, -1, palabras});
     };
     for (int i = 0; i < 6; ++i) {
         siVisible(marcadoresTrick_[i], 1);
         siVisible(marcadoresPuntaje_[i], 1);
         siVisible(marcadoresSimples_[i], 1);
         if (globos_[i] != globo)
-            siVisible(globos_[i], 1);
+            siVisible(globos_[i], BASTANTE, true);
     }
     if (globoError_ != globo)
-        siVisible(globoError_, 1);
+        siVisible(globoError_, BASTANTE, true);
     for (View* v : childViews())
         if (v->layer() >= int(Capa::Mensajes) && v != texto_ && v != detalles_)
             siVisible(v, MUCHO);
@@ -767,8 +767,9 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
                 {QRectF(t->x() + (t->size().width() - ancho) / 2, t->y(), ancho, t->size().height()), 1});
         }
     // The user's cards (and the cards the hand lays on the table) one by one but weighing once
-    // together; the controls the user presses (the hand's calls and sorts, the chat's tabs) the
-    // same, each group once.
+    // together; the controls the user presses the same, each group once: the hand's calls,
+    // answers and sorts as much as a seat (a balloon over them hides what the player must press
+    // now), the chat's tabs as a mark.
     constexpr int CARTAS = 1;
     constexpr int CONTROLES = 2;
     constexpr int CHAT = 3;
@@ -780,26 +781,32 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
             for (int n = 1; n <= 3; ++n)
                 if (const View* c = p->cartasGrandes()->cartaGrande(n); c && c->isVisible())
                     evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, GRANDES});
-    std::function<void(const View*, int)> cartasYControles = [&](const View* v, int grupo) {
+    // A view of cards the hand lays beside a seat (the dealer's deck) marks that seat: its cards
+    // weigh once together, as a mark.
+    int pilas = GRANDES;
+    std::function<void(const View*, int, int)> cartasYControles = [&](const View* v, int grupo, int cartas) {
         for (const QGraphicsItem* it : v->childItems()) {
             const auto* c = qobject_cast<const View*>(it->toGraphicsObject());
             if (!c || !c->isVisible())
                 continue;
             if (dynamic_cast<const CartaJuego*>(c))
-                evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, CARTAS});
+                evitar.push_back({mapRectFromItem(c, c->bounds()), cartas == CARTAS ? BASTANTE : 1, cartas});
             else if (esControl(c))
-                evitar.push_back({mapRectFromItem(c, c->bounds()), grupo == CHAT ? 1 : BASTANTE, grupo});
+                evitar.push_back({mapRectFromItem(c, c->bounds()), grupo == CHAT ? 1 : MUCHO, grupo});
             else
-                cartasYControles(c, grupo);
+                cartasYControles(c, grupo, cartas == CARTAS && grupo == CONTROLES ? ++pilas : cartas);
         }
     };
     if (View* baza = area() ? area()->vistaBaza() : nullptr) {
-        cartasYControles(baza, CONTROLES);
+        cartasYControles(baza, CONTROLES, CARTAS);
         // The own trick counter that stands among the cards.
         siVisible(baza->child(QStringLiteral("marcadorTrick")), 1);
     }
     if (chatMesa_ && chatMesa_->isVisible())
-        cartasYControles(chatMesa_, CHAT);
+        cartasYControles(chatMesa_, CHAT, CARTAS);
+    // The frame's own gift button.
+    if (botonAnimaciones_ && botonAnimaciones_->isVisible())
+        evitar.push_back({mapRectFromItem(botonAnimaciones_, botonAnimaciones_->bounds()), MUCHO, CONTROLES});
     if (View* reloj = areaVista_ ? areaVista_->child(QStringLiteral("timer")) : nullptr)
         siVisible(reloj, 1);
     const QRectF zona(0, CABECERA.top(), 750, 610 - CABECERA.top());

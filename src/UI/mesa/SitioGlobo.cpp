@@ -109,6 +109,7 @@ SitioGlobo SitioGlobo::para(const QRectF& placa, const QList<Evitar>& evitar, co
     });
     const Candidato* mejor = nullptr;
     int menos = 0;
+    double menosArea = 0;
     for (const Candidato& c : candidatos) {
         const QRectF cuerpo(c.sitio.cuerpo, QSizeF(W, H));
         if (!zona.adjusted(-TOQUE, -TOQUE, TOQUE, TOQUE).contains(cuerpo))
@@ -116,17 +117,29 @@ SitioGlobo SitioGlobo::para(const QRectF& placa, const QList<Evitar>& evitar, co
         // What the balloon covers is what it draws: the bubble and the shadow under it.
         const QRectF dibujo = cuerpo.adjusted(0, 0, 0, SOMBRA);
         int cubiertos = cubre(dibujo, placa) ? 1 : 0;
+        // Along one side, of the places that cover as much by weight, the one that covers less of
+        // other balloons: their edge rather than half of their words.
+        double areaCubierta = 0;
         QList<int> grupos;
         for (const Evitar& e : evitar) {
-            if (!cubre(dibujo, e.rect) || (e.grupo >= 0 && grupos.contains(e.grupo)))
+            if (!cubre(dibujo, e.rect))
+                continue;
+            if (e.palabras) {
+                const QRectF i = dibujo.intersected(e.rect);
+                areaCubierta += i.width() * i.height();
+            }
+            if (e.grupo >= 0 && grupos.contains(e.grupo))
                 continue;
             cubiertos += e.peso;
             if (e.grupo >= 0)
                 grupos << e.grupo;
         }
-        if (!mejor || cubiertos < menos) {
+        const bool menosPalabras = mejor && cubiertos == menos && c.lejania == mejor->lejania &&
+                                   areaCubierta < menosArea;
+        if (!mejor || cubiertos < menos || menosPalabras) {
             mejor = &c;
             menos = cubiertos;
+            menosArea = areaCubierta;
         }
         if (menos == 0)
             break;

@@ -11,7 +11,7 @@
 // of the places to keep clear (other seats' plates, the header, the user's cards, a window, the
 // game message); its tail reaches to the speaker's plate. When every side covers something, the
 // side that covers least by weight (another seat's plate weighs more than a mark), the farther
-// from the middle first.
+// from the middle first, and along it the place that covers less of other balloons' words.
 struct SitioGlobo {
     QPointF cuerpo;          // the balloon's top left, in the frame's coordinates
     GloboDialogo::Lado lado; // the bubble's side the tail comes out of
@@ -22,6 +22,7 @@ struct SitioGlobo {
         QRectF rect;
         int peso = 1;
         int grupo = -1;
+        bool palabras = false; // another balloon's words
     };
     static SitioGlobo para(const QRectF& placa, const QList<Evitar>& evitar, const QRectF& zona,
                            const QPointF& medio);

@@ -75,33 +75,37 @@ LayoutParticularTruco* TrucoBaza::owner() const
     return qobject_cast<LayoutParticularTruco*>(parentView());
 }
 
-bool TrucoBaza::mesaDeCuatro() const
+int TrucoBaza::asientos() const
 {
     const LayoutParticularTruco* a = owner();
-    return a && a->mesa() && a->mesa()->maxJugadores() == 4;
+    return a && a->mesa() ? a->mesa()->maxJugadores() : 0;
 }
 
 // ---- places ----
 
-QPointF TrucoBaza::lugarMesa(int puesto, bool deCuatro)
+// At six seats every card lies in a gap between the plates, clear of them, of the seats' big cards
+// and of any dealer's deck: the right seat's between the upper-right plate and its own, the left
+// seat's between the upper-left plate and its own, right of its big cards; the corner seats' lie
+// across beside their plates, under the top seat's, as the side seats' do (the corners leave no
+// room for a card turned toward the middle between the header, the top bar and the plates).
+QPointF TrucoBaza::lugarMesa(int puesto, int asientos)
 {
+    const bool deCuatro = asientos == 4;
     switch (puesto) {
     case 1:
         return {327, -125};
     case 2:
         return {327, -255};
     case 3:
-        return {495, deCuatro ? -210.0 : -165.0};
+        return {495, deCuatro ? -210.0 : -156.0};
     // At four seats the left seat's card lies a little in and up, clear of that seat's big cards
     // and of a deck beside it, and below the top seat's balloon.
     case 4:
-        return deCuatro ? QPointF(235, -265) : QPointF(205, -208);
-    // The upper corners' cards, turned toward the middle, stand low enough for their far corner
-    // to clear the shell's top bar.
+        return deCuatro ? QPointF(235, -265) : QPointF(241, -194);
     case 5:
-        return {229, -310};
+        return {325, -264};
     case 6:
-        return {497, -264};
+        return {443, -222};
     default:
         return {0, 0};
     }
@@ -111,13 +115,11 @@ double TrucoBaza::giroMesa(int puesto)
 {
     switch (puesto) {
     case 3:
+    case 6:
         return -90;
     case 4:
-        return 90;
     case 5:
-        return 135;
-    case 6:
-        return -135;
+        return 90;
     default:
         return 0;
     }
@@ -143,30 +145,34 @@ QPointF TrucoBaza::destinoBarrido(int puesto)
     }
 }
 
-std::optional<QPointF> TrucoBaza::lugarMazo(int puesto, bool deCuatro)
+std::optional<QPointF> TrucoBaza::lugarMazo(int puesto, int asientos)
 {
+    const bool deCuatro = asientos == 4;
     switch (puesto) {
     case 1:
         return QPointF(390, -155);
     // The top seat's deck lies right of its cards, clear of the header row; at four seats the
-    // right seat's stands a little up, clear of its played card.
+    // right seat's stands a little up, clear of its played card. At six seats each deck stands
+    // clear of every seat's played card: the top seat's a little up, the side seats' below their
+    // cards, the corner seats' above their plates.
     case 2:
-        return QPointF(507, -288);
+        return asientos == 6 ? QPointF(507, -303) : QPointF(507, -288);
     case 3:
-        return deCuatro ? QPointF(450, -271) : QPointF(465, -215);
+        return deCuatro ? QPointF(450, -271) : QPointF(464, -92);
     case 4:
-        return deCuatro ? QPointF(165, -200) : QPointF(170, -155);
+        return deCuatro ? QPointF(165, -200) : QPointF(170, -132);
     case 5:
-        return QPointF(187, -280);
+        return QPointF(136, -302);
     case 6:
-        return QPointF(410, -320);
+        return QPointF(572, -302);
     default:
         return std::nullopt;
     }
 }
 
-double TrucoBaza::giroMazo(int puesto, bool deCuatro)
+double TrucoBaza::giroMazo(int puesto, int asientos)
 {
+    const bool deCuatro = asientos == 4;
     switch (puesto) {
     case 1:
         return 25;
@@ -177,7 +183,7 @@ double TrucoBaza::giroMazo(int puesto, bool deCuatro)
     case 4:
         return deCuatro ? 65 : 50;
     case 5:
-        return 110;
+        return 150;
     case 6:
         return -155;
     default:
@@ -353,7 +359,7 @@ void TrucoBaza::tiroCarta(int puesto, const std::optional<Carta>& carta, bool ta
     }
     cartasMesa_.append(c);
     c->bringToFront();
-    const QPointF lugar = lugarMesa(puesto, mesaDeCuatro());
+    const QPointF lugar = lugarMesa(puesto, asientos());
     platform::Tween::to(c, ANIM_MESA_MS,
                         {.x = lugar.x() - CORRIMIENTO_MESA, .y = lugar.y(), .rotation = giroMesa(puesto)},
                         opcionesTween(platform::Ease::SineOut));
@@ -420,14 +426,14 @@ void TrucoBaza::quitarCartasMesa(int fundidoMs)
 void TrucoBaza::setRepartidor(int puesto)
 {
     delete mazoMuestra_.data();
-    const std::optional<QPointF> lugar = lugarMazo(puesto, mesaDeCuatro());
+    const std::optional<QPointF> lugar = lugarMazo(puesto, asientos());
     if (!lugar) {
         qCDebug(lcFamily) << "truco hand: no deck place for seat" << puesto;
         return;
     }
     mazoMuestra_ = new MazoMuestra(this);
     mazoMuestra_->setPos(*lugar);
-    mazoMuestra_->setRotationDeg(giroMazo(puesto, mesaDeCuatro()));
+    mazoMuestra_->setRotationDeg(giroMazo(puesto, asientos()));
     mazoMuestra_->setVisible(true);
     mazoNuevo_ = true;
 }

@@ -44,14 +44,15 @@ public:
     ~TrucoBaza() override;
 
     // ---- places, by seat number (1 to 6) ----
-    // Where a played card slides to (the card's own x is 30 less) and its turn.
-    static QPointF lugarMesa(int puesto, bool deCuatro);
+    // Where a played card slides to (the card's own x is 30 less) and its turn, at a table of
+    // that many seats.
+    static QPointF lugarMesa(int puesto, int asientos);
     static double giroMesa(int puesto);
     // Where a swept trick flies, by the winner's seat.
     static QPointF destinoBarrido(int puesto);
     // Where the deck stands beside the dealer, and its turn; none for another seat.
-    static std::optional<QPointF> lugarMazo(int puesto, bool deCuatro);
-    static double giroMazo(int puesto, bool deCuatro);
+    static std::optional<QPointF> lugarMazo(int puesto, int asientos);
+    static double giroMazo(int puesto, int asientos);
 
     // ---- the base's hooks ----
     int POS_X_INICIAL() const override { return 260; }
@@ -95,7 +96,8 @@ public:
 
 private:
     void ocultarMuebles();
-    bool mesaDeCuatro() const;
+    // The table's seat count; 0 before the table is known.
+    int asientos() const;
     void quitarCartasMesa(int fundidoMs);
 
     ControlesTruco* controles_ = nullptr;

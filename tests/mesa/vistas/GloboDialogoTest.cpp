@@ -215,3 +215,19 @@ TEST(SitioDelGlobo, withEverySideTakenTheBalloonTakesTheSideThatCoversLeast)
     const SitioGlobo s = SitioGlobo::para(placa, evitar, zona, QPointF(380, 320));
     EXPECT_EQ(s.lado, GloboDialogo::Lado::Derecha);
 }
+
+TEST(SitioDelGlobo, alongOneSideTheBalloonCoversLessOfAnotherBalloonsWords)
+{
+    const QRectF zona(0, 46, 750, 564);
+    const QRectF placa(300, 300, 130, 84);
+    // Above, left and right are taken by seats; under the plate two balloons stand apart. Each
+    // place below covers one or both: of the two that cover one, the one that covers less of it.
+    const QList<SitioGlobo::Evitar> evitar{{QRectF(0, 150, 750, 140), 5},
+                                           {QRectF(0, 290, 290, 100), 5},
+                                           {QRectF(440, 290, 310, 100), 5},
+                                           {QRectF(0, 400, 330, 80), 2, -1, true},
+                                           {QRectF(390, 400, 360, 80), 2, -1, true}};
+    const SitioGlobo s = SitioGlobo::para(placa, evitar, zona, QPointF(380, 320));
+    EXPECT_EQ(s.lado, GloboDialogo::Lado::Arriba);
+    EXPECT_EQ(s.cuerpo, QPointF(placa.center().x() - GloboDialogo::ANCHO, placa.bottom() + GloboDialogo::COLA));
+}

@@ -37,7 +37,7 @@ TEST_F(TrucoDemo, theHandPlaysToTheRematchPanel)
     TrucoBaza* baza = area()->trucoBaza();
     EXPECT_EQ(escenas().last(), "MesaScene");
     ASSERT_NE(baza->mazoMuestra(), nullptr);
-    EXPECT_EQ(baza->mazoMuestra()->pos(), TrucoBaza::lugarMazo(1, true).value()) << "the user deals";
+    EXPECT_EQ(baza->mazoMuestra()->pos(), TrucoBaza::lugarMazo(1, 4).value()) << "the user deals";
     EXPECT_EQ(baza->ultimaAccion().accion, QStringLiteral("Q"));
     const QString chat = frame()->chatMesa()->panel()->campoTexto()->text();
     for (const char* linea : {"Beto Ruiz»  Envido", "Carla Paz»  Son buenas", "Beto Ruiz»  Tengo 27",

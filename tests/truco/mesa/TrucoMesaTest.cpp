@@ -114,11 +114,11 @@ TEST_F(TrucoMesa, cardsOfOtherSeatsSlideToTheirPlacesAndACoveredOneLiesFaceDown)
         double giro;
     };
     // Four seats: the partner (2) at seat 2, 1 at seat 3, 3 at seat 4, whose card stands in and up,
-    // clear of that seat's big cards. Six: 1 at 3, 3 at 2, 5 at 4, 2 at 6, 4 at 5; the upper
-    // corners' cards stand low enough to clear the shell's top bar.
+    // clear of that seat's big cards. Six: 1 at 3, 3 at 2, 5 at 4, 2 at 6, 4 at 5; the corner
+    // seats' cards lie across beside their plates, as the side seats' do.
     const Caso casos[] = {
-        {4, 2, {297, -255}, 0}, {4, 1, {465, -210}, -90}, {4, 3, {205, -265}, 90},   {6, 1, {465, -165}, -90},
-        {6, 3, {297, -255}, 0}, {6, 5, {175, -208}, 90},  {6, 2, {467, -264}, -135}, {6, 4, {199, -310}, 135},
+        {4, 2, {297, -255}, 0}, {4, 1, {465, -210}, -90}, {4, 3, {205, -265}, 90},  {6, 1, {465, -156}, -90},
+        {6, 3, {297, -255}, 0}, {6, 5, {211, -194}, 90},  {6, 2, {413, -222}, -90}, {6, 4, {295, -264}, 90},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(qPrintable(QString::number(c.asientos) + u'/' + QString::number(c.posicion)));
