@@ -2,6 +2,7 @@
 
 #include "JuegoParticular/UI/BazaPropiaParticularJuego.h"
 #include "JuegoParticular/UI/JuegoBuraco.h"
+#include "JuegoParticular/UI/LayoutParticularJuego.h"
 #include "UI/botones/BotonComun.h"
 #include "UI/botones/BotonPestana.h"
 #include "UI/botones/BotonPresionable.h"
@@ -284,6 +285,9 @@ Papel papelDe(const View* v)
     }
     if (v->name() == QLatin1String("graficoMazo") || v->name() == QLatin1String("txtCantidadMazo"))
         return Papel::Mazo;
+    // The user's own name under the table area, beside the clock.
+    if (v->name() == QLatin1String("nombre") && dynamic_cast<const LayoutParticularJuego*>(padre))
+        return Papel::Otra;
     if (dynamic_cast<const platform::TextField*>(v))
         for (const View* a = padre; a; a = a->parentView())
             if (dynamic_cast<const ChatMesa*>(a))

@@ -27,9 +27,9 @@ namespace testkit {
 //   "reads as the seat's: T under P" a text of the table stands right under a seat's plate;
 //   "empty clock: P"        a clock's count ("displayReloj") shows with no number.
 //
-// Views the player needs: seat plates and names, seat markers (and a trick's number), cards and
-// tiles (hand, melds, piles, played, trump and indicator cards), the stock, meld labels,
-// countdowns, score sheets, the header's fields, the game message, the table chat's lines (on the
+// Views the player needs: seat plates and names, the user's own name, seat markers (and a trick's
+// number), cards and tiles (hand, melds, piles, played, trump and indicator cards), the stock, meld
+// labels, countdowns, score sheets, the header's fields, the game message, the table chat's lines (on the
 // stage), the announcement buttons of the Tute family's hand, and the buttons of windows that wait for an
 // answer (a window whose class or name begins with "Ventana", an open prompt (one that takes the pointer)
 // whose name begins with "prompt", and the end panels, while they show a button). Overlaps that are the
