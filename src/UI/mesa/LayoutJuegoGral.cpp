@@ -781,8 +781,8 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
             for (int n = 1; n <= 3; ++n)
                 if (const View* c = p->cartasGrandes()->cartaGrande(n); c && c->isVisible())
                     evitar.push_back({mapRectFromItem(c, c->bounds()), BASTANTE, GRANDES});
-    // A view of cards the hand lays beside a seat (the dealer's deck) marks that seat: its cards
-    // weigh once together, as a mark.
+    // A view of cards the hand lays beside a seat that takes no pointer (the dealer's deck) marks
+    // that seat: its cards weigh once together, as a mark.
     int pilas = GRANDES;
     std::function<void(const View*, int, int)> cartasYControles = [&](const View* v, int grupo, int cartas) {
         for (const QGraphicsItem* it : v->childItems()) {
@@ -794,7 +794,8 @@ void LayoutJuegoGral::colocarGlobo(GloboDialogo* globo, int puesto)
             else if (esControl(c))
                 evitar.push_back({mapRectFromItem(c, c->bounds()), grupo == CHAT ? 1 : MUCHO, grupo});
             else
-                cartasYControles(c, grupo, cartas == CARTAS && grupo == CONTROLES ? ++pilas : cartas);
+                cartasYControles(c, grupo,
+                                 cartas == CARTAS && grupo == CONTROLES && !c->mouseEnabled() ? ++pilas : cartas);
         }
     };
     if (View* baza = area() ? area()->vistaBaza() : nullptr) {

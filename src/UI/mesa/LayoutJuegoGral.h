@@ -102,6 +102,9 @@ public:
     static QPointF sitioPuesto(int puesto);
     // The player's seat view; none for a player without a place or a seat count outside 2 to 6.
     PuestoJugador* getPuestoJugador(Jugador* jugador) const;
+    // Where the player of a seat is shown (seat 1 without a plate: the user's name on the table
+    // area), in the frame's coordinates; empty when nowhere.
+    QRectF placaDe(int puesto) const;
 
     // A new hand with the dealt cards, or none (the tear-down).
     virtual void nuevaRonda(const QList<Carta>* cartas);
@@ -235,8 +238,6 @@ private:
     // Beside the speaker's plate (seat 1: the user's name on the table area), clear of the other
     // seats, the header, the user's cards, the marks, windows and the game message.
     void colocarGlobo(GloboDialogo* globo, int puesto);
-    // Where the player of a seat is shown, in the frame's coordinates; empty when nowhere.
-    QRectF placaDe(int puesto) const;
     void limpiarTablaPuntaje();
     bool esUsuario(const Jugador* jugador) const;
     int posicionUsuario() const;

@@ -271,13 +271,12 @@ void CongaLayout::ubicarCountdown(CountdownSiguienteMano* cuenta, const platform
     QPointF sitio(r.right() + SEPARACION_COUNTDOWN - caja.left(), SITIO_COUNTDOWN.y());
     if (sitio.x() + caja.right() > derecha) {
         sitio = QPointF(r.center().x(), r.bottom() + SEPARACION_COUNTDOWN - caja.top());
-    } else if (const auto* nombre = child<platform::TextField>(QStringLiteral("nombre"));
-               nombre && nombre->isVisible() && !nombre->text().isEmpty()) {
-        // Beside the panel it stands over the user's name and clock row: it goes up, clear of it.
-        const QRectF texto = nombre->contentRect().isNull() ? QRectF(QPointF(), nombre->size())
-                                                             : nombre->contentRect();
-        const QRectF n = mapRectFromItem(nombre, texto);
-        if (caja.translated(sitio).intersects(n))
+    } else if (const LayoutJuegoGral* marco = layoutGral()) {
+        // Beside the panel it may stand over the user's own place (the name and clock row): it
+        // goes up, clear of it.
+        const QRectF propia = marco->placaDe(1);
+        const QRectF n = propia.isEmpty() ? QRectF() : mapRectFromItem(marco, propia);
+        if (!n.isEmpty() && caja.translated(sitio).intersects(n))
             sitio.setY(n.top() - SEPARACION_COUNTDOWN - caja.bottom());
     }
     cuenta->setPos(sitio);

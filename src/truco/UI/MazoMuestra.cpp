@@ -12,6 +12,8 @@ constexpr int CARTAS_PILA = 3;
 
 MazoMuestra::MazoMuestra(platform::View* parent) : View(QStringLiteral("mazoMuestra"), parent)
 {
+    // A marker of the dealer: nothing in it is pressed.
+    setMouseEnabled(false);
     muestra_ = CartaJuego::deLaFamilia(QStringLiteral("muestra"));
     addChild(muestra_);
     muestra_->setWidth(ANCHO_CARTA);
